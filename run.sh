@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and starts Torvane.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/scripts/setup.sh"
+exec "${TORVANE_BUILD_DIR:-$here/build}/torvane" "$@"

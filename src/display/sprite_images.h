@@ -1,0 +1,25 @@
+#pragma once
+// The main map's sprite images imgPiece: one light record per piece above the
+// map squares. The rules read and write them (sighting uses their visibility);
+// the map widget only draws them.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct SpriteImage {
+    bool loaded = false;   // created by LoadPieceP, unloaded when the piece dies
+    uint8_t picture = 0;   // sprite code (piece type or a sprite-only code)
+    uint8_t owner = 0;     // which side's colours the picture uses
+    int32_t left = 0;      // pixels on the map picture
+    int32_t top = 0;
+    bool visible = false;
+    bool enabled = true;
+    int32_t zOrder = 0;    // higher draws later (on top)
+};
+
+// Image index = piece index - columns x rows; image 0 belongs to no piece.
+inline std::vector<SpriteImage> imgPiece;
+
+// Checked access: an image that was never made throws like a bad array index.
+inline SpriteImage& spriteImage(int32_t image) { return imgPiece.at(static_cast<size_t>(image)); }

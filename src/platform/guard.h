@@ -1,0 +1,56 @@
+#pragma once
+// The error convention of every procedure: a run-time error inside it is
+// caught at its top, reported with the procedure's name, and the procedure
+// returns what a failure yields. Callers of a sequence run each step under
+// its own guard so a failing step never stops the sequence.
+
+#include <exception>
+#include <initializer_list>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+// An arithmetic result that does not fit its declared width.
+struct Overflow : std::runtime_error {
+    Overflow() : std::runtime_error("Overflow") {}
+};
+
+// A failure the game raises itself with the run time's wording.
+struct RuntimeError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Reports the exception in flight under the error switches; rethrows when
+// neither switch is on, so the program ends as an unhandled error would.
+void reportCurrentException(const char* procedureName);
+
+// Runs body; on a run-time error reports it and yields onError.
+template <typename R, typename Body>
+R guardF(const char* procedureName, R onError, Body&& body)
+{
+    try {
+        return std::forward<Body>(body)();
+    } catch (...) {
+        reportCurrentException(procedureName);
+        return onError;
+    }
+}
+
+template <typename Body>
+void guardP(const char* procedureName, Body&& body)
+{
+    try {
+        std::forward<Body>(body)();
+    } catch (...) {
+        reportCurrentException(procedureName);
+    }
+}
+
+struct GuardedStep {
+    const char* procedureName;
+    std::function<void()> body;
+};
+
+// Runs every step in order, each under its own guard.
+void runGuardedSteps(std::initializer_list<GuardedStep> steps);

@@ -1,0 +1,13 @@
+#pragma once
+// The folder the game keeps its files in, where the original kept them
+// beside the program: $TORVANE_HOME when set, else ~/.local/share/Torvane.
+
+#include <filesystem>
+
+std::filesystem::path programFolder();
+
+// Creates the folder with SavedGames/, Maps/ and an empty TvErrorLog.txt
+// where they are missing, so the error log exists before the first error.
+void ensureProgramFolder();
+
+std::filesystem::path errorLogPath();

@@ -1,0 +1,71 @@
+#include "platform/prompts.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::StandardButtons buttonsFor(int style)
+{
+    switch (style & 7) {
+    case Mb::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Mb::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Mb::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    default: return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon iconFor(int style)
+{
+    switch (style & 0x70) {
+    case Mb::Critical: return QMessageBox::Critical;
+    case Mb::Question: return QMessageBox::Question;
+    case Mb::Exclamation: return QMessageBox::Warning;
+    case Mb::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+class QtPrompts final : public Prompts {
+public:
+    int messageBox(const std::string& text, int style, const std::string& title) override
+    {
+        QMessageBox box(iconFor(style), QString::fromStdString(title), QString::fromStdString(text),
+                        buttonsFor(style), QApplication::activeWindow());
+        switch (box.exec()) {
+        case QMessageBox::Yes: return Mb::Yes;
+        case QMessageBox::No: return Mb::No;
+        case QMessageBox::Cancel: return Mb::Cancel;
+        default: return Mb::Ok;
+        }
+    }
+
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override
+    {
+        bool ok = false;
+        const QString answer =
+            QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(title),
+                                  QString::fromStdString(prompt), QLineEdit::Normal,
+                                  QString::fromStdString(defaultText), &ok);
+        if (!ok)
+            return std::nullopt;
+        return answer.toStdString();
+    }
+
+    int showModal(QDialog& form) override { return form.exec(); }
+};
+
+Prompts* gInstalled = nullptr;
+
+} // namespace
+
+Prompts& prompts()
+{
+    static QtPrompts real;
+    return gInstalled ? *gInstalled : real;
+}
+
+void setPrompts(Prompts* p) { gInstalled = p; }

@@ -1,0 +1,16 @@
+#pragma once
+// The one pseudo-random generator of the game: attack rolls, the world
+// generator, the computer's choices, sighting chances. Seeded once from the
+// clock; TORVANE_SEED fixes the seed for tests and benchmarks.
+
+#include <cstdint>
+
+// A number in [0, 1), like the classic Rnd.
+float Rnd();
+
+// A whole number from low to high, both included.
+int32_t randomBetween(int32_t low, int32_t high);
+
+void seedRandom(uint32_t seed);
+// The seed TORVANE_SEED names, or one from the clock.
+void seedRandomFromEnvironment();

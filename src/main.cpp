@@ -1,8 +1,8 @@
 #include "platform/program_folder.h"
 #include "reports/start_up.h"
+#include "setup/frm_game_setup.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
@@ -10,11 +10,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Torvane"));
     ensureProgramFolder();
     frm3dText_Form_Load();
-
-    // The start-up and setup screens take this window's place once they exist.
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Torvane"));
-    window.resize(1024, 768);
-    window.show();
+    // The start-up title animation shows the setup screen once it exists.
+    showFrmGameSetup();
     return app.exec();
 }

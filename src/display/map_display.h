@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+// The text of the info bar txtInfoBar under the map, newest line on top: the
+// rules write it and call mapDisplay().infoBarChanged(); the window shows it.
+inline std::string gstrInfoBarText;
+
 class MapDisplay {
 public:
     virtual ~MapDisplay() = default;
@@ -15,6 +19,15 @@ public:
     virtual void squaresChanged(int32_t /*firstSquare*/, int32_t /*lastSquare*/) {}
     // The info bar text under the map changed.
     virtual void infoBarChanged() {}
+    // The info bar's background colour (the low-fuel warning flashes it red).
+    virtual void setInfoBarBackground(uint8_t /*red*/, uint8_t /*green*/, uint8_t /*blue*/) {}
+    // The painters drew these squares' tiles into the terrain picture; show them.
+    virtual void terrainPainted(int32_t /*firstSquare*/, int32_t /*lastSquare*/) {}
+    // Lines 2 to 4 of the patrol-line array linPatrol are loaded beside line 1
+    // (a new world or a world read from a file).
+    virtual void loadPatrolLines() {}
+    // Redraw the window at once, in the middle of a long start step.
+    virtual void refreshWindow() {}
 };
 
 MapDisplay& mapDisplay();

@@ -23,3 +23,6 @@ inline std::vector<SpriteImage> imgPiece;
 
 // Checked access: an image that was never made throws like a bad array index.
 inline SpriteImage& spriteImage(int32_t image) { return imgPiece.at(static_cast<size_t>(image)); }
+
+// The blink of the current piece's image: 0 resting, 1 while it blinks.
+inline uint8_t gbytBlinkState = 0;

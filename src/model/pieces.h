@@ -46,6 +46,8 @@ inline uint8_t gbytTotNumOfCities = 0;
 inline int32_t glngTotNumOfPieces = 0;
 inline int32_t glngNextPieceIndex = 0;
 inline int32_t glngLastUsedIndex = 0;
+// A piece counter every start resets and the constructors keep.
+inline int32_t glngPieceSlotCounter = 0;
 inline int32_t glngGreenCapital = 0;
 inline int32_t glngRedCapital = 0;
 inline int32_t gCPI = 0;

@@ -4,9 +4,15 @@
 
 namespace {
 MessageTransport* gTransport = nullptr;
+unsigned long gConnectionNumber = 0;
 }
 
-void setMessageTransport(MessageTransport* t) { gTransport = t; }
+void setMessageTransport(MessageTransport* t)
+{
+    gTransport = t;
+    ++gConnectionNumber;
+}
+unsigned long messageConnectionNumber() { return gConnectionNumber; }
 MessageTransport* messageTransport() { return gTransport; }
 
 void DataOutP(std::string& text)

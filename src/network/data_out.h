@@ -19,6 +19,9 @@ public:
 // Installs t (not owned) as the connection; nullptr disconnects.
 void setMessageTransport(MessageTransport* t);
 MessageTransport* messageTransport();
+// Changes with every setMessageTransport: what was asked over one connection
+// is not answered over the next.
+unsigned long messageConnectionNumber();
 
 // Sends one message to the other machine; by reference, as callers rely on.
 void DataOutP(std::string& text);

@@ -1,5 +1,6 @@
 #include "reports/start_up.h"
 
+#include "display/frm_pictures.h"
 #include "display/sound_switches.h"
 #include "model/error_log.h"
 
@@ -8,5 +9,5 @@ void frm3dText_Form_Load()
     gbolSoundOn = true;
     gbolErrorResumeNextOn = true;
     gbolErrorTrapOn = true;
-    // The hidden sprite-sheet holder loads here once the sprite sheet exists.
+    frmPicturesLoad();
 }

@@ -16,3 +16,21 @@ inline bool gbolIsKillUnitPick = false;
 inline int16_t gintFacing = 0;
 // The piece attacked by the current step (the bombed city during a bombing run).
 inline int32_t glngTargetPiece = 0;
+// The square of the last press on the bare map, the radar or the strategic
+// map; the piece click handler reads it when called with image index 0.
+inline int32_t glngClickedSquare = 0;
+// Where the unit walk stands: the last piece it looked at.
+inline int32_t glngTurnWalkIndex = 0;
+// The first turn of a new world centres the map on the own capital.
+inline bool gbolIsFirstTurn = false;
+// Detours an automatic move has tried around a blocked square.
+inline uint8_t gbytDetourTryCount = 0;
+// Seconds between the own side's automatic moves (a preference) and between
+// the enemy moves shown.
+inline float gsngAutoMoveDelay = 0.2f;
+inline float gsngEnemyMoveDelay = 0.0f;
+// Autosave at the turns it is due (a preference).
+inline bool gbolIsAutoSaveOn = true;
+// Each side's gross income of the day, summed from its cities.
+inline int16_t gintPlayer1Income = 0;
+inline int16_t gintPlayer2Income = 0;

@@ -1,0 +1,105 @@
+#include "display/frm_report.h"
+
+#include "platform/guard.h"
+#include "platform/twips.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+
+namespace {
+
+QPointer<frmReport> gForm;
+
+// The text box tells its window when it loses the focus. A context menu
+// taking the focus for a moment is not leaving the report.
+class ReportTextBox final : public QPlainTextEdit {
+public:
+    ReportTextBox(frmReport* owner) : QPlainTextEdit(owner), owner_(owner) {}
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        QPlainTextEdit::focusOutEvent(e);
+        if (e->reason() != Qt::PopupFocusReason)
+            owner_->txtReport_LostFocus();
+    }
+
+private:
+    frmReport* owner_;
+};
+
+} // namespace
+
+frmReport::frmReport(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmReport"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("  Report"));
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(back);
+    const QSize size(twipsToPixels(6495), twipsToPixels(3615));
+    setFixedSize(size);
+
+    txtReport = new ReportTextBox(this);
+    txtReport->setObjectName(QStringLiteral("txtReport"));
+    txtReport->setGeometry(0, 0, size.width(), size.height());
+    txtReport->setReadOnly(true);
+    txtReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtReport->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Fixed pitch, so the callers' space-padded columns line up.
+    QFont courier(QStringLiteral("Courier"));
+    courier.setStyleHint(QFont::TypeWriter);
+    courier.setFixedPitch(true);
+    courier.setPointSizeF(9.75);
+    courier.setBold(true);
+    txtReport->setFont(courier);
+    QPalette colours = txtReport->palette();
+    colours.setColor(QPalette::Text, QColor(0, 0, 255));
+    colours.setColor(QPalette::Base, QColor(255, 224, 192));
+    txtReport->setPalette(colours);
+    txtReport->setPlainText(QStringLiteral("Text1"));
+    setFocusProxy(txtReport);
+
+    Form_Load();
+}
+
+void frmReport::Form_Load()
+{
+    guardP("frmReport_Form_Load", [this] {
+        // Centred once per loading, not at each showing.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->geometry();
+            move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+        }
+    });
+}
+
+void frmReport::txtReport_LostFocus()
+{
+    guardP("frmReport_txtReport_LostFocus", [this] { close(); });
+}
+
+void frmReport::closeEvent(QCloseEvent* e)
+{
+    // Unloaded: the next report loads a fresh window, centred again.
+    if (gForm == this)
+        gForm = nullptr;
+    QDialog::closeEvent(e);
+}
+
+frmReport& frmReportForm()
+{
+    if (!gForm)
+        gForm = new frmReport;
+    return *gForm;
+}
+
+bool isFrmReportLoaded() { return !gForm.isNull(); }

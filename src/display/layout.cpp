@@ -1,0 +1,195 @@
+// The main window's layout on every resize: a whole number of squares in the
+// view, scroll ranges, the side panel beside the view, the info bar under it.
+
+#include "display/frm_map.h"
+
+#include "display/frm_viewer_state.h"
+#include "display/layout.h"
+#include "display/layout_twips.h"
+#include "display/map_view.h"
+#include "display/picture_box.h"
+#include "display/scrolling_bars.h"
+#include "model/pieces.h"
+#include "platform/guard.h"
+#include "setup/game_state.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace {
+
+// Int(a / b) of the classic arithmetic: floor, and a division by zero is an error.
+int intDiv(double a, double b)
+{
+    if (b == 0)
+        throw RuntimeError("Division by zero");
+    return static_cast<int>(std::floor(a / b));
+}
+
+uint8_t toByte(int value)
+{
+    if (value < 0 || value > 255)
+        throw Overflow();
+    return static_cast<uint8_t>(value);
+}
+
+bool fitsRadar() { return gintMapColumns <= 120 && gintMapRows <= 120; }
+
+} // namespace
+
+void FrmMap::Form_Resize()
+{
+    const int width = formArea->width();
+    const int height = formArea->height();
+    const double tile = gbytTileSize;
+    // A minimised window has no inner size and keeps its counts.
+    runGuardedSteps({
+        {"frmMap_Form_Resize",
+         [&] {
+             if (width > 0 && height > 0)
+                 gbytVisibleColumns = toByte(intDiv(width - vsbMap->width() - freMap->width(), tile));
+         }},
+        {"frmMap_Form_Resize",
+         [&] {
+             if (width > 0 && height > 0)
+                 gbytVisibleRows = toByte(intDiv(height - hsbMap->height() - txtInfoBar->height(), tile));
+         }},
+        {"frmMap_Form_Resize",
+         [&] {
+             if (gbytVisibleRows == 0)
+                 return;
+             if (gbytGameType == GameType::MapMaker)
+                 BuildingMapResizeP();
+             else
+                 BuildingMapResizeElseP();
+         }},
+    });
+}
+
+namespace {
+
+// Steps 1 to 5 of both layouts: the view, the bars and their ranges.
+void layOutMapView(FrmMap& f, const char* name)
+{
+    const int vc = gbytVisibleColumns;
+    const int vr = gbytVisibleRows;
+    const int t = gbytTileSize;
+    runGuardedSteps({
+        {name, [&] { f.picMap->resize(vc * t, f.picMap->height()); }},
+        {name, [&] { f.picMap->resize(f.picMap->width(), vr * t); }},
+        {name, [&] { f.hsbMap->resize(vc * t, f.hsbMap->height()); }},
+        {name, [&] { setBarMax(f.hsbMap, gintMapColumns - vc); }},
+        {name, [&] { f.hsbMap->move(f.hsbMap->x(), f.picMap->height()); }},
+        {name, [&] { f.vsbMap->resize(f.vsbMap->width(), vr * t); }},
+        {name, [&] { setBarMax(f.vsbMap, gintMapRows - vr); }},
+        {name, [&] { f.cmdQ1->move(f.cmdQ1->x(), f.hsbMap->y()); }},
+        {name, [&] { setBarLargeChange(f.hsbMap, vc); }},
+        {name, [&] { setBarLargeChange(f.vsbMap, vr); }},
+    });
+}
+
+void placeInfoBar(FrmMap& f, const char* name)
+{
+    runGuardedSteps({
+        {name, [&] { f.txtInfoBar->move(0, f.picMap->height() + f.hsbMap->height()); }},
+        {name, [&] { f.txtInfoBar->resize(f.hsbMap->width() + f.vsbMap->width(), f.txtInfoBar->height()); }},
+    });
+}
+
+// Last in both layouts: the locator frames show the view's squares at each
+// picture's scale.
+void sizeLocators(FrmMap& f, const char* name)
+{
+    const double t = gbytTileSize;
+    runGuardedSteps({
+        {name,
+         [&] {
+             if (gbolIsViewerOpen)
+                 XlViewerSizeLocator(intDiv(f.picMap->width(), t) * gbytViewerScale,
+                                     intDiv(f.picMap->height(), t) * gbytViewerScale);
+         }},
+        {name,
+         [&] {
+             if (fitsRadar())
+                 f.shpViewer->resize(intDiv(120, gintMapColumns) * intDiv(f.picMap->width(), t),
+                                     f.shpViewer->height());
+         }},
+        {name,
+         [&] {
+             if (fitsRadar())
+                 f.shpViewer->resize(f.shpViewer->width(),
+                                     intDiv(120, gintMapColumns) * intDiv(f.picMap->height(), t));
+         }},
+    });
+}
+
+} // namespace
+
+void FrmMap::BuildingMapResizeElseP()
+{
+    const char* name = "BuildingMapResizeElseP";
+    layOutMapView(*this, name);
+    // The frame takes the info bar's height from before this layout sets
+    // it: after a game's start it ends 17 px short until the next resize.
+    runGuardedSteps({
+        {name, [&] { freMap->move(vsbMap->width() + picMap->width() + 5, freMap->y()); }},
+        {name,
+         [&] { freMap->resize(freMap->width(), picMap->height() + hsbMap->height() + txtInfoBar->height()); }},
+    });
+    placeInfoBar(*this, name);
+    runGuardedSteps({
+        {name,
+         [&] {
+             if (gbytGameType == GameType::Network) {
+                 txtMessage->move(txtMessage->x(), txtInfoBar->y() + txtInfoBar->height());
+                 txtMessage->resize(txtInfoBar->width(), txtMessage->height());
+                 freMap->resize(freMap->width(), picMap->height() + hsbMap->height() + txtInfoBar->height() +
+                                                     txtMessage->height());
+             } else {
+                 txtInfoBar->resize(txtInfoBar->width(), 51);
+             }
+         }},
+        {name,
+         [&] {
+             setTwipsTop(cmdTestConnection, (freMap->height() - 17) * 15.5 - twipsHeight(cmdTestConnection));
+         }},
+        // The two buttons overlap by 15.5 twips.
+        {name,
+         [&] { setTwipsTop(cmdReadMessage, twipsTop(cmdTestConnection) - twipsHeight(cmdReadMessage) + 15.5); }},
+    });
+    sizeLocators(*this, name);
+}
+
+void FrmMap::BuildingMapResizeP()
+{
+    const char* name = "BuildingMapResizeP";
+    layOutMapView(*this, name);
+    runGuardedSteps({
+        {name, [&] { txtInfoBar->resize(txtInfoBar->width(), 51); }},
+        {name, [&] { freMap->move(vsbMap->width() + picMap->width() + 5, freMap->y()); }},
+        {name,
+         [&] { freMap->resize(freMap->width(), picMap->height() + hsbMap->height() + txtInfoBar->height()); }},
+    });
+    placeInfoBar(*this, name);
+    runGuardedSteps({
+        {name,
+         [&] {
+             const int top = twipsTop(imgBuy.at(1)) + twipsHeight(imgBuy.at(1)) + 25;
+             setTwipsTop(optColor.at(1), top);
+             setTwipsTop(optColor.at(2), twipsTop(optColor.at(1)));
+             optColor.at(1)->show();
+             optColor.at(2)->show();
+         }},
+        {name, [&] { setTwipsTop(cmdRadarScreen, twipsTop(optColor.at(1)) + twipsHeight(optColor.at(1)) + 50); }},
+        {name, [&] { setTwipsTop(picViewer, twipsTop(cmdRadarScreen) + twipsHeight(cmdRadarScreen) + 50); }},
+        {name, [&] { setTwipsTop(picMapMaker, twipsTop(picViewer) + twipsHeight(picViewer) + 200); }},
+        {name, [&] { setTwipsHeight(picMapMaker, 4000); }},
+    });
+    sizeLocators(*this, name);
+}

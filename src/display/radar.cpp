@@ -1,0 +1,47 @@
+#include "display/radar.h"
+
+#include "display/radar_state.h"
+#include "display/viewer_modes.h"
+#include "model/pieces.h"
+#include "platform/guard.h"
+#include "setup/game_state.h"
+#include "turns/turn_state.h"
+
+#include <cmath>
+
+bool paintRadarPicture(QImage& picture)
+{
+    if (!gbolIsGameStarted)
+        return false;
+    // The radar drops a piece whose sprite cannot be looked up without a word.
+    paintViewerPicture(picture, ViewerMode::Normal, gbytRadarScale, currentSwatchColours(), false,
+                       "ViewerUpdateP");
+    return true;
+}
+
+PickedSquare squareUnderPoint(double x, double y, int scale)
+{
+    if (scale < 1)
+        throw RuntimeError("Division by zero");
+    PickedSquare picked;
+    picked.column = static_cast<int16_t>(std::floor(x / scale) + 1);
+    picked.row = static_cast<int16_t>(std::floor(y / scale) + 1);
+    picked.square = (int32_t{picked.row} - 1) * gintMapColumns + picked.column;
+    return picked;
+}
+
+bool isDestinationPickForCurrentUnit()
+{
+    if (!gbolIsDestinationPick)
+        return false;
+    const PieceInfo& unit = piece(gCPI);
+    return unit.Ord == Ord::Destination && unit.Mis == Mis::None;
+}
+
+void storeDestinationPick(double x, double y, int scale)
+{
+    const PickedSquare picked = squareUnderPoint(x, y, scale);
+    gbytRadarCol = picked.column;
+    gbytRadarRow = picked.row;
+    glngClickedSquare = picked.square;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The radar's drawing and the arithmetic of a pick on the radar or the
+// strategic map, apart from the windows that show them.
+
+#include <QImage>
+
+#include <cstdint>
+
+// Draws the whole radar at gbytRadarScale the way the strategic map's
+// "Normal" mode draws; before the world is built it draws nothing and
+// returns false.
+bool paintRadarPicture(QImage& picture);
+
+// The square under a point of a picture drawn scale pixels a square.
+struct PickedSquare {
+    int16_t column = 0;
+    int16_t row = 0;
+    int32_t square = 0;
+};
+PickedSquare squareUnderPoint(double x, double y, int scale);
+
+// True while a left click picks the current unit's destination: the pick is
+// armed and the unit has orders Destination and mission None.
+bool isDestinationPickForCurrentUnit();
+
+// Records the square under (x, y) as the picked destination in
+// gbytRadarCol, gbytRadarRow and glngClickedSquare.
+void storeDestinationPick(double x, double y, int scale);

@@ -1,0 +1,24 @@
+#pragma once
+// The map maker's terrain copy: a block of squares copied onto another place
+// of the map. Only terrain travels; whatever stood on the target is removed.
+
+#include <cstdint>
+
+struct TerrainBlock {
+    int16_t firstColumn = 0;
+    int16_t firstRow = 0;
+    int16_t columns = 0;
+    int16_t rows = 0;
+};
+
+// True when every square of the block lies on the map (an empty block does).
+bool isBlockOnMap(const TerrainBlock& block);
+
+// Copies the source squares' records, as they stood before the copy, onto
+// the block of the same size whose first square is (targetColumn,
+// targetRow). Every city or unit standing on a target square loses its
+// image and dies first. A Border square of the target keeps its own record;
+// every other target square takes the copy with its own location and no
+// occupant. Changes nothing and returns false when either block leaves the
+// map.
+bool CopyTerrainBlockP(const TerrainBlock& source, int16_t targetColumn, int16_t targetRow);

@@ -1,0 +1,251 @@
+#include "model/containers.h"
+
+#include "display/frm_message_state.h"
+#include "display/map_display.h"
+#include "display/sounds.h"
+#include "display/sprite_images.h"
+#include "model/pieces.h"
+#include "model/rules.h"
+#include "network/data_out.h"
+#include "network/messages.h"
+#include "network/remote_update.h"
+#include "platform/guard.h"
+#include "platform/prompts.h"
+#include "setup/game_state.h"
+#include "turns/turn_state.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t kEntryWidth = 5;
+
+// Records of carried pieces travel only for this machine's own actions.
+void sendRecord(int32_t p)
+{
+    if (gbytGameType == GameType::Network && !gbolIsRemoteAction)
+        RemoteUpdatePropertiesP(p);
+}
+
+bool isLandUnit(uint8_t type) { return type >= Typ::Infantry && type <= Typ::HeavyTank; }
+bool isAircraft(uint8_t type) { return type >= Typ::Fighter && type <= Typ::Appache; }
+
+uint8_t addWeight(int total, int weight)
+{
+    if (total + weight > 255)
+        throw Overflow();
+    return static_cast<uint8_t>(total + weight);
+}
+
+// The move test weighs with GetUnitWeightP: one level of nesting counts.
+uint8_t unitWeightWithCargo(int32_t p, uint8_t total)
+{
+    GetUnitWeightP(p);
+    total = addWeight(total, gbytUnitWeight);
+    if (piece(p).Typ == Typ::TransportChopper)
+        for (int32_t q : cargoList(piece(p).Cry)) {
+            GetUnitWeightP(q);
+            total = addWeight(total, gbytUnitWeight);
+        }
+    return total;
+}
+
+void moveImageOnto(int32_t p, int32_t container)
+{
+    const SpriteImage& to = spriteImage(GetICIF(container));
+    SpriteImage& image = spriteImage(GetICIF(p));
+    image.left = to.left;
+    image.top = to.top;
+    mapDisplay().imageChanged(GetICIF(p));
+}
+
+} // namespace
+
+std::vector<int32_t> cargoList(const std::string& cry)
+{
+    std::vector<int32_t> list;
+    if (cry.size() < 3)
+        return list;
+    const size_t count = (cry.size() - 1) / kEntryWidth;
+    for (size_t i = 0; i < count; ++i) {
+        const std::string entry = cry.substr(1 + i * kEntryWidth, kEntryWidth);
+        if (!std::all_of(entry.begin(), entry.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            throw RuntimeError("Type mismatch");
+        list.push_back(std::stoi(entry));
+    }
+    return list;
+}
+
+std::string withCargoFlag(const std::string& cry, char flag)
+{
+    return std::string(1, flag) + (cry.empty() ? std::string() : cry.substr(1));
+}
+
+std::string withoutCargoEntry(const std::string& cry, int32_t p)
+{
+    std::string rebuilt = cry.substr(0, 1);
+    for (int32_t entry : cargoList(cry))
+        if (entry != p)
+            rebuilt += cargoEntry(entry);
+    return rebuilt;
+}
+
+std::string cargoEntry(int32_t p) { return zeroPadded(p, 5); }
+
+uint8_t GetWeightInContainerF(int32_t container)
+{
+    return guardF("GetWeightInContainerF", uint8_t{0}, [container] {
+        uint8_t total = 0;
+        for (int32_t p : cargoList(piece(container).Cry)) {
+            total = addWeight(total, GetWeightF(piece(p).Typ));
+            if (piece(p).Typ == Typ::TransportChopper)
+                for (int32_t q : cargoList(piece(p).Cry))
+                    total = addWeight(total, GetWeightF(piece(q).Typ));
+        }
+        return total;
+    });
+}
+
+void ContainerMoveContentsP(int32_t container)
+{
+    guardP("ContainerMoveContentsP", [container] {
+        for (int32_t p : cargoList(piece(container).Cry)) {
+            // One bad entry must not keep the others behind.
+            guardP("ContainerMoveContentsP", [container, p] {
+                PieceInfo& carried = piece(p);
+                if (carried.Cry.substr(0, 1) != "B" || !carried.Alv)
+                    return;
+                moveImageOnto(p, container);
+                carried.Loc = piece(container).Loc;
+                sendRecord(p);
+                if (carried.Typ != Typ::TransportChopper || carried.Cry.size() <= 1)
+                    return;
+                for (int32_t q : cargoList(carried.Cry)) {
+                    PieceInfo& rider = piece(q);
+                    if (rider.Cry != "B" || !rider.Alv)
+                        continue;
+                    moveImageOnto(q, container);
+                    rider.Loc = piece(container).Loc;
+                    sendRecord(q);
+                    // Riders of a chopper arriving in a city step into the
+                    // city; they stay on the chopper's list.
+                    if (piece(rider.Loc).OcT == OcT::City) {
+                        rider.Cry = "A";
+                        spriteImage(GetICIF(q)).visible = false;
+                        mapDisplay().imageChanged(GetICIF(q));
+                        sendRecord(q);
+                    }
+                }
+            });
+        }
+    });
+}
+
+void ContainerUnitIsLeavingP(int32_t unit, int32_t container)
+{
+    guardP("ContainerUnitIsLeavingP", [unit, container] {
+        if (container == 0)
+            return;
+        PieceInfo& u = piece(unit);
+        const PieceInfo& square = piece(u.Loc);
+        if (u.Typ == Typ::TransportChopper) {
+            if (square.OcI == unit)
+                u.Cry = withCargoFlag(u.Cry, 'A');
+        } else if (square.OcT != OcT::Container) {
+            // Stepping straight into another container keeps its "B".
+            u.Cry = "A";
+        }
+        PieceInfo& c = piece(container);
+        if (!cargoList(c.Cry).empty())
+            c.Cry = withoutCargoEntry(c.Cry, unit);
+        if (u.Cat != Cat::Land || c.Typ != Typ::AircraftCarrier)
+            return;
+        int32_t chopper = 0;
+        for (int32_t p : cargoList(c.Cry))
+            if (piece(p).Typ == Typ::TransportChopper) {
+                const auto riders = cargoList(piece(p).Cry);
+                if (std::find(riders.begin(), riders.end(), unit) != riders.end())
+                    chopper = p;
+            }
+        if (chopper != 0)
+            piece(chopper).Cry = withoutCargoEntry(piece(chopper).Cry, unit);
+    });
+}
+
+void ContainerUnloadUnitsP(int32_t container)
+{
+    guardP("ContainerUnloadUnitsP", [container] {
+        for (int32_t p : cargoList(piece(container).Cry)) {
+            guardP("ContainerUnloadUnitsP", [p] {
+                // Only the flag letter: a released chopper keeps its riders.
+                piece(p).Cry = withCargoFlag(piece(p).Cry, 'A');
+                sendRecord(p);
+            });
+        }
+        piece(container).Cry = "A";
+        sendRecord(container);
+    });
+}
+
+void ContainerCheckCapacityP(int32_t mover, int32_t target)
+{
+    const uint8_t T = piece(target).Typ;
+    const uint8_t moverType = piece(mover).Typ;
+    if (T == Typ::City) {
+        if (moverType != Typ::TacticalMissile && moverType != Typ::NuclearMissile)
+            gbolEnteredContainer = true;
+        return;
+    }
+    if (T != Typ::TransportChopper && T != Typ::Transport && T != Typ::InvasionCraft &&
+        T != Typ::AircraftCarrier && T != Typ::AirBase)
+        return;
+    const uint8_t capacity = GetCarryingCapacityF(target);
+    const uint8_t moverWeight = unitWeightWithCargo(mover, 0);
+    uint8_t load = 0;
+    for (int32_t p : cargoList(piece(target).Cry))
+        load = unitWeightWithCargo(p, load);
+    // The weight test comes first: an over-weight mover is told even where
+    // its type would not be let in.
+    if (moverWeight + load > capacity) {
+        if (gbytGameType == GameType::OnePlayer && gbytWhosTurn == 2)
+            return;
+        SoundPlayP(5);
+        gstrMessageText = "You can't move this unit here.\r\nYou will exceed its carrying capacity.\r\n";
+        prompts().messageBox(gstrMessageText, Mb::OkOnly + Mb::Exclamation, "ITS FULL!");
+        return;
+    }
+    const bool intoTransport = T == Typ::TransportChopper || T == Typ::Transport || T == Typ::InvasionCraft;
+    const bool ontoCarrier = T == Typ::AircraftCarrier || T == Typ::AirBase;
+    if (isLandUnit(moverType) && intoTransport) {
+        piece(mover).Cry = "B";
+    } else if (isAircraft(moverType) && ontoCarrier) {
+        piece(mover).Cry = moverType == Typ::TransportChopper ? withCargoFlag(piece(mover).Cry, 'B') : "B";
+    } else {
+        return;
+    }
+    gbolEnteredContainer = true;
+    piece(target).Cry += cargoEntry(mover);
+}
+
+void ContainerLoadUnitsOnP(int32_t p)
+{
+    guardP("ContainerLoadUnitsOnP", [p] {
+        auto refuse = [](const char* text) {
+            SoundPlayP(5);
+            gstrMessageText = text;
+            prompts().messageBox(gstrMessageText, Mb::OkOnly + Mb::Exclamation, "LOADING ERROR");
+        };
+        if (piece(piece(p).Loc).OcT != OcT::City) {
+            refuse("You can only load from within a city.");
+            return;
+        }
+        switch (piece(p).Typ) {
+        case Typ::TransportChopper:
+        case Typ::Transport:
+        case Typ::InvasionCraft:
+        case Typ::AircraftCarrier:
+        case Typ::IcbmSub: showLoadUnitsScreen(); break;
+        default: refuse("You can't load units on this."); break;
+        }
+    });
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Where things are on the map: rows and columns of a piece, king's-move
+// distance, the two neighbourhood searches and the distance sorts. Every
+// operation takes a piece index and works on its Loc; a square's Loc is its
+// own index, so squares serve as pieces. The map does not wrap.
+
+#include <cstdint>
+#include <vector>
+
+// Row and column of the moving piece (FindCurRowColP) and of a clicked
+// destination (ConvertClickToRowColP).
+inline int16_t gintCurRow = 0;
+inline int16_t gintCurCol = 0;
+inline int16_t gintDestRow = 0;
+inline int16_t gintDestCol = 0;
+
+// Result of the last neighbourhood search, entries 1 to glngSearchResultCount
+// (entry 0 unused). An empty terrain search leaves the old entries in place.
+inline std::vector<int32_t> glngSearchResults;
+inline int32_t glngSearchResultCount = 0;
+
+// The computer player's candidate pieces, entries 1 to size() - 1.
+inline std::vector<int32_t> glngAiCandidates;
+
+int16_t GetRowF(int32_t piece);
+int16_t GetColF(int32_t piece);
+void FindCurRowColP(int32_t piece);
+void ConvertClickToRowColP(int32_t piece);
+int16_t CheckDistanceF(int32_t a, int32_t b);
+
+// The live top pieces of the squares within radius, row by row.
+void SearchRadiusP(int16_t radius, int32_t piece);
+// The squares within radius, row by row, without the piece's own square.
+void SearchTerrainRadiusP(int16_t radius, int32_t piece);
+
+// Shell sorts on lists whose entries run from 1 (entry 0 unused). Equal keys
+// come out in the order this gap sequence leaves them, which the path
+// finders' choices depend on, so no library sort stands in for them.
+void ShellSortP(int32_t piece);
+void ShellSortByDistanceP(std::vector<int32_t>& list, int32_t piece);
+void ShellAdjArrayP(std::vector<int32_t>& list);

@@ -1,0 +1,241 @@
+#include "network/data_in.h"
+
+#include "display/map_display.h"
+#include "display/sprite_images.h"
+#include "model/buying.h"
+#include "model/containers.h"
+#include "model/money.h"
+#include "model/piece_life.h"
+#include "model/pieces.h"
+#include "model/statistics.h"
+#include "network/data_out.h"
+#include "network/messages.h"
+#include "platform/guard.h"
+#include "setup/game_state.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+struct BadMessage : RuntimeError {
+    using RuntimeError::RuntimeError;
+};
+
+bool allDigits(const std::string& s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Fixed-position fields of one payload; positions count from 1.
+class Fields {
+public:
+    Fields(std::string code, std::string payload) : code_(std::move(code)), payload_(std::move(payload)) {}
+
+    const std::string& payload() const { return payload_; }
+
+    void requireLength(size_t exact) const
+    {
+        if (payload_.size() != exact)
+            fail("wrong length");
+    }
+    void requireAtLeast(size_t least) const
+    {
+        if (payload_.size() < least)
+            fail("too short");
+    }
+
+    int64_t number(size_t position, size_t width, int64_t low, int64_t high, const char* what) const
+    {
+        if (position < 1 || position - 1 + width > payload_.size())
+            fail(std::string(what) + " missing");
+        const std::string digits = payload_.substr(position - 1, width);
+        if (!allDigits(digits))
+            fail(std::string(what) + " not a number");
+        const int64_t value = std::stoll(digits);
+        if (value < low || value > high)
+            fail(std::string(what) + " out of range");
+        return value;
+    }
+    // The whole payload as a signed decimal number.
+    int64_t wholeNumber(int64_t low, int64_t high) const
+    {
+        const bool negative = !payload_.empty() && payload_[0] == '-';
+        const std::string digits = negative ? payload_.substr(1) : payload_;
+        if (!allDigits(digits) || digits.size() > 10)
+            fail("not a number");
+        const int64_t value = negative ? -std::stoll(digits) : std::stoll(digits);
+        if (value < low || value > high)
+            fail("number out of range");
+        return value;
+    }
+
+    [[noreturn]] void fail(const std::string& why) const
+    {
+        throw BadMessage("Bad message " + code_ + ": " + why);
+    }
+
+private:
+    std::string code_;
+    std::string payload_;
+};
+
+int32_t squareCount() { return int32_t{gintMapColumns} * gintMapRows; }
+int32_t lastIndex() { return static_cast<int32_t>(Gpiece.size()) - 1; }
+// Pieces above the squares that a new unit, mine or structure may take.
+int32_t lastUnitIndex() { return std::min(glngGpieceUpperBound - 1, lastIndex()); }
+
+void pieceImage(const Fields& f)
+{
+    f.requireLength(16);
+    const auto sprite = static_cast<uint8_t>(f.number(1, 2, 1, 46, "sprite code"));
+    const auto top = static_cast<int16_t>(f.number(3, 4, 0, int64_t{gintMapRows - 1} * gbytTileSize, "top"));
+    const auto left = static_cast<int16_t>(f.number(7, 4, 0, int64_t{gintMapColumns - 1} * gbytTileSize, "left"));
+    const auto index = static_cast<int32_t>(f.number(11, 5, squareCount() + 1, lastUnitIndex(), "index"));
+    const auto owner = static_cast<uint8_t>(f.number(16, 1, 1, 3, "owner"));
+    gbolIsRemoteAction = true;
+    LoadPieceP(sprite, top, left, index, owner);
+}
+
+void pieceCreated(const Fields& f)
+{
+    f.requireAtLeast(24);
+    const auto index = static_cast<int32_t>(f.number(1, 5, squareCount() + 1, lastUnitIndex(), "index"));
+    const auto type = static_cast<uint8_t>(f.number(6, 2, 1, Typ::NeutralCity, "type"));
+    const auto cat = static_cast<uint8_t>(f.number(8, 1, Cat::CityOrStructure, Cat::Sea, "category"));
+    const auto loc = static_cast<int32_t>(f.number(9, 5, 1, squareCount(), "square"));
+    const auto own = static_cast<uint8_t>(f.number(14, 1, 1, 3, "owner"));
+    const auto str = static_cast<int16_t>(f.number(15, 2, 0, 99, "strength"));
+    const auto spd = static_cast<int16_t>(f.number(17, 2, 0, 99, "speed"));
+    const auto val = static_cast<int16_t>(f.number(19, 3, 0, 999, "value"));
+    const auto ord = static_cast<uint8_t>(f.number(22, 1, 0, 9, "orders"));
+    const auto mis = static_cast<uint8_t>(f.number(23, 1, 0, 9, "mission"));
+    const auto hnt = static_cast<int32_t>(f.number(24, f.payload().size() - 23, 0, lastIndex(), "hunted piece"));
+    gbolIsRemoteAction = true;
+    AssignPieceInfoP(index, type, cat, loc, own, str, spd, val, ord, mis, hnt);
+}
+
+void unitMoved(const Fields& f)
+{
+    f.requireLength(10);
+    const auto index = static_cast<int32_t>(f.number(1, 5, squareCount() + 1, lastIndex(), "index"));
+    const auto square = static_cast<int32_t>(f.number(6, 5, 1, squareCount(), "square"));
+    const int32_t row = (square - 1) / gintMapColumns + 1;
+    const int32_t column = square - (row - 1) * gintMapColumns;
+    PieceInfo& p = piece(index);
+    if (p.Alv) {
+        SpriteImage& image = spriteImage(GetICIF(index));
+        image.left = (column - 1) * gbytTileSize;
+        image.top = (row - 1) * gbytTileSize;
+        mapDisplay().imageChanged(GetICIF(index));
+    }
+    if (p.Cry.size() >= 2) {
+        gbolIsRemoteAction = true;
+        ContainerMoveContentsP(index);
+        gbolIsRemoteAction = false;
+    }
+}
+
+void cargo(const Fields& f)
+{
+    f.requireAtLeast(6);
+    const auto container = static_cast<int32_t>(f.number(1, 5, squareCount() + 1, lastIndex(), "container"));
+    const std::string cry = f.payload().substr(5);
+    if (cry[0] != 'A' && cry[0] != 'B')
+        f.fail("cargo flag");
+    if ((cry.size() - 1) % 5 != 0)
+        f.fail("cargo list length");
+    const Fields list("30", cry.substr(1));
+    std::vector<int32_t> carried;
+    for (size_t at = 1; at + 4 <= list.payload().size(); at += 5)
+        carried.push_back(static_cast<int32_t>(list.number(at, 5, squareCount() + 1, lastIndex(), "cargo entry")));
+    gCPI = container;
+    piece(container).Cry = cry;
+    // A carried chopper keeps its own riders' list: only its flag changes.
+    for (int32_t p : carried)
+        piece(p).Cry = withCargoFlag(piece(p).Cry, 'B');
+}
+
+void ownFunds(const Fields& f)
+{
+    const auto balance = static_cast<int32_t>(f.wholeNumber(INT32_MIN, INT32_MAX));
+    (gbolIsMaster ? glngPlayer2BankAccount : glngPlayer1BankAccount) = balance;
+    deskDisplay().setLabel("lblPlayer2Funds", "Funds = $" + std::to_string(balance));
+}
+
+void yourFunds(const Fields& f)
+{
+    const auto balance = static_cast<int32_t>(f.wholeNumber(INT32_MIN, INT32_MAX));
+    (gbolIsMaster ? glngPlayer1BankAccount : glngPlayer2BankAccount) = balance;
+    deskDisplay().setLabel("lblBankAccount", "Funds = $" + std::to_string(balance));
+}
+
+void indexQuery(const Fields& f)
+{
+    f.requireLength(5);
+    const int64_t index = f.number(1, 5, 0, 99999, "index");
+    // An index outside this array is answered as taken, so the asker moves on.
+    const bool live = index > lastIndex() || piece(static_cast<int32_t>(index)).Alv;
+    std::string reply = indexReplyMessage(live);
+    DataOutP(reply);
+    if (index > lastIndex())
+        f.fail("index out of range");
+}
+
+void indexReply(const Fields& f)
+{
+    f.requireLength(1);
+    receiveIndexReply(static_cast<uint8_t>(f.number(1, 1, 2, 3, "reply")));
+}
+
+void statistic(const Fields& f)
+{
+    f.requireAtLeast(7);
+    if (!allDigits(f.payload()))
+        f.fail("not a number");
+    const auto type = static_cast<size_t>(f.number(1, 2, 0, kStatTypes - 1, "type"));
+    const auto column = static_cast<uint8_t>(f.number(3, 1, 0, 9, "column"));
+    // A wider count than four digits arrives whole; the last four count.
+    const auto value = static_cast<int16_t>(f.number(f.payload().size() - 3, 4, 0, 9999, "count"));
+    UnitStats& row = gintOpponentUnitStats.at(type);
+    if (column == StatColumn::Purchased)
+        row.Purchased = value;
+    else if (column == StatColumn::Killed)
+        row.Killed = value;
+    else if (column == StatColumn::Lost)
+        row.Lost = value;
+}
+
+void allowanceReport(const Fields& f)
+{
+    gintOpponentInvasionCraftAllowance = static_cast<int16_t>(f.wholeNumber(INT16_MIN, INT16_MAX));
+}
+
+void allowanceRestore(const Fields& f)
+{
+    gintInvasionCraftAllowance = static_cast<int16_t>(f.wholeNumber(INT16_MIN, INT16_MAX));
+}
+
+} // namespace
+
+void DataInP(const std::string& text)
+{
+    guardP("DataInP", [&text] {
+        if (text.size() < 2)
+            throw BadMessage("Message too short");
+        const std::string code = text.substr(0, 2);
+        const Fields fields(code, text.substr(2));
+        if (code == "19") pieceImage(fields);
+        else if (code == "20") pieceCreated(fields);
+        else if (code == "21") unitMoved(fields);
+        else if (code == "30") cargo(fields);
+        else if (code == "32") ownFunds(fields);
+        else if (code == "33") yourFunds(fields);
+        else if (code == "44") indexQuery(fields);
+        else if (code == "45") indexReply(fields);
+        else if (code == "55") statistic(fields);
+        else if (code == "63") allowanceReport(fields);
+        else if (code == "64") allowanceRestore(fields);
+        else throw BadMessage("Message code not handled: " + code);
+    });
+}

@@ -1,0 +1,19 @@
+#include "network/remote_update.h"
+
+#include "model/pieces.h"
+#include "network/data_out.h"
+#include "network/messages.h"
+#include "platform/guard.h"
+
+void RemoteUpdatePropertiesP(int32_t pieceIndex)
+{
+    guardP("RemoteUpdatePropertiesP", [pieceIndex] {
+        const PieceInfo& p = piece(pieceIndex);
+        std::string record = pieceRecordMessage(pieceIndex, p);
+        DataOutP(record);
+        if (p.Cat == Cat::Square)
+            return;
+        std::string mission = missionMessage(pieceIndex, p.Mis);
+        DataOutP(mission);
+    });
+}

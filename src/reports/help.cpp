@@ -1,0 +1,6 @@
+#include "reports/help.h"
+
+void showHelpTopic(int)
+{
+    // Completed with help.
+}

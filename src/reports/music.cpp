@@ -1,0 +1,5 @@
+#include "reports/music.h"
+
+// Completed with the music.
+void MidiPlaySelectionP(int) {}
+void MidiCloseP() {}

@@ -1,0 +1,18 @@
+#include "reports/shared_timer.h"
+
+#include "display/frm_map.h"
+#include "platform/guard.h"
+#include "turns/turn_driver.h"
+
+#include <QTimer>
+
+void FrmMap::tmrShared_Timer()
+{
+    guardP("frmMap_tmrShared_Timer", [this] {
+        // The timer's other jobs (replays, credits) come with the reports.
+        if (gbytSharedTimerMode == SharedTimerMode::StartGame) {
+            tmrShared->stop();
+            PlayGameP();
+        }
+    });
+}

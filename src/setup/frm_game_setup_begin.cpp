@@ -1,0 +1,178 @@
+#include "setup/frm_game_setup.h"
+
+#include "model/pieces.h"
+#include "network/frm_connect.h"
+#include "platform/guard.h"
+#include "platform/program_folder.h"
+#include "platform/prompts.h"
+#include "reports/help.h"
+#include "setup/game_state.h"
+#include "setup/setup_outputs.h"
+#include "setup/start_dispatch.h"
+#include "storage/file_starts.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QRadioButton>
+
+namespace {
+
+// The help topic of the tutorial.
+constexpr int kTutorialTopic = 84;
+
+// A file start that ends without opening the main window leaves the screen
+// as a new game needs it. The start mode goes back to 0; so do the map flag
+// and the land density the map and saved-game starts set, else the next new
+// game would skip the density choices and build a world from no file.
+struct AbandonedFileStart {
+    uint8_t landDensity = gbytLandDensity;
+    void restore() const
+    {
+        gbytStartMode = 0;
+        gbytLandDensity = landDensity;
+        gbolPlayAMapChosen = false;
+    }
+};
+
+} // namespace
+
+void FrmGameSetup::cmdBegin_Click()
+{
+    guardP("frmGameSetup_cmdBegin_Click", [this] {
+        switch (cboGameType->currentIndex()) {
+        case 0:
+            BeginNewGameP();
+            break;
+        case 1:
+            gbolPlayAMapChosen = true;
+            if (optOpponent[1]->isChecked())
+                BeginMapComputerP();
+            else
+                BeginMapHumanP();
+            break;
+        case 2:
+            BeginSavedGameP();
+            break;
+        case 3:
+            BeginMapMakerP();
+            break;
+        case 4:
+            BeginTutorialP();
+            break;
+        default:
+            break; // no entry selected
+        }
+    });
+}
+
+void FrmGameSetup::BeginNewGameP()
+{
+    guardP("BeginNewGameP", [this] {
+        optionSound(2);
+        gbytStartMode = 0;
+        gbytTileSize = 32;
+        if (optOpponent[2]->isChecked()) {
+            showFrmConnect();
+            if (gbolConnectCancelled)
+                return;
+        }
+        GetUsersSetupP();
+        showFrmMap();
+        if (frmGameSetup() == this)
+            close();
+    });
+}
+
+void FrmGameSetup::BeginMapMakerP()
+{
+    guardP("BeginMapMakerP", [this] {
+        optionSound(2);
+        gbytStartMode = 0;
+        gbytGameType = GameType::MapMaker;
+        gbytLandDensity = 5;
+        gbytTileSize = 32;
+        GetUsersSetupP();
+        showFrmMap();
+        if (frmGameSetup() == this)
+            close();
+    });
+}
+
+void FrmGameSetup::BeginTutorialP()
+{
+    guardP("BeginTutorialP", [this] {
+        optionSound(2);
+        showHelpTopic(kTutorialTopic);
+    });
+}
+
+bool FrmGameSetup::chooseFile(const char* title, const char* subfolder, const QStringList& filters)
+{
+    cdbSetup->setWindowTitle(QString::fromLatin1(title));
+    cdbSetup->setDirectory(QString::fromStdString((programFolder() / subfolder).string()));
+    cdbSetup->setNameFilters(filters);
+    cdbSetup->selectFile(QString());
+    return prompts().showModal(*cdbSetup) == QDialog::Accepted && !cdbSetup->selectedFiles().isEmpty();
+}
+
+void FrmGameSetup::BeginSavedGameP()
+{
+    guardP("BeginSavedGameP", [this] {
+        optionSound(2);
+        const AbandonedFileStart abandoned;
+        // Cancel, or any run-time error on the way (the reader's included),
+        // abandons the start without a message; the screen stays.
+        try {
+            if (!chooseFile("Select A Saved Game To Play", "SavedGames",
+                            {QStringLiteral("Saved Game (*.tvg)"), QStringLiteral("All Files (*)")})) {
+                abandoned.restore();
+                return;
+            }
+            gbytTileSize = 32;
+            gbolIsMaster = true;
+            gbytMyPlayerNumber = 1;
+            gbytStartMode = 1;
+            ReadSavedGameFileP();
+            showFrmMap();
+        } catch (...) {
+            abandoned.restore();
+        }
+    });
+}
+
+void FrmGameSetup::beginMap(const QStringList& filters, uint8_t startMode, uint8_t gameType)
+{
+    optionSound(2);
+    const AbandonedFileStart abandoned;
+    try {
+        if (!chooseFile("Select A Map To Play", "Maps", filters)) {
+            abandoned.restore();
+            return;
+        }
+        gbytTileSize = 32;
+        gbolIsMaster = true;
+        gbytMyPlayerNumber = 1;
+        gbytLandDensity = 5;
+        // The start mode is still 0: the name, skill and options are copied,
+        // the density labels skipped.
+        GetUsersSetupP();
+        gbytStartMode = startMode;
+        ReadMapFileP();
+        gbytGameType = gameType;
+        showFrmMap();
+    } catch (...) {
+        abandoned.restore();
+    }
+}
+
+void FrmGameSetup::BeginMapHumanP()
+{
+    guardP("BeginMapHumanP",
+           [this] { beginMap({QStringLiteral("Saved Map (*.tvm)")}, 1, GameType::Network); });
+}
+
+void FrmGameSetup::BeginMapComputerP()
+{
+    guardP("BeginMapComputerP",
+           [this] { beginMap({QStringLiteral("Saved Game (*.tvm)")}, 2, GameType::OnePlayer); });
+}

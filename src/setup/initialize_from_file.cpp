@@ -1,0 +1,67 @@
+#include "setup/initialize.h"
+
+#include "ai/ai_state.h"
+#include "display/map_display.h"
+#include "model/money.h"
+#include "model/pieces.h"
+#include "platform/guard.h"
+#include "setup/game_state.h"
+#include "setup/initialize_steps.h"
+#include "setup/setup_outputs.h"
+#include "setup/world_generator.h"
+#include "turns/turn_state.h"
+
+namespace {
+
+int32_t lastCityIndex() { return glngFirstCityIndex + gbytTotNumOfCities - 1; }
+
+// The income bars measure each side's income against all the cities hold.
+void showIncomeBars()
+{
+    int32_t total = 0;
+    for (int32_t city = glngFirstCityIndex; city <= lastCityIndex(); ++city) {
+        const PieceInfo& p = piece(city);
+        if (p.Alv)
+            total += p.Val;
+    }
+    deskDisplay().setIncomeBarMax(1, static_cast<float>(total));
+    deskDisplay().setIncomeBarMax(2, static_cast<float>(total));
+    deskDisplay().setIncomeBarValue(1, gintPlayer1Income);
+    deskDisplay().setIncomeBarValue(2, gintPlayer2Income);
+}
+
+// A world read from a file brings its pieces and game globals; what the
+// game keeps beside them is derived here from what the file holds.
+void deriveFromWorld(const char* procedureName)
+{
+    runGuardedSteps({
+        {procedureName, [] { fillWaterOilSquares(); }},
+        {procedureName, [] { showIncomeBars(); }},
+        {procedureName, [] { gstrSetupName = gbolIsMaster ? gstrPlayer1Name : gstrPlayer2Name; }},
+        {procedureName,
+         [] {
+             // Nothing rides in a city once the game is read back.
+             for (int32_t city = glngFirstCityIndex; city <= lastCityIndex(); ++city)
+                 piece(city).Cry = "A";
+         }},
+        {procedureName, [] { glngAttackingSubs.assign(1, 0); }},
+        {procedureName, [] { CosmeticAdjustOilStatusP(); }},
+        {procedureName, [] { mapDisplay().loadPatrolLines(); }},
+    });
+}
+
+} // namespace
+
+void ResumeGame1PlayerInitializeP()
+{
+    static constexpr const char* kName = "ResumeGame1PlayerInitializeP";
+    deriveFromWorld(kName);
+    initialize::setStartingValues(initialize::StartKind::SavedGame, kName);
+}
+
+void NewGame1PlayerFromMapInitializeP()
+{
+    static constexpr const char* kName = "NewGame1PlayerFromMapInitializeP";
+    deriveFromWorld(kName);
+    initialize::setStartingValues(initialize::StartKind::Map, kName);
+}

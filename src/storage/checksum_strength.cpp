@@ -1,0 +1,3 @@
+#include "storage/checksum_strength.h"
+
+void DatabaseUpdateCheckSumStrengthP() {}

@@ -1,0 +1,209 @@
+// The main window's layout over window sizes: whole squares in the view,
+// the info bar's height rule, windows too small for the panel.
+
+#include "display/frm_map.h"
+#include "display/layout.h"
+#include "display/layout_twips.h"
+#include "display/picture_box.h"
+#include "display/scrolling_bars.h"
+#include "model/pieces.h"
+#include "setup/game_state.h"
+#include "support/world.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void resizeInner(FrmMap& f, int width, int height)
+{
+    f.formArea->resize(width, height);
+    f.Form_Resize();
+}
+
+bool logHas(const std::string& procedure, const std::string& description)
+{
+    for (const std::string& line : errorLogLines())
+        if (line.find(procedure) != std::string::npos && line.find(description) != std::string::npos)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// Design sizes in pixels: vertical bar 17 wide, panel 139 wide, horizontal
+// bar 17 high, info bar 34 high until the first layout makes it 51.
+TEST(LayoutTest, PlayLayoutOverWindowSizes)
+{
+    struct Row {
+        const char* name;
+        int16_t mapSide;
+        int width, height;
+        int columns, rows;
+        int hsbMax, vsbMax;
+        int frameLeft, frameHeight, infoTop;
+    };
+    const Row rows[] = {
+        // (1000 - 17 - 139) / 32 = 26.4 columns; (700 - 17 - 34) / 32 = 20.3 rows.
+        {"medium window", 30, 1000, 700, 26, 20, 4, 10, 17 + 832 + 5, 640 + 17 + 34, 657},
+        {"exact fit", 30, 17 + 139 + 10 * 32, 17 + 34 + 8 * 32, 10, 8, 20, 22, 17 + 320 + 5, 256 + 17 + 34, 273},
+        // More room than the map: the ranges go negative and are kept.
+        {"window wider than the map", 30, 2000, 1300, 57, 39, -27, -9, 17 + 1824 + 5, 1248 + 17 + 34, 1265},
+        {"large map", 300, 1000, 700, 26, 20, 274, 280, 17 + 832 + 5, 640 + 17 + 34, 657},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        World w(r.mapSide, r.mapSide);
+        FrmMap f;
+        resizeInner(f, r.width, r.height);
+        EXPECT_EQ(gbytVisibleColumns, r.columns);
+        EXPECT_EQ(gbytVisibleRows, r.rows);
+        EXPECT_EQ(f.picMap->size(), QSize(r.columns * 32, r.rows * 32));
+        EXPECT_EQ(f.hsbMap->width(), r.columns * 32);
+        EXPECT_EQ(f.hsbMap->y(), r.rows * 32);
+        EXPECT_EQ(f.cmdQ1->y(), r.rows * 32);
+        EXPECT_EQ(f.vsbMap->height(), r.rows * 32);
+        EXPECT_EQ(barMax(f.hsbMap), r.hsbMax);
+        EXPECT_EQ(barMax(f.vsbMap), r.vsbMax);
+        EXPECT_EQ(f.hsbMap->pageStep(), r.columns);
+        EXPECT_EQ(f.vsbMap->pageStep(), r.rows);
+        EXPECT_EQ(f.freMap->x(), r.frameLeft);
+        EXPECT_EQ(f.freMap->height(), r.frameHeight);
+        EXPECT_EQ(f.txtInfoBar->geometry(), QRect(0, r.infoTop, r.columns * 32 + 17, 51));
+        // The left edges and tops the layout never moves.
+        EXPECT_EQ(f.picMap->pos(), QPoint(16, 0));
+        EXPECT_EQ(f.vsbMap->pos(), QPoint(0, 0));
+        EXPECT_EQ(f.hsbMap->x(), 16);
+    }
+}
+
+// The frame counts the info bar at its height before the layout: 34 px the
+// first time (ending 17 px short), 51 px from the next resize on.
+TEST(LayoutTest, InfoBarHeightCountsFromTheNextResize)
+{
+    World w(30, 30);
+    FrmMap f;
+    resizeInner(f, 1000, 700);
+    EXPECT_EQ(gbytVisibleRows, 20);
+    EXPECT_EQ(f.freMap->height(), 640 + 17 + 34);
+    EXPECT_EQ(f.txtInfoBar->y() + f.txtInfoBar->height(), f.freMap->height() + 17);
+
+    resizeInner(f, 1000, 700);
+    EXPECT_EQ(gbytVisibleRows, 19); // (700 - 17 - 51) / 32 = 19.75
+    EXPECT_EQ(f.freMap->height(), 608 + 17 + 51);
+    EXPECT_EQ(f.txtInfoBar->y() + f.txtInfoBar->height(), f.freMap->height());
+
+    // The last two buttons follow the frame's bottom, overlapping by 15.5 twips.
+    EXPECT_EQ(twipsTop(f.cmdTestConnection), 15 * pixelsFromTwips((676 - 17) * 15.5 - 300));
+    EXPECT_EQ(twipsTop(f.cmdReadMessage), 15 * pixelsFromTwips(twipsTop(f.cmdTestConnection) - 300 + 15.5));
+}
+
+TEST(LayoutTest, NetworkGameKeepsTheInfoBarAndPlacesTheChatBox)
+{
+    World w(30, 30);
+    gbytGameType = GameType::Network;
+    FrmMap f;
+    resizeInner(f, 1000, 700);
+    resizeInner(f, 1000, 700);
+    EXPECT_EQ(f.txtInfoBar->height(), 34);
+    EXPECT_EQ(gbytVisibleRows, 20);
+    EXPECT_EQ(f.txtMessage->y(), f.txtInfoBar->y() + 34);
+    EXPECT_EQ(f.txtMessage->width(), f.txtInfoBar->width());
+    EXPECT_EQ(f.freMap->height(), 640 + 17 + 34 + 20);
+}
+
+// Too narrow or too low for the panel: the negative count does not fit its
+// byte; the count keeps its value and the layout runs with it.
+TEST(LayoutTest, WindowTooSmallKeepsThePreviousCounts)
+{
+    World w(30, 30);
+    FrmMap f;
+    resizeInner(f, 1000, 700);
+    resizeInner(f, 100, 700);
+    EXPECT_EQ(gbytVisibleColumns, 26);
+    EXPECT_EQ(gbytVisibleRows, 19);
+    EXPECT_EQ(f.picMap->width(), 26 * 32);
+    EXPECT_TRUE(logHas("frmMap_Form_Resize", "Overflow"));
+
+    resizeInner(f, 1000, 40);
+    EXPECT_EQ(gbytVisibleRows, 19);
+    EXPECT_EQ(f.picMap->height(), 19 * 32);
+}
+
+TEST(LayoutTest, MinimisedWindowKeepsItsCountsAndZeroRowsLayNothingOut)
+{
+    World w(30, 30);
+    FrmMap f;
+    resizeInner(f, 1000, 700);
+    resizeInner(f, 0, 0);
+    EXPECT_EQ(gbytVisibleColumns, 26);
+    EXPECT_EQ(gbytVisibleRows, 20);
+
+    // Less than one whole row: nothing is laid out.
+    const QRect frame = f.freMap->geometry();
+    resizeInner(f, 600, 17 + 51 + 20);
+    EXPECT_EQ(gbytVisibleRows, 0);
+    EXPECT_EQ(f.freMap->geometry(), frame);
+}
+
+// No whole column with at least one row: the bar refuses a LargeChange of 0
+// and keeps its previous one; the rest of the layout goes on.
+TEST(LayoutTest, ZeroColumnsKeepThePreviousLargeChange)
+{
+    World w(30, 30);
+    FrmMap f;
+    resizeInner(f, 1000, 700);
+    resizeInner(f, 17 + 139 + 20, 700);
+    EXPECT_EQ(gbytVisibleColumns, 0);
+    EXPECT_EQ(f.hsbMap->pageStep(), 26);
+    EXPECT_EQ(f.picMap->width(), 0);
+    EXPECT_EQ(f.freMap->x(), 17 + 5);
+    EXPECT_TRUE(logHas("BuildingMapResizeElseP", "Invalid property value"));
+}
+
+TEST(LayoutTest, RadarLocatorShowsTheViewAtTheRadarsScale)
+{
+    struct Row {
+        int16_t side;
+        QSize locator;
+    };
+    // 120 / 30 = 4 pixels a square; 120 / 50 = 2; wider maps keep the locator.
+    const Row rows[] = {{30, {4 * 26, 4 * 20}}, {50, {2 * 26, 2 * 20}}, {150, {10, 10}}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.side);
+        World w(r.side, r.side);
+        FrmMap f;
+        resizeInner(f, 1000, 700);
+        EXPECT_EQ(f.shpViewer->size(), r.locator);
+    }
+}
+
+// The map maker stacks its colour buttons, the radar and its palette under
+// the buy pictures; it always lays the info bar out at 51 px.
+TEST(LayoutTest, MapMakerLayoutStacksItsControls)
+{
+    World w(30, 30);
+    gbytGameType = GameType::MapMaker;
+    FrmMap f;
+    const QRect testConnection = f.cmdTestConnection->geometry();
+    resizeInner(f, 1000, 700);
+    EXPECT_EQ(gbytVisibleRows, 20);
+    EXPECT_EQ(f.txtInfoBar->height(), 51);
+    EXPECT_EQ(f.freMap->height(), 640 + 17 + 51);
+    // Twips read back as whole pixels x 15: 480 + 510 + 25 = 1015 -> 68 px.
+    EXPECT_EQ(f.optColor[1]->y(), 68);
+    EXPECT_EQ(f.optColor[2]->y(), 68);
+    EXPECT_FALSE(f.optColor[1]->isHidden());
+    EXPECT_FALSE(f.optColor[2]->isHidden());
+    EXPECT_EQ(f.cmdRadarScreen->y(), pixelsFromTwips(68 * 15 + 255 + 50));
+    EXPECT_EQ(f.picViewer->y(), pixelsFromTwips(twipsTop(f.cmdRadarScreen) + 300 + 50));
+    EXPECT_EQ(f.picMapMaker->y(), pixelsFromTwips(twipsTop(f.picViewer) + twipsHeight(f.picViewer) + 200));
+    EXPECT_EQ(f.picMapMaker->height(), pixelsFromTwips(4000));
+    EXPECT_EQ(f.cmdTestConnection->geometry(), testConnection);
+}

@@ -1,0 +1,91 @@
+#include "two_machines.h"
+
+#include "support/scripted_prompts.h"
+#include "support/world.h"
+#include "turns/turn_state.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(NetworkPurchase, MessagesInOrderAndTheOtherMachineFollows)
+{
+    const NewLogLines logged;
+    World w(30, 30);
+    w.land(2, 2, 28, 28);
+    const int32_t capital = w.city(Own::Green, 3, 3);
+    w.city(Own::Red, 25, 25);
+    gbytGameType = GameType::Network;
+    w.start();
+    gbytWhosTurn = 1;
+    glngPlayer1BankAccount = 1000;
+    glngPlayer2BankAccount = 1000;
+    gintMyUnitStats = {};
+    gintOpponentUnitStats = {};
+    selectBuyType(Typ::Infantry);
+    gbytBuyCategory = Cat::Land;
+
+    Machine slave;
+    slave.master = false;
+    slave.playerNumber = 2;
+    Link link(slave);
+    ScriptedPrompts noBoxes;
+    BuyUnitP(capital);
+
+    EXPECT_EQ(link.texts, (std::vector<std::string>{
+                              "44" "00903" ";6~9;",
+                              "45" "3" ";6~9;",
+                              "55" "01" "1" "0001" ";6~9;",
+                              "32" "550" ";6~9;",
+                              "19" "01" "0064" "0064" "00903" "1" ";6~9;",
+                              "20" "00903" "01" "3" "00063" "1" "02" "00" "000" "1" "1" "0" ";6~9;",
+                          }));
+    EXPECT_EQ(glngPlayer1BankAccount, 550);
+    EXPECT_EQ(gintMyUnitStats[Typ::Infantry].Purchased, 1);
+
+    const Machine& there = link.other();
+    EXPECT_EQ(there.pieces.at(903), piece(903)) << "the same record on the other machine";
+    const SpriteImage& image = there.images.at(static_cast<size_t>(GetICIF(903)));
+    EXPECT_TRUE(image.loaded);
+    EXPECT_EQ(image.picture, Typ::Infantry);
+    EXPECT_EQ(image.top, 64);
+    EXPECT_EQ(image.left, 64);
+    EXPECT_EQ(there.totNumOfPieces, 903);
+    EXPECT_EQ(there.player1Account, 550) << "the master's balance as the slave keeps it";
+    EXPECT_EQ(there.opponentStats[Typ::Infantry].Purchased, 1);
+    EXPECT_FALSE(there.remoteAction);
+    EXPECT_TRUE(logged().empty());
+}
+
+TEST(NetworkPurchase, InvasionCraftOnTheSlaveReportsItsAllowance)
+{
+    World w(40, 40);
+    w.land(2, 2, 38, 38);
+    w.city(Own::Green, 3, 3);
+    const int32_t port = w.city(Own::Red, 30, 30);
+    gbytGameType = GameType::Network;
+    w.start();
+    gbolIsMaster = false;
+    gbytMyPlayerNumber = 2;
+    gbytWhosTurn = 2;
+    glngPlayer2BankAccount = 5000;
+    gintInvasionCraftAllowance = 2;
+    selectBuyType(Typ::InvasionCraft);
+    gbytBuyCategory = Cat::Sea;
+
+    Machine master;
+    master.master = true;
+    master.playerNumber = 1;
+    Link link(master);
+    ScriptedPrompts prompts;
+    prompts.expectMessage("INVASION CRAFT LIMIT", Mb::Ok,
+                          "You just bought an Invasion Craft.\r\nYou are allowed to buy 1 more this game.");
+    BuyUnitP(port);
+    EXPECT_EQ(link.texts.back(), "63" "00001" ";6~9;");
+    EXPECT_EQ(link.other().opponentAllowance, 1);
+    EXPECT_EQ(gintInvasionCraftAllowance, 1);
+    gbolIsMaster = true;
+    gbytMyPlayerNumber = 1;
+}
+
+} // namespace

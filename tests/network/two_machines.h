@@ -1,0 +1,103 @@
+#pragma once
+// Two game instances in one test process: the running machine's state is in
+// the globals, the other one's is kept aside. A Link delivers every text one
+// machine sends to the other's receiver, with the other's state swapped in
+// while it handles it, so replies travel back the same way.
+
+#include "display/sprite_images.h"
+#include "model/buying.h"
+#include "model/money.h"
+#include "model/piece_life.h"
+#include "model/pieces.h"
+#include "model/statistics.h"
+#include "network/data_in.h"
+#include "network/data_out.h"
+#include "setup/game_state.h"
+
+#include <array>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+struct Machine {
+    std::vector<PieceInfo> pieces = Gpiece;
+    std::vector<SpriteImage> images = imgPiece;
+    int32_t totNumOfPieces = glngTotNumOfPieces;
+    int32_t nextPieceIndex = glngNextPieceIndex;
+    int32_t lastUsedIndex = glngLastUsedIndex;
+    int32_t currentPiece = gCPI;
+    int32_t player1Account = glngPlayer1BankAccount;
+    int32_t player2Account = glngPlayer2BankAccount;
+    std::array<UnitStats, kStatTypes> myStats = gintMyUnitStats;
+    std::array<UnitStats, kStatTypes> opponentStats = gintOpponentUnitStats;
+    int16_t allowance = gintInvasionCraftAllowance;
+    int16_t opponentAllowance = gintOpponentInvasionCraftAllowance;
+    bool master = gbolIsMaster;
+    uint8_t playerNumber = gbytMyPlayerNumber;
+    bool remoteAction = gbolIsRemoteAction;
+    uint8_t indexReply = gbytIndexReply;
+
+    void swapWithGlobals()
+    {
+        using std::swap;
+        swap(pieces, Gpiece);
+        swap(images, imgPiece);
+        swap(totNumOfPieces, glngTotNumOfPieces);
+        swap(nextPieceIndex, glngNextPieceIndex);
+        swap(lastUsedIndex, glngLastUsedIndex);
+        swap(currentPiece, gCPI);
+        swap(player1Account, glngPlayer1BankAccount);
+        swap(player2Account, glngPlayer2BankAccount);
+        swap(myStats, gintMyUnitStats);
+        swap(opponentStats, gintOpponentUnitStats);
+        swap(allowance, gintInvasionCraftAllowance);
+        swap(opponentAllowance, gintOpponentInvasionCraftAllowance);
+        swap(master, gbolIsMaster);
+        swap(playerNumber, gbytMyPlayerNumber);
+        swap(remoteAction, gbolIsRemoteAction);
+        swap(indexReply, gbytIndexReply);
+    }
+
+    // Everything but the images, which have no comparison of their own.
+    bool sameStateAs(const Machine& o) const
+    {
+        auto image = [](const SpriteImage& i) {
+            return std::tuple(i.loaded, i.picture, i.owner, i.left, i.top, i.visible, i.enabled, i.zOrder);
+        };
+        if (images.size() != o.images.size())
+            return false;
+        for (size_t i = 0; i < images.size(); ++i)
+            if (image(images[i]) != image(o.images[i]))
+                return false;
+        return pieces == o.pieces && totNumOfPieces == o.totNumOfPieces && nextPieceIndex == o.nextPieceIndex &&
+               lastUsedIndex == o.lastUsedIndex && currentPiece == o.currentPiece &&
+               player1Account == o.player1Account && player2Account == o.player2Account && myStats == o.myStats &&
+               opponentStats == o.opponentStats && allowance == o.allowance &&
+               opponentAllowance == o.opponentAllowance && remoteAction == o.remoteAction;
+    }
+};
+
+class Link : public MessageTransport {
+public:
+    explicit Link(Machine other) : other_(std::move(other)) { setMessageTransport(this); }
+    ~Link() override { setMessageTransport(nullptr); }
+
+    void send(const std::string& text) override
+    {
+        texts.push_back(text);
+        const std::string end = kMessageEnd;
+        const std::string body =
+            text.size() >= end.size() && text.ends_with(end) ? text.substr(0, text.size() - end.size()) : text;
+        other_.swapWithGlobals();
+        DataInP(body);
+        other_.swapWithGlobals();
+    }
+    // The other machine's state (while this one runs).
+    Machine& other() { return other_; }
+    // Every text sent, both ways, in the order sent.
+    std::vector<std::string> texts;
+
+private:
+    Machine other_;
+};

@@ -89,9 +89,11 @@ int main(int argc, char* argv[])
         buildWorld(side);
         FrmMap f;
         f.picScrollMap->setGeometry(0, 0, side * 32, side * 32);
-        f.formArea->resize(1600, 1000);
-        f.Form_Resize();
-        f.Form_Resize();
+        f.show();
+        f.resize(1600, 1000 + f.height() - f.formArea->height());
+        QApplication::processEvents();
+        f.Form_Resize(); // counts again with the info bar the first layout set
+        f.picMap->show();
         QImage view(f.picMap->size(), QImage::Format_RGB32);
         const auto paint = [&] { f.picMap->render(&view); };
         paint();

@@ -42,7 +42,7 @@ void deriveFromWorld(const char* procedureName)
          [] {
              // Nothing rides in a city once the game is read back.
              for (int32_t city = glngFirstCityIndex; city <= lastCityIndex(); ++city)
-                 piece(city).Cry = "A";
+                 piece(city).Cry.assign(1, 'A');
          }},
         {procedureName, [] { glngAttackingSubs.assign(1, 0); }},
         {procedureName, [] { CosmeticAdjustOilStatusP(); }},

@@ -278,7 +278,11 @@ void FrmMap::terrainPainted(int32_t firstSquare, int32_t lastSquare)
     picScrollMap->paintTilesNow(firstSquare, lastSquare);
 }
 
-void FrmMap::infoBarChanged() { txtInfoBar->setPlainText(QString::fromStdString(gstrInfoBarText)); }
+void FrmMap::infoBarChanged()
+{
+    // The text keeps CR LF line ends; the box breaks lines at each.
+    txtInfoBar->setPlainText(QString::fromStdString(gstrInfoBarText).replace("\r\n", "\n"));
+}
 
 void FrmMap::refreshWindow() { repaint(); }
 

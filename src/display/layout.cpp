@@ -6,7 +6,6 @@
 #include "display/frm_viewer_state.h"
 #include "display/layout.h"
 #include "display/layout_twips.h"
-#include "display/map_view.h"
 #include "display/picture_box.h"
 #include "display/scrolling_bars.h"
 #include "model/pieces.h"

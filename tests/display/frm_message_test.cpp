@@ -6,6 +6,7 @@
 #include "display/painters.h"
 #include "display/painters_surfaces.h"
 #include "display/picture_box.h"
+#include "display/sound_switches.h"
 #include "display/sounds.h"
 #include "display/sounds_player.h"
 #include "display/sprite_sheet.h"
@@ -47,6 +48,7 @@ void setInputs(int16_t picture, uint8_t owner, uint8_t frames, int32_t piece = 0
     gbolIsSaving = false;
     glngMessagePiece = piece;
     gbolActivateChosen = false;
+    gbolSoundOn = true; // another suite may have switched sounds off
     glngChosenPiece = 0;
 }
 

@@ -389,6 +389,7 @@ TEST_F(StrategicMapWindow, ClickOutsideAPickCentresTheMainMapAndTheLocator)
     piece(unit).Ord = Ord::Destination;
     piece(unit).Mis = Mis::Patrol;
     gbolIsDestinationPick = true;
+    glngClickedSquare = 0;
     v.picViewer_MouseDown(1, 0, 79, 79); // column 20, row 20
     EXPECT_EQ(glngClickedSquare, 0);
     EXPECT_EQ(map->hsbMap->value(), 15);

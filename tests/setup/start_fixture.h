@@ -4,6 +4,7 @@
 // the program's end recorded instead of played and done.
 
 #include "display/frm_map.h"
+#include "display/sound_switches.h"
 #include "display/sounds.h"
 #include "display/sounds_player.h"
 #include "display/sprite_images.h"
@@ -76,6 +77,8 @@ protected:
         gstrPlayer1Name.clear();
         gstrPlayer2Name.clear();
         gbytSharedTimerMode = 0;
+        // The program starts with sounds on; a test may have switched them off.
+        gbolSoundOn = gbolSpeechOn = gbolMovementSoundOn = true;
         // A program run starts with no piece images but the template; the
         // world builders expect no image left from an earlier world.
         imgPiece.assign(1, SpriteImage{});

@@ -8,18 +8,16 @@
 #include "display/map_view.h"
 #include "display/painters_surfaces.h"
 #include "display/sprite_images.h"
-#include "model/piece_life.h"
 #include "model/pieces.h"
 #include "setup/game_state.h"
+#include "support/bench_world.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QScrollBar>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -27,37 +25,17 @@ constexpr int kSprites = 400;
 
 void buildWorld(int16_t side)
 {
-    gintMapColumns = side;
-    gintMapRows = side;
-    glngNumOfSquares = int32_t{side} * side;
-    gbytTileSize = 32;
-    gbytGameType = GameType::OnePlayer;
-    glngGpieceUpperBound = GetMaxGpieceArraySizeF();
-    Gpiece.assign(static_cast<size_t>(glngGpieceUpperBound) + 1, PieceInfo{});
-    imgPiece.clear();
-    clearImagePictures();
-    glngFirstCityIndex = glngNumOfSquares + 1;
-    const uint8_t kinds[] = {Typ::Clear, Typ::Forest, Typ::Mountain, Typ::Water, Typ::Water, Typ::Wasteland};
-    for (int32_t q = 1; q <= glngNumOfSquares; ++q)
-        AssignPieceInfoP(q, kinds[(q * 7) % 6], Cat::Square, q, Own::Neutral, 0, 0, 0, View::Explored,
-                         q % 11 == 0 ? View::Unexplored : View::Explored, 0);
+    buildBenchTerrain(side, 7, 11);
     // Sprites over the first 40 x 40 squares, where the view scrolls.
-    glngTotNumOfPieces = glngNumOfSquares;
-    glngNextPieceIndex = glngNumOfSquares;
-    const int units = std::min(kSprites, glngGpieceUpperBound - glngNumOfSquares - 1);
-    imgPiece.resize(static_cast<size_t>(units) + 1);
+    const int units = benchUnitCount(kSprites);
     const int spread = std::min<int>(40, side);
     for (int i = 0; i < units; ++i) {
-        const int32_t index = ++glngTotNumOfPieces;
         const int row = 1 + (i * 13) % spread;
         const int column = 1 + (i * 7) % spread;
         const int32_t loc = (row - 1) * side + column;
-        AssignPieceInfoP(index, Typ::Infantry, Cat::Land, loc, static_cast<uint8_t>(1 + i % 2), 2, 1, 0, Ord::None,
-                         Mis::None, 0);
+        const int32_t index = addBenchInfantry(i, loc);
         const int16_t k = GetICIF(index);
         SpriteImage& image = spriteImage(k);
-        image.loaded = true;
-        image.visible = true;
         image.left = (column - 1) * 32;
         image.top = (row - 1) * 32;
         image.zOrder = i;
@@ -70,17 +48,11 @@ void buildWorld(int16_t side)
     }
 }
 
-double millisecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    useOffscreenPlatform();
     QApplication app(argc, argv);
     std::printf("view 1600 x 1000 inner pixels, %d sprite images, tile 32 px\n", kSprites);
     std::printf("%8s %8s %16s %16s %16s\n", "columns", "view", "full cold (ms)", "full warm (ms)",

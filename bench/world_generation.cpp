@@ -11,6 +11,7 @@
 #include "setup/initialize.h"
 #include "setup/setup_outputs.h"
 #include "setup/world_generator.h"
+#include "support/bench_world.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -39,8 +40,7 @@ double generateOnce(int16_t columns, uint32_t seed)
     const auto start = std::chrono::steady_clock::now();
     NewGame1PlayerInitializeP();
     NewGame1PlayerBuildMapP();
-    const auto end = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::milli>(end - start).count();
+    return millisecondsSince(start);
 }
 
 } // namespace
@@ -49,8 +49,7 @@ int main(int argc, char* argv[])
 {
     // The city images are composed from the sprite sheet, which needs the
     // application, though no window is shown.
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    useOffscreenPlatform();
     QApplication app(argc, argv);
     // Errors go to a throw-away log, never the player's.
     QTemporaryDir home;

@@ -19,15 +19,6 @@
 
 namespace {
 
-template <typename Step>
-void skipOnError(Step&& step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
-}
-
 bool isUnitType(uint8_t type) { return type >= Typ::Infantry && type <= Typ::IcbmSub; }
 
 void showImage(int16_t image, bool visible)

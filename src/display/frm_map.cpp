@@ -273,7 +273,7 @@ void FrmMap::squaresChanged(int32_t firstSquare, int32_t lastSquare)
     picScrollMap->invalidateSquares(firstSquare, lastSquare);
 }
 
-void FrmMap::terrainPainted(int32_t firstSquare, int32_t lastSquare)
+void FrmMap::showSquareTiles(int32_t firstSquare, int32_t lastSquare)
 {
     picScrollMap->paintTilesNow(firstSquare, lastSquare);
 }
@@ -281,7 +281,7 @@ void FrmMap::terrainPainted(int32_t firstSquare, int32_t lastSquare)
 void FrmMap::infoBarChanged()
 {
     // The text keeps CR LF line ends; the box breaks lines at each.
-    txtInfoBar->setPlainText(QString::fromStdString(gstrInfoBarText).replace("\r\n", "\n"));
+    txtInfoBar->setPlainText(QString::fromStdString(infoBarText).replace("\r\n", "\n"));
 }
 
 void FrmMap::refreshWindow() { repaint(); }

@@ -139,7 +139,7 @@ public:
     void squaresChanged(int32_t firstSquare, int32_t lastSquare) override;
     void infoBarChanged() override;
     void setInfoBarBackground(uint8_t red, uint8_t green, uint8_t blue) override;
-    void terrainPainted(int32_t firstSquare, int32_t lastSquare) override;
+    void showSquareTiles(int32_t firstSquare, int32_t lastSquare) override;
     void refreshWindow() override;
 
     // ---- Life cycle, start and remembered menus (setup/frm_map_life_cycle.cpp,

@@ -77,13 +77,13 @@ void ViewerLargeAdjustLocatorVerticalP()
         viewer->ViewerLargeAdjustLocatorVerticalP();
 }
 
-void XlViewerSizeLocator(int width, int height)
+void xlViewerSizeLocator(int width, int height)
 {
     if (FrmViewer* viewer = gOpen)
         viewer->shpViewer->resize(std::max(width, 0), std::max(height, 0));
 }
 
-void XlViewerPlaceLocator(int left, int top)
+void xlViewerPlaceLocator(int left, int top)
 {
     if (FrmViewer* viewer = gOpen)
         viewer->shpViewer->move(left, top);

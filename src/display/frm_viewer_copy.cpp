@@ -113,7 +113,7 @@ void FrmViewer::picMove_MouseUp(int16_t /*Button*/, int16_t /*Shift*/, float /*X
         const TerrainBlock source{static_cast<int16_t>(squareNumber(frameLeft_, s) + 1),
                                   static_cast<int16_t>(squareNumber(frameTop_, s) + 1), squareNumber(frameWidth_, s),
                                   squareNumber(frameHeight_, s)};
-        CopyTerrainBlockP(source, static_cast<int16_t>(squareNumber(left, s) + 1),
+        copyTerrainBlock(source, static_cast<int16_t>(squareNumber(left, s) + 1),
                           static_cast<int16_t>(squareNumber(top, s) + 1));
         mnuSettingsRefresh_Click();
         if (FrmMap* map = frmMap()) {

@@ -19,6 +19,6 @@ void ViewerLargeAdjustLocatorVerticalP();
 // Sizes the strategic map's locator in pixels of its picture (the main
 // window's layout and the map maker's map loading do this); nothing happens
 // while the window is closed.
-void XlViewerSizeLocator(int width, int height);
+void xlViewerSizeLocator(int width, int height);
 // Puts the locator at a pixel position of the strategic map picture.
-void XlViewerPlaceLocator(int left, int top);
+void xlViewerPlaceLocator(int left, int top);

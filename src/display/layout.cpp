@@ -7,9 +7,11 @@
 #include "display/layout.h"
 #include "display/layout_twips.h"
 #include "display/picture_box.h"
+#include "display/radar.h"
 #include "display/scrolling_bars.h"
 #include "model/pieces.h"
 #include "platform/guard.h"
+#include "platform/int_div.h"
 #include "setup/game_state.h"
 
 #include <QGroupBox>
@@ -19,17 +21,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include <cmath>
-
 namespace {
-
-// Int(a / b) of the classic arithmetic: floor, and a division by zero is an error.
-int intDiv(double a, double b)
-{
-    if (b == 0)
-        throw RuntimeError("Division by zero");
-    return static_cast<int>(std::floor(a / b));
-}
 
 uint8_t toByte(int value)
 {
@@ -37,8 +29,6 @@ uint8_t toByte(int value)
         throw Overflow();
     return static_cast<uint8_t>(value);
 }
-
-bool fitsRadar() { return gintMapColumns <= 120 && gintMapRows <= 120; }
 
 } // namespace
 
@@ -93,6 +83,19 @@ void layOutMapView(FrmMap& f, const char* name)
     });
 }
 
+// The side panel beside the view, as tall as the view, its bar and the info
+// bar.
+void placeSidePanel(FrmMap& f, const char* name)
+{
+    runGuardedSteps({
+        {name, [&] { f.freMap->move(f.vsbMap->width() + f.picMap->width() + 5, f.freMap->y()); }},
+        {name,
+         [&] {
+             f.freMap->resize(f.freMap->width(), f.picMap->height() + f.hsbMap->height() + f.txtInfoBar->height());
+         }},
+    });
+}
+
 void placeInfoBar(FrmMap& f, const char* name)
 {
     runGuardedSteps({
@@ -110,18 +113,18 @@ void sizeLocators(FrmMap& f, const char* name)
         {name,
          [&] {
              if (gbolIsViewerOpen)
-                 XlViewerSizeLocator(intDiv(f.picMap->width(), t) * gbytViewerScale,
+                 xlViewerSizeLocator(intDiv(f.picMap->width(), t) * gbytViewerScale,
                                      intDiv(f.picMap->height(), t) * gbytViewerScale);
          }},
         {name,
          [&] {
-             if (fitsRadar())
+             if (radarFitsMap())
                  f.shpViewer->resize(intDiv(120, gintMapColumns) * intDiv(f.picMap->width(), t),
                                      f.shpViewer->height());
          }},
         {name,
          [&] {
-             if (fitsRadar())
+             if (radarFitsMap())
                  f.shpViewer->resize(f.shpViewer->width(),
                                      intDiv(120, gintMapColumns) * intDiv(f.picMap->height(), t));
          }},
@@ -136,11 +139,7 @@ void FrmMap::BuildingMapResizeElseP()
     layOutMapView(*this, name);
     // The frame takes the info bar's height from before this layout sets
     // it: after a game's start it ends 17 px short until the next resize.
-    runGuardedSteps({
-        {name, [&] { freMap->move(vsbMap->width() + picMap->width() + 5, freMap->y()); }},
-        {name,
-         [&] { freMap->resize(freMap->width(), picMap->height() + hsbMap->height() + txtInfoBar->height()); }},
-    });
+    placeSidePanel(*this, name);
     placeInfoBar(*this, name);
     runGuardedSteps({
         {name,
@@ -156,7 +155,8 @@ void FrmMap::BuildingMapResizeElseP()
          }},
         {name,
          [&] {
-             setTwipsTop(cmdTestConnection, (freMap->height() - 17) * 15.5 - twipsHeight(cmdTestConnection));
+             setTwipsTop(cmdTestConnection,
+                         (freMap->height() - 17) * kLayoutTwipsPerPixel - twipsHeight(cmdTestConnection));
          }},
         // The two buttons overlap by 15.5 twips.
         {name,
@@ -169,12 +169,8 @@ void FrmMap::BuildingMapResizeP()
 {
     const char* name = "BuildingMapResizeP";
     layOutMapView(*this, name);
-    runGuardedSteps({
-        {name, [&] { txtInfoBar->resize(txtInfoBar->width(), 51); }},
-        {name, [&] { freMap->move(vsbMap->width() + picMap->width() + 5, freMap->y()); }},
-        {name,
-         [&] { freMap->resize(freMap->width(), picMap->height() + hsbMap->height() + txtInfoBar->height()); }},
-    });
+    guardP(name, [&] { txtInfoBar->resize(txtInfoBar->width(), 51); });
+    placeSidePanel(*this, name);
     placeInfoBar(*this, name);
     runGuardedSteps({
         {name,

@@ -8,7 +8,7 @@
 
 // The text of the info bar txtInfoBar under the map, newest line on top: the
 // rules write it and call mapDisplay().infoBarChanged(); the window shows it.
-inline std::string gstrInfoBarText;
+inline std::string infoBarText;
 
 class MapDisplay {
 public:
@@ -21,8 +21,9 @@ public:
     virtual void infoBarChanged() {}
     // The info bar's background colour (the low-fuel warning flashes it red).
     virtual void setInfoBarBackground(uint8_t /*red*/, uint8_t /*green*/, uint8_t /*blue*/) {}
-    // The painters drew these squares' tiles into the terrain picture; show them.
-    virtual void terrainPainted(int32_t /*firstSquare*/, int32_t /*lastSquare*/) {}
+    // The tile painters: show these squares' tiles as their records now give
+    // them, at once and dark or not.
+    virtual void showSquareTiles(int32_t /*firstSquare*/, int32_t /*lastSquare*/) {}
     // Lines 2 to 4 of the patrol-line array linPatrol are loaded beside line 1
     // (a new world or a world read from a file).
     virtual void loadPatrolLines() {}

@@ -1,10 +1,9 @@
 #include "display/map_view.h"
 
-#include "display/frm_pictures.h"
+#include "display/painters.h"
 #include "display/painters_surfaces.h"
 #include "display/picture_box.h"
 #include "display/sprite_images.h"
-#include "display/sprite_sheet.h"
 #include "model/pieces.h"
 
 #include <QLabel>
@@ -89,13 +88,6 @@ void MapView::keepRange(int firstRow, int firstColumn, int lastRow, int lastColu
     columnsOfMap_ = gintMapColumns;
 }
 
-namespace {
-
-// The sheet cell of the square's tile as its record gives it.
-QPoint tileCell(int32_t square) { return {GetSpriteLeftByIndexF(square), GetSpriteTopByIndexF(square)}; }
-
-} // namespace
-
 void MapView::queueTile(int32_t square, int k, QPoint cell)
 {
     stamps_[static_cast<size_t>(k)] = Stamp{Shown::Tile, cell, false};
@@ -108,7 +100,7 @@ void MapView::showTile(int32_t square)
     const int k = keptIndex(square);
     if (k < 0)
         return;
-    const QPoint cell = tileCell(square);
+    const QPoint cell = squareTileCell(square);
     const Stamp& s = stamps_[static_cast<size_t>(k)];
     if (s.dirty || s.shown != Shown::Tile || s.cell != cell)
         queueTile(square, k, cell);
@@ -134,23 +126,17 @@ void MapView::flushTiles()
 {
     if (pendingTiles_.empty())
         return;
-    const QImage& sheet = frmPicturesForm().sheet();
     QPainter p(&terrain_);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
     p.translate(-(firstColumn_ - 1) * tile_, -(firstRow_ - 1) * tile_);
-    // Parts of a cell beyond the sheet copy as black.
-    for (const PendingTile& t : pendingTiles_) {
-        const QRect target = cellRect(t.square);
-        p.fillRect(target, Qt::black);
-        p.drawImage(target, sheet, QRect(t.cell, QSize(tile_, tile_)));
-    }
+    for (const PendingTile& t : pendingTiles_)
+        paintTileCell(p, cellRect(t.square), t.cell);
     pendingTiles_.clear();
 }
 
 void MapView::paintTilesNow(int32_t firstSquare, int32_t lastSquare)
 {
     forKeptSquares(firstSquare, lastSquare,
-                   [this](int32_t square, Stamp&) { queueTile(square, keptIndex(square), tileCell(square)); });
+                   [this](int32_t square, Stamp&) { queueTile(square, keptIndex(square), squareTileCell(square)); });
 }
 
 void MapView::invalidateSquares(int32_t firstSquare, int32_t lastSquare)

@@ -49,7 +49,8 @@ public:
     // that is left as it is; squares outside the kept range are skipped.
     void showTile(int32_t square);
     void showBackground(int32_t square);
-    // The painters drew these squares' tiles: show them, dark or not.
+    // The tile painters asked for these squares' tiles: show them as their
+    // records give them, dark or not.
     void paintTilesNow(int32_t firstSquare, int32_t lastSquare);
 
     // Squares to paint again at the next paint.

@@ -11,9 +11,6 @@
 
 #include <QPainter>
 
-#include <algorithm>
-#include <limits>
-
 namespace {
 
 constexpr uint8_t kDark = View::Unexplored;
@@ -27,16 +24,13 @@ void clearScratch(QImage& box, const QColor& background)
     box.fill(background);
 }
 
-// Plain copy of the sheet cell at (left, top) to (x, y) of target. Parts of
-// the cell outside the sheet copy as black.
-void copyCell(QImage& target, int x, int y, int16_t left, int16_t top)
+// Plain copy of the sheet cell at `cell` to topLeft of target.
+void copyCell(QImage& target, QPoint topLeft, QPoint cell)
 {
     if (target.isNull())
         return;
-    const QImage cell = frmPicturesForm().sheet().copy(left, top, tileSize(), tileSize());
     QPainter p(&target);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(x, y, cell);
+    paintTileCell(p, QRect(topLeft, QSize(tileSize(), tileSize())), cell);
 }
 
 void drawOver(QImage& target, const QImage& picture)
@@ -58,26 +52,14 @@ void copyMaskedByType(QImage& target, uint8_t type, uint8_t owner, int32_t squar
                GetMaskLeftByTypeF(type), GetMaskTopByTypeF(type));
 }
 
-void copyTileOfSquare(QImage& target, int x, int y, int32_t square)
-{
-    copyCell(target, x, y, GetSpriteLeftByIndexF(square), GetSpriteTopByIndexF(square));
-}
-
 bool isTerrain(uint8_t type) { return type >= Typ::Clear && type <= Typ::Border; }
 
-// The square's tile at its own place in target.
-void paintSquareTile(QImage& target, int32_t square)
+// The map widget copies the tile when it shows the square; an unknown
+// square is still this painter's error.
+void showSquareTile(int32_t square)
 {
-    if (gintMapColumns <= 0)
-        throw RuntimeError("Division by zero");
-    const int32_t row = (square - 1) / gintMapColumns + 1;
-    const int32_t column = square - (row - 1) * gintMapColumns;
-    const int32_t x = (column - 1) * tileSize();
-    const int32_t y = (row - 1) * tileSize();
-    if (x < std::numeric_limits<int16_t>::min() || x > std::numeric_limits<int16_t>::max() ||
-        y < std::numeric_limits<int16_t>::min() || y > std::numeric_limits<int16_t>::max())
-        throw Overflow();
-    copyTileOfSquare(target, x, y, square);
+    piece(square);
+    mapDisplay().showSquareTiles(square, square);
 }
 
 } // namespace
@@ -99,8 +81,9 @@ void PaintingMessageBoxP(uint8_t type, uint8_t owner)
              // Terrain is a plain tile; Clear, Forest and Mountain show the
              // coast of the square last clicked.
              if (isTerrain(type))
-                 copyCell(picBuy, 0, 0, GetSpriteLeftByTypeF(type, owner, glngClickedSquare),
-                          GetSpriteTopByTypeF(type, owner, glngClickedSquare));
+                 copyCell(picBuy, {0, 0},
+                          {GetSpriteLeftByTypeF(type, owner, glngClickedSquare),
+                           GetSpriteTopByTypeF(type, owner, glngClickedSquare)});
              else
                  copyMaskedByType(picBuy, type, owner, 0);
          }},
@@ -111,7 +94,7 @@ void PaintingUnitsOnLoadP(uint8_t type, int32_t square, uint8_t owner)
 {
     runGuardedSteps({
         {"PaintingUnitsOnLoadP", [] { clearScratch(picBitBlt, kPicBitBltBackground); }},
-        {"PaintingUnitsOnLoadP", [&] { copyTileOfSquare(picBitBlt, 0, 0, square); }},
+        {"PaintingUnitsOnLoadP", [&] { paintSquareTileAt(picBitBlt, square, {0, 0}); }},
         {"PaintingUnitsOnLoadP", [&] { copyMaskedByType(picBitBlt, type, owner, square); }},
     });
 }
@@ -129,7 +112,7 @@ void PaintingAnimateUnitsP(int32_t piece)
              const int32_t top = ::piece(square).OcI;
              const int16_t topImage = GetICIF(top);
              if (top == piece || topImage == -1)
-                 copyTileOfSquare(picBitBlt, 0, 0, square);
+                 paintSquareTileAt(picBitBlt, square, {0, 0});
              else
                  drawOver(picBitBlt, imagePicture(topImage));
          }},
@@ -156,7 +139,9 @@ void PaintingAnimateCapitalP(int32_t capital)
              clearScratch(picCapital.at(static_cast<size_t>(i)), kPicBitBltBackground);
          }},
         {"PaintingAnimateCapitalP",
-         [&] { copyTileOfSquare(picCapital.at(static_cast<size_t>(i)), 0, 0, GetGindexFromImageLocationF(capital)); }},
+         [&] {
+             paintSquareTileAt(picCapital.at(static_cast<size_t>(i)), GetGindexFromImageLocationF(capital), {0, 0});
+         }},
         {"PaintingAnimateCapitalP",
          [&] {
              copyMasked(picCapital.at(static_cast<size_t>(i)), GetSpriteLeftByIndexF(capital),
@@ -169,15 +154,12 @@ void PaintingSingleUnitP(int16_t image, uint8_t type, uint8_t owner, int32_t squ
 {
     if (image == 0) {
         // A terrain change: no image is involved, only the map's tile.
-        guardP("PaintingSingleUnitP", [&] {
-            paintSquareTile(scrollMapPicture(), square);
-            mapDisplay().terrainPainted(square, square);
-        });
+        guardP("PaintingSingleUnitP", [&] { showSquareTile(square); });
         return;
     }
     runGuardedSteps({
         {"PaintingSingleUnitP", [] { clearScratch(picBuy, kPicBuyBackground); }},
-        {"PaintingSingleUnitP", [&] { copyTileOfSquare(picBuy, 0, 0, square); }},
+        {"PaintingSingleUnitP", [&] { paintSquareTileAt(picBuy, square, {0, 0}); }},
         {"PaintingSingleUnitP", [&] { copyMaskedByType(picBuy, type, owner, square); }},
         {"PaintingSingleUnitP",
          [&] {
@@ -189,10 +171,7 @@ void PaintingSingleUnitP(int16_t image, uint8_t type, uint8_t owner, int32_t squ
 
 void PaintingMapSquareP(int32_t square)
 {
-    guardP("PaintingMapSquareP", [&] {
-        paintSquareTile(scrollMapPicture(), square);
-        mapDisplay().terrainPainted(square, square);
-    });
+    guardP("PaintingMapSquareP", [&] { showSquareTile(square); });
 }
 
 void PaintingTerrainStyleRoughP()
@@ -203,14 +182,12 @@ void PaintingTerrainStyleRoughP()
         if (gbolIsGameStarted)
             return;
         const int32_t squares = int32_t{gintMapColumns} * gintMapRows;
-        for (int32_t square = 1; square <= squares; ++square) {
-            try {
+        // One square never stops the rest.
+        for (int32_t square = 1; square <= squares; ++square)
+            skipOnError([&] {
                 if (piece(square).Mis != kDark)
                     PaintingMapSquareP(square);
-            } catch (...) {
-                // One square never stops the rest.
-            }
-        }
+            });
     });
 }
 
@@ -222,33 +199,34 @@ void PaintingTerrainStyleRoughRadiusP(int32_t pieceIndex)
         const int32_t location = piece(pieceIndex).Loc;
         const int32_t row = (location - 1) / gintMapColumns + 1;
         const int32_t column = location - (row - 1) * gintMapColumns;
-        // Not clipped at the edges: an engineer never stands on the Border ring.
+        // Not clipped at the edges: an engineer never stands on the Border
+        // ring, and a square past the map is skipped without a log line.
         for (int32_t r = row - 1; r <= row + 1; ++r)
-            for (int32_t c = column - 1; c <= column + 1; ++c) {
-                try {
-                    PaintingTerrainSquareP((r - 1) * gintMapColumns + c);
-                } catch (...) {
-                    // On to the next square, without a log line.
-                }
-            }
+            for (int32_t c = column - 1; c <= column + 1; ++c)
+                PaintingTerrainSquareP((r - 1) * gintMapColumns + c);
     });
 }
 
 void PaintingTerrainSquareP(int32_t square)
 {
-    try {
+    // Errors here are skipped silently, whatever the error switches say.
+    skipOnError([&] {
         const PieceInfo& p = piece(square);
-        if (p.Mis == kDark || !isTerrain(p.Typ))
-            return;
-        PaintingMapSquareP(square);
-    } catch (...) {
-        // Errors here are skipped silently, whatever the error switches say.
-    }
+        if (p.Mis != kDark && isTerrain(p.Typ))
+            PaintingMapSquareP(square);
+    });
 }
 
-void paintSquareTiles(QImage& target, int32_t firstSquare, int32_t lastSquare)
+QPoint squareTileCell(int32_t square) { return {GetSpriteLeftByIndexF(square), GetSpriteTopByIndexF(square)}; }
+
+void paintTileCell(QPainter& p, const QRect& target, QPoint cell)
 {
-    const int32_t squares = int32_t{gintMapColumns} * gintMapRows;
-    for (int32_t square = std::max(firstSquare, int32_t{1}); square <= std::min(lastSquare, squares); ++square)
-        guardP("PaintingMapSquareP", [&] { paintSquareTile(target, square); });
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(target, Qt::black);
+    p.drawImage(target, frmPicturesForm().sheet(), QRect(cell, target.size()));
+}
+
+void paintSquareTileAt(QImage& picture, int32_t square, QPoint topLeft)
+{
+    copyCell(picture, topLeft, squareTileCell(square));
 }

@@ -7,21 +7,9 @@
 
 namespace {
 
-QImage gOwnScrollMap;
-QImage* gScrollMapTarget = nullptr;
 std::vector<QImage> gImagePictures;
 
 } // namespace
-
-QImage& scrollMapPicture() { return gScrollMapTarget ? *gScrollMapTarget : gOwnScrollMap; }
-
-void setScrollMapTarget(QImage* target) { gScrollMapTarget = target; }
-
-void resetScrollMapPicture(int width, int height)
-{
-    gOwnScrollMap = QImage(width, height, QImage::Format_RGB32);
-    gOwnScrollMap.fill(Qt::black);
-}
 
 const QImage& imagePicture(int16_t image)
 {

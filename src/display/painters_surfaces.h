@@ -5,8 +5,6 @@
 // - The scratch pictures: one cell each, composed by a painter and then
 //   handed to whoever shows them (an image, a buy picture, the information
 //   window's picture).
-// - The map's terrain picture (picScrollMap): the map widget either installs
-//   its own QImage as the target or shows this one.
 // - The picture each sprite image (imgPiece) shows: the map widget draws
 //   imagePicture(i) at imgPiece[i]'s place.
 
@@ -25,21 +23,6 @@ inline std::array<QImage, 3> picCapital;  // entries 1 and 2, one per capital
 
 inline const QColor kPicBuyBackground{192, 192, 192};
 inline const QColor kPicBitBltBackground{128, 128, 128};
-
-// The terrain picture the tile painters draw into: the installed target, or
-// the painters' own picture when none is installed. Where nothing was
-// painted it stays black.
-QImage& scrollMapPicture();
-// Installs target (not owned) as the terrain picture; nullptr goes back to
-// the painters' own.
-void setScrollMapTarget(QImage* target);
-// Makes the painters' own terrain picture width x height pixels of black.
-void resetScrollMapPicture(int width, int height);
-
-// Copies the tiles of squares firstSquare..lastSquare, as their records show
-// them, to their places in target. The map widget uses it to fill a picture
-// of its own; squares outside the map are skipped.
-void paintSquareTiles(QImage& target, int32_t firstSquare, int32_t lastSquare);
 
 // The picture each sprite image shows (index = image index). An image never
 // given a picture shows an empty one.

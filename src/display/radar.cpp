@@ -19,6 +19,8 @@ bool paintRadarPicture(QImage& picture)
     return true;
 }
 
+bool radarFitsMap() { return gintMapColumns <= 120 && gintMapRows <= 120; }
+
 PickedSquare squareUnderPoint(double x, double y, int scale)
 {
     if (scale < 1)

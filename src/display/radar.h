@@ -11,6 +11,10 @@
 // returns false.
 bool paintRadarPicture(QImage& picture);
 
+// Whether the radar's locator shpViewer follows the main map's view: only on
+// maps of up to 120 squares a side, where a square is whole radar pixels.
+bool radarFitsMap();
+
 // The square under a point of a picture drawn scale pixels a square.
 struct PickedSquare {
     int16_t column = 0;

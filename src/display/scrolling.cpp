@@ -4,11 +4,13 @@
 #include "display/scrolling.h"
 
 #include "display/frm_map.h"
+#include "display/frm_viewer_geometry.h"
 #include "display/frm_viewer_state.h"
 #include "display/layout.h"
 #include "display/map_display.h"
 #include "display/map_view.h"
 #include "display/picture_box.h"
+#include "display/radar.h"
 #include "display/radar_state.h"
 #include "display/scrolling_bars.h"
 #include "display/sprite_images.h"
@@ -17,6 +19,7 @@
 #include "model/geometry.h"
 #include "model/pieces.h"
 #include "platform/guard.h"
+#include "platform/int_div.h"
 #include "setup/game_state.h"
 
 #include <QScrollBar>
@@ -27,37 +30,8 @@
 
 namespace {
 
-bool fitsRadar() { return gintMapColumns <= 120 && gintMapRows <= 120; }
-
-int intDiv(double a, double b)
-{
-    if (b == 0)
-        throw RuntimeError("Division by zero");
-    return static_cast<int>(std::floor(a / b));
-}
-
 // A single assigned to a pixel property: nearest whole pixel, halves to even.
 int toPixel(double v) { return static_cast<int>(std::nearbyint(v)); }
-
-// The paint and the drag skip a failing step silently.
-template <typename Step>
-void skipOnError(Step&& step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
-}
-
-// Keeps the radar locator inside the radar picture along one axis.
-int clampLocator(int place, int size, int scaleSize)
-{
-    if (place < 0)
-        place = 0;
-    if (place + size > scaleSize)
-        place = scaleSize - size;
-    return place;
-}
 
 // Brings the image to the front. The z counter is renumbered when it grows
 // large, keeping every image's order.
@@ -93,11 +67,11 @@ void FrmMap::hsbMap_Change()
          }},
         {"frmMap_hsbMap_Change",
          [&] {
-             if (!fitsRadar())
+             if (!radarFitsMap())
                  return;
              // Maps are square, so the rows give the radar's size of a square.
              const int left = intDiv(120, gintMapRows) * hsbMap->value();
-             shpViewer->move(clampLocator(left, shpViewer->width(), picViewer->width()), shpViewer->y());
+             shpViewer->move(keepLocatorInside(left, shpViewer->width(), picViewer->width()), shpViewer->y());
          }},
     });
 }
@@ -113,10 +87,10 @@ void FrmMap::vsbMap_Change()
          }},
         {"frmMap_vsbMap_Change",
          [&] {
-             if (!fitsRadar())
+             if (!radarFitsMap())
                  return;
              const int top = intDiv(120, gintMapRows) * vsbMap->value();
-             shpViewer->move(shpViewer->x(), clampLocator(top, shpViewer->height(), picViewer->height()));
+             shpViewer->move(shpViewer->x(), keepLocatorInside(top, shpViewer->height(), picViewer->height()));
          }},
     });
 }
@@ -165,17 +139,18 @@ void FrmMap::ScrollMapToLocationP(float X, float Y, std::optional<int32_t> Locat
     });
     // The radar locator is centred on the point itself, not on the square.
     step([&] {
-        if (!fitsRadar())
+        if (!radarFitsMap())
             return;
-        shpViewer->move(shpViewer->x(), clampLocator(toPixel(Y - shpViewer->height() / 2), shpViewer->height(),
+        shpViewer->move(shpViewer->x(), keepLocatorInside(toPixel(Y - shpViewer->height() / 2), shpViewer->height(),
                                                      picViewer->height()));
-        shpViewer->move(clampLocator(toPixel(X - shpViewer->width() / 2), shpViewer->width(), picViewer->width()),
+        shpViewer->move(keepLocatorInside(toPixel(X - shpViewer->width() / 2), shpViewer->width(), picViewer->width()),
                         shpViewer->y());
     });
 }
 
 void FrmMap::picScrollMap_Paint()
 {
+    // The paint, like the drag painting below, skips a failing step silently.
     const int t = gbytTileSize;
     int firstRow = 1, firstColumn = 1, lastRow = 0, lastColumn = 0;
     skipOnError([&] {
@@ -191,10 +166,7 @@ void FrmMap::picScrollMap_Paint()
     });
     skipOnError([&] { picScrollMap->keepRange(firstRow, firstColumn, lastRow, lastColumn); });
 
-    int32_t top = 0;
-    for (const SpriteImage& s : imgPiece)
-        if (s.loaded)
-            top = std::max(top, s.zOrder);
+    int32_t top = zOrderRange().highest;
     for (int row = firstRow; row <= lastRow; ++row)
         for (int column = firstColumn; column <= lastColumn; ++column) {
             const int32_t square = static_cast<int32_t>(row - 1) * gintMapColumns + column;
@@ -234,16 +206,13 @@ void FrmMap::picScrollMap_MouseMove(int16_t Button, int16_t Shift, float X, floa
         // structures or units.
         const bool dragged = (item >= Typ::Clear && item <= Typ::Mountain) || (item >= Typ::Water && item <= Typ::LandOil);
         if (dragged)
-            MapMakerPlaceTerrainP(square, item, gbytMouseButtonColors.at(static_cast<size_t>(Button)));
+            placeMapMakerTerrain(square, item, gbytMouseButtonColors.at(static_cast<size_t>(Button)));
     });
 }
 
 void bringImageToFront(int16_t image)
 {
-    int32_t top = 0;
-    for (const SpriteImage& s : imgPiece)
-        if (s.loaded)
-            top = std::max(top, s.zOrder);
+    int32_t top = zOrderRange().highest;
     raiseImage(image, top);
     mapDisplay().imageChanged(image);
 }

@@ -43,7 +43,7 @@ bool isBlockOnMap(const TerrainBlock& block)
         && block.firstRow + block.rows - 1 <= gintMapRows;
 }
 
-bool CopyTerrainBlockP(const TerrainBlock& source, int16_t targetColumn, int16_t targetRow)
+bool copyTerrainBlock(const TerrainBlock& source, int16_t targetColumn, int16_t targetRow)
 {
     const TerrainBlock target{targetColumn, targetRow, source.columns, source.rows};
     if (!isBlockOnMap(source) || !isBlockOnMap(target))

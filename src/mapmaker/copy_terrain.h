@@ -21,4 +21,4 @@ bool isBlockOnMap(const TerrainBlock& block);
 // every other target square takes the copy with its own location and no
 // occupant. Changes nothing and returns false when either block leaves the
 // map.
-bool CopyTerrainBlockP(const TerrainBlock& source, int16_t targetColumn, int16_t targetRow);
+bool copyTerrainBlock(const TerrainBlock& source, int16_t targetColumn, int16_t targetRow);

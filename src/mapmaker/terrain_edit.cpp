@@ -3,22 +3,9 @@
 #include "combat/darkness_mask.h"
 #include "display/painters.h"
 #include "model/pieces.h"
+#include "platform/guard.h"
 
-namespace {
-
-// The drag painting reports nothing: a failing step is skipped.
-template <typename Step>
-void skipOnError(Step&& step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
-}
-
-} // namespace
-
-void MapMakerPlaceTerrainP(int32_t square, uint8_t item, uint8_t owner)
+void placeMapMakerTerrain(int32_t square, uint8_t item, uint8_t owner)
 {
     // The tile is painted before the type changes; the mask's repaint then
     // shows the new type and its neighbours' new coasts.

@@ -8,4 +8,4 @@
 // the oil fields get oil value 10. The square and its neighbours' coasts are
 // painted anew with the map's next paint. A step that fails is skipped
 // without a report, as the drag painting wants.
-void MapMakerPlaceTerrainP(int32_t square, uint8_t item, uint8_t owner);
+void placeMapMakerTerrain(int32_t square, uint8_t item, uint8_t owner);

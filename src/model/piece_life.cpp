@@ -30,29 +30,25 @@ bool sendsCreation()
     return gbytGameType == GameType::Network && !gbolIsRemoteAction && gbolIsGameStarted;
 }
 
-int32_t highestZOrder()
-{
-    int32_t z = 0;
-    for (const SpriteImage& image : imgPiece)
-        if (image.loaded)
-            z = std::max(z, image.zOrder);
-    return z;
-}
-
-int32_t lowestZOrder()
-{
-    int32_t z = 0;
-    for (const SpriteImage& image : imgPiece)
-        if (image.loaded)
-            z = std::min(z, image.zOrder);
-    return z;
-}
-
 void bringToFront(int32_t piece)
 {
     const int16_t k = GetICIF(piece);
-    spriteImage(k).zOrder = highestZOrder() + 1;
+    spriteImage(k).zOrder = zOrderRange().highest + 1;
     mapDisplay().imageChanged(k);
+}
+
+// What a record starts a life with, and what it keeps after one: no
+// destination, patrol, age, battles, cargo mark or piece on top.
+void clearLifeFields(PieceInfo& p)
+{
+    p.Des = 0;
+    p.Pat = 0;
+    p.PatStr = "0";
+    p.Age = 0;
+    p.Bat = 0;
+    p.Cry = "A";
+    p.OcT = OcT::Empty;
+    p.OcI = NoOccupant;
 }
 
 int16_t startingFuel(uint8_t type)
@@ -106,15 +102,8 @@ void AssignPieceInfoP(int32_t index, uint8_t Typ, uint8_t Cat, int32_t Loc, uint
              p.Ord = Ord;
              p.Mis = Mis;
              p.Hnt = Hnt;
-             p.Des = 0;
-             p.Pat = 0;
-             p.PatStr = "0";
+             clearLifeFields(p);
              p.Alv = true;
-             p.Age = 0;
-             p.Bat = 0;
-             p.Cry = "A";
-             p.OcT = OcT::Empty;
-             p.OcI = NoOccupant;
              p.Fue = startingFuel(Typ);
              if (Typ == Typ::City || Typ == Typ::NeutralCity || Typ == Typ::Mine) {
                  PieceInfo& square = piece(Loc);
@@ -178,7 +167,7 @@ void LoadPieceP(uint8_t spriteCode, int16_t top, int16_t left, int32_t index, ui
              image.left = left;
              image.visible = false;
              image.enabled = true;
-             image.zOrder = lowestZOrder() - 1;
+             image.zOrder = zOrderRange().lowest - 1;
              mapDisplay().imageChanged(k);
          }},
         {"LoadPieceP",
@@ -205,16 +194,9 @@ void AssignDeadValuesP(int32_t pieceIndex, bool remote)
         p.Val = 0;
         p.Ord = 0;
         p.Mis = 0;
-        p.Des = 0;
-        p.Pat = 0;
-        p.PatStr = "0";
         p.Hnt = 0;
         p.Alv = false;
-        p.Age = 0;
-        p.Bat = 0;
-        p.OcT = OcT::Empty;
-        p.OcI = NoOccupant;
-        p.Cry = "A";
+        clearLifeFields(p);
         // Sent even before play has begun; the receiver passes remote = True.
         if (!remote && gbytGameType == GameType::Network)
             RemoteUpdatePropertiesP(pieceIndex);
@@ -265,7 +247,7 @@ bool IsIndexAvailableF(int32_t index)
         std::string text = indexQueryMessage(index);
         DataOutP(text);
         using Clock = std::chrono::steady_clock;
-        const auto deadline = Clock::now() + std::chrono::duration<double>(gdblIndexQueryTimeout);
+        const auto deadline = Clock::now() + std::chrono::duration<double>(indexQueryTimeout);
         while (gbytIndexReply == 1 && messageTransport() && Clock::now() < deadline)
             PauseP(0.01f);
         gAwaitedQuery = 0;

@@ -13,7 +13,7 @@ inline uint8_t gbytIndexReply = 0;
 
 // How long IsIndexAvailableF waits for the other machine before it treats
 // the index as taken (seconds of real time; tests shorten it).
-inline double gdblIndexQueryTimeout = 20.0;
+inline double indexQueryTimeout = 20.0;
 
 // Fills the record as a live piece or square; cities and mines mark their
 // square and come to the front.

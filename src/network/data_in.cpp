@@ -27,6 +27,16 @@ bool allDigits(const std::string& s)
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A peer's bytes as the error log may show them: a line break or the log's
+// own "~" would forge or split its lines.
+std::string printable(std::string text)
+{
+    for (char& c : text)
+        if (c < ' ' || c > '}')
+            c = '?';
+    return text;
+}
+
 // Fixed-position fields of one payload; positions count from 1.
 class Fields {
 public:
@@ -52,8 +62,8 @@ public:
         const std::string digits = payload_.substr(position - 1, width);
         if (!allDigits(digits))
             fail(std::string(what) + " not a number");
-        const int64_t value = std::stoll(digits);
-        if (value < low || value > high)
+        const int64_t value = bounded(digits, high, what);
+        if (value < low)
             fail(std::string(what) + " out of range");
         return value;
     }
@@ -62,9 +72,9 @@ public:
     {
         const bool negative = !payload_.empty() && payload_[0] == '-';
         const std::string digits = negative ? payload_.substr(1) : payload_;
-        if (!allDigits(digits) || digits.size() > 10)
+        if (!allDigits(digits))
             fail("not a number");
-        const int64_t value = negative ? -std::stoll(digits) : std::stoll(digits);
+        const int64_t value = negative ? -bounded(digits, -low, "number") : bounded(digits, high, "number");
         if (value < low || value > high)
             fail("number out of range");
         return value;
@@ -76,6 +86,19 @@ public:
     }
 
 private:
+    // The digits' value, failing as soon as it passes high: a field may be
+    // any length (leading zeros included) and must never overflow.
+    int64_t bounded(const std::string& digits, int64_t high, const char* what) const
+    {
+        int64_t value = 0;
+        for (char c : digits) {
+            value = value * 10 + (c - '0');
+            if (value > high)
+                fail(std::string(what) + " out of range");
+        }
+        return value;
+    }
+
     std::string code_;
     std::string payload_;
 };
@@ -129,7 +152,9 @@ void unitMoved(const Fields& f)
         image.top = (row - 1) * gbytTileSize;
         mapDisplay().imageChanged(GetICIF(index));
     }
-    if (p.Cry.size() >= 2) {
+    // A piece dead on this side carries nothing: its riders would follow it
+    // to square 0.
+    if (p.Alv && p.Cry.size() >= 2) {
         gbolIsRemoteAction = true;
         ContainerMoveContentsP(index);
         gbolIsRemoteAction = false;
@@ -236,6 +261,6 @@ void DataInP(const std::string& text)
         else if (code == "55") statistic(fields);
         else if (code == "63") allowanceReport(fields);
         else if (code == "64") allowanceRestore(fields);
-        else throw BadMessage("Message code not handled: " + code);
+        else throw BadMessage("Message code not handled: " + printable(code));
     });
 }

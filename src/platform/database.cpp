@@ -20,6 +20,19 @@ std::string messageOf(sqlite3* db, int rc)
     return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
 }
 
+// A failure after the file opened names the file, and says so when it is
+// damaged, so the log tells the player which file to mend.
+std::string failureOf(sqlite3* db, int rc, const char* what)
+{
+    std::string file = "database";
+    if (const char* path = db ? sqlite3_db_filename(db, "main") : nullptr; path && *path)
+        file = fs::path(path).filename().string();
+    std::string text = "Database " + file + " " + what + ": " + messageOf(db, rc);
+    if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB)
+        text += " (a damaged file)";
+    return text;
+}
+
 } // namespace
 
 fs::path databasePath() { return programFolder() / "Torvane.db"; }
@@ -57,7 +70,7 @@ Statement::~Statement() { sqlite3_finalize(statement_); }
 void Statement::check(int rc, const char* what) const
 {
     if (rc != SQLITE_OK)
-        throw DatabaseError(std::string("Database ") + what + ": " + messageOf(db_, rc));
+        throw DatabaseError(failureOf(db_, rc, what));
 }
 
 Statement& Statement::bind(int index, int64_t value)
@@ -80,7 +93,7 @@ bool Statement::step()
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    throw DatabaseError(std::string("Database step: ") + messageOf(db_, rc));
+    throw DatabaseError(failureOf(db_, rc, "step"));
 }
 
 void Statement::run()
@@ -129,6 +142,9 @@ void Database::open(const ConnectionString& connection, bool create)
     std::error_code ec;
     if (!create && !fs::exists(connection.dataSource, ec))
         throw DatabaseError("Database " + file_ + " is missing: " + connection.dataSource.string());
+    // The cipher refuses an empty key without a reason of its own.
+    if (connection.password.empty())
+        throw DatabaseError("Database " + file_ + " cannot be opened: the database password in Torvane.ini is empty");
 
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
@@ -164,7 +180,7 @@ Statement Database::prepare(std::string_view sql)
     sqlite3_stmt* statement = nullptr;
     const int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
     if (rc != SQLITE_OK)
-        throw DatabaseError("Database prepare: " + messageOf(db_, rc));
+        throw DatabaseError(failureOf(db_, rc, "prepare"));
     return Statement(db_, statement);
 }
 

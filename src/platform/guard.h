@@ -47,6 +47,18 @@ void guardP(const char* procedureName, Body&& body)
     }
 }
 
+// Runs step and drops whatever error it raises, without a report: for the
+// steps that fail silently (the map's paint, the animation ticks, the map
+// maker's drag painting).
+template <typename Step>
+void skipOnError(Step&& step)
+{
+    try {
+        std::forward<Step>(step)();
+    } catch (...) {
+    }
+}
+
 struct GuardedStep {
     const char* procedureName;
     std::function<void()> body;

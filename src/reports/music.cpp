@@ -1,5 +1,5 @@
 #include "reports/music.h"
 
 // Completed with the music.
-void MidiPlaySelectionP(int) {}
-void MidiCloseP() {}
+void playMidiSelection(int) {}
+void closeMidiMusic() {}

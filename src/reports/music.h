@@ -4,6 +4,6 @@
 // then nothing plays.
 
 // Opens and plays "Selection1.mid" to "Selection4.mid" of the Sounds folder.
-void MidiPlaySelectionP(int selection);
+void playMidiSelection(int selection);
 // Releases the MIDI device (the "Close" command).
-void MidiCloseP();
+void closeMidiMusic();

@@ -12,7 +12,7 @@ void FrmMap::mnuMidiOff_Click()
 {
     guardP("frmMap_mnuMidiOff_Click", [this] {
         preference_marks::setMidiMarks(*this, 0);
-        MidiCloseP();
+        closeMidiMusic();
         StartingAnyGameRecordUserPreferencesP();
     });
 }
@@ -24,7 +24,7 @@ void FrmMap::mnuMidiSelection_Click(int16_t Index)
     const bool known = Index >= 1 && Index <= 4;
     guardP(known ? kHandler[Index] : "frmMap_mnuMidiSelection_Click", [this, Index] {
         preference_marks::setMidiMarks(*this, Index);
-        MidiPlaySelectionP(Index);
+        playMidiSelection(Index);
         StartingAnyGameRecordUserPreferencesP();
     });
 }

@@ -30,9 +30,9 @@ namespace {
 
 FrmGameSetup* gOpen = nullptr;
 
-// The window's outer size, 7095 x 5655 twips, and the inside the controls
-// were placed in under the usual title bar and border.
-constexpr int kOuterWidth = 473, kOuterHeight = 377;
+// The window's outer size, and the inside the controls were placed in under
+// the usual title bar and border.
+constexpr int kOuterWidth = twipsToPixels(7095), kOuterHeight = twipsToPixels(5655);
 constexpr int kInnerWidth = 465, kInnerHeight = 352;
 
 // The intro box and its pictures: 337 x 140 pixels.

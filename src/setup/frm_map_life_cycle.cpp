@@ -159,7 +159,7 @@ void FrmMap::Form_Unload()
 {
     const char* name = "frmMap_Form_Unload";
     runGuardedSteps({
-        {name, [] { MidiCloseP(); }},
+        {name, [] { closeMidiMusic(); }},
         {name, [] { SoundStopP(); }},
         {name,
          [] {
@@ -207,7 +207,7 @@ void FrmMap::mnuSurrender_Click()
         // The own capital falls only when the other machine acknowledges;
         // until then nothing here takes input.
         SoundPlayP(8);
-        gstrInfoBarText = "Sending surrender notice to remote player.";
+        infoBarText = "Sending surrender notice to remote player.";
         mapDisplay().infoBarChanged();
         setInfoBarBackground(255, 0, 0);
         PauseP(0.5f);

@@ -63,7 +63,7 @@ FrmProgress::FrmProgress(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName("frmProgress");
-    setFixedSize(pixelsFromTwips(6885), pixelsFromTwips(1350));
+    setFixedSize(twipsToNearestPixels(6885), twipsToNearestPixels(1350));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);

@@ -85,7 +85,7 @@ void setStartingValues(StartKind kind, const char* procedureName)
         gbytBlinkState = 0;
         gsngAutoMoveDelay = 0.2f;
         gsngEnemyMoveDelay = 0.0f;
-        gstrInfoBarText.clear();
+        infoBarText.clear();
         mapDisplay().infoBarChanged();
         gbolIsGameStarted = !newWorld;
     });

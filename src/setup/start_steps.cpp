@@ -112,8 +112,8 @@ void firstStep(FrmMap& f)
                  setTwipsWidth(f.picViewer, radar);
                  setTwipsHeight(f.picViewer, radar);
                  setTwipsWidth(f.cmdRadarScreen, radar);
-                 setTwipsLeft(f.picViewer, std::floor((panel * 15.5 - radar) / 2));
-                 setTwipsLeft(f.cmdRadarScreen, std::floor((panel * 15.5 - radar) / 2));
+                 setTwipsLeft(f.picViewer, std::floor((panel * kLayoutTwipsPerPixel - radar) / 2));
+                 setTwipsLeft(f.cmdRadarScreen, std::floor((panel * kLayoutTwipsPerPixel - radar) / 2));
              } else {
                  setTwipsWidth(f.picViewer, kWideRadarTwips);
                  setTwipsHeight(f.picViewer, kWideRadarTwips);

@@ -144,7 +144,7 @@ void drawBorderRing()
 // when it is shown. The bar only runs through for the eye.
 void paintTheWorld(ProgressBar& bar)
 {
-    gstrInfoBarText.clear();
+    infoBarText.clear();
     mapDisplay().infoBarChanged();
     bar.label("Painting The World");
     mapDisplay().refreshWindow();

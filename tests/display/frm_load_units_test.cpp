@@ -49,13 +49,10 @@ void keepScreenshot(QDialog& form, const char* name)
 }
 
 struct Port {
-    World w{30, 30};
-    int32_t city = 0;
+    World w = twoCapitalsWorld();
+    int32_t city = glngGreenCapital;
     Port()
     {
-        w.land(2, 2, 28, 28);
-        city = w.city(Own::Green, 3, 3);
-        w.city(Own::Red, 25, 25);
         gbytWhosTurn = 1;
         gbolIsBombingRun = false;
         gbolIsBombingHit = false;

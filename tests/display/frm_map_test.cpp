@@ -88,7 +88,7 @@ TEST(FrmMapTest, WindowIsTheOpenMapDisplayWhileItLives)
         FrmMap f;
         EXPECT_EQ(frmMap(), &f);
         EXPECT_EQ(&mapDisplay(), static_cast<MapDisplay*>(&f));
-        gstrInfoBarText = "Infantry-902 moved.";
+        infoBarText = "Infantry-902 moved.";
         mapDisplay().infoBarChanged();
         EXPECT_EQ(f.txtInfoBar->toPlainText(), "Infantry-902 moved.");
     }

@@ -100,8 +100,8 @@ TEST(LayoutTest, InfoBarHeightCountsFromTheNextResize)
     EXPECT_EQ(f.txtInfoBar->y() + f.txtInfoBar->height(), f.freMap->height());
 
     // The last two buttons follow the frame's bottom, overlapping by 15.5 twips.
-    EXPECT_EQ(twipsTop(f.cmdTestConnection), 15 * pixelsFromTwips((676 - 17) * 15.5 - 300));
-    EXPECT_EQ(twipsTop(f.cmdReadMessage), 15 * pixelsFromTwips(twipsTop(f.cmdTestConnection) - 300 + 15.5));
+    EXPECT_EQ(twipsTop(f.cmdTestConnection), 15 * twipsToNearestPixels((676 - 17) * 15.5 - 300));
+    EXPECT_EQ(twipsTop(f.cmdReadMessage), 15 * twipsToNearestPixels(twipsTop(f.cmdTestConnection) - 300 + 15.5));
 }
 
 TEST(LayoutTest, NetworkGameKeepsTheInfoBarAndPlacesTheChatBox)
@@ -201,9 +201,9 @@ TEST(LayoutTest, MapMakerLayoutStacksItsControls)
     EXPECT_EQ(f.optColor[2]->y(), 68);
     EXPECT_FALSE(f.optColor[1]->isHidden());
     EXPECT_FALSE(f.optColor[2]->isHidden());
-    EXPECT_EQ(f.cmdRadarScreen->y(), pixelsFromTwips(68 * 15 + 255 + 50));
-    EXPECT_EQ(f.picViewer->y(), pixelsFromTwips(twipsTop(f.cmdRadarScreen) + 300 + 50));
-    EXPECT_EQ(f.picMapMaker->y(), pixelsFromTwips(twipsTop(f.picViewer) + twipsHeight(f.picViewer) + 200));
-    EXPECT_EQ(f.picMapMaker->height(), pixelsFromTwips(4000));
+    EXPECT_EQ(f.cmdRadarScreen->y(), twipsToNearestPixels(68 * 15 + 255 + 50));
+    EXPECT_EQ(f.picViewer->y(), twipsToNearestPixels(twipsTop(f.cmdRadarScreen) + 300 + 50));
+    EXPECT_EQ(f.picMapMaker->y(), twipsToNearestPixels(twipsTop(f.picViewer) + twipsHeight(f.picViewer) + 200));
+    EXPECT_EQ(f.picMapMaker->height(), twipsToNearestPixels(4000));
     EXPECT_EQ(f.cmdTestConnection->geometry(), testConnection);
 }

@@ -1,5 +1,6 @@
 // The painters, checked pixel by pixel on their off-screen pictures against
-// the sprite sheet they copy from.
+// the sprite sheet they copy from. The map's tiles are checked on a picture
+// the recording display fills the way the map widget does.
 
 #include "display/frm_pictures.h"
 #include "display/map_display.h"
@@ -9,6 +10,7 @@
 #include "display/sprite_sheet.h"
 #include "model/pieces.h"
 #include "setup/game_state.h"
+#include "support/ring_map.h"
 #include "turns/turn_state.h"
 
 #include <gtest/gtest.h>
@@ -60,12 +62,29 @@ int differences(const QImage& a, const QImage& b)
     return n;
 }
 
+// Keeps what the painters ask of the map and, as the map widget does for
+// the squares in its view, copies each tile asked for into `map`, a black
+// picture of the whole (small) map.
 class RecordingDisplay final : public MapDisplay {
 public:
-    void terrainPainted(int32_t first, int32_t last) override { painted.emplace_back(first, last); }
+    void showSquareTiles(int32_t first, int32_t last) override
+    {
+        painted.emplace_back(first, last);
+        for (int32_t s = first; s <= last; ++s) {
+            const int row = (s - 1) / gintMapColumns + 1;
+            const int column = s - (row - 1) * gintMapColumns;
+            paintSquareTileAt(map, s, {(column - 1) * 32, (row - 1) * 32});
+        }
+    }
     void imageChanged(int16_t image) override { images.push_back(image); }
+    void blackMap()
+    {
+        map = QImage(gintMapColumns * 32, gintMapRows * 32, QImage::Format_RGB32);
+        map.fill(Qt::black);
+    }
     std::vector<std::pair<int32_t, int32_t>> painted;
     std::vector<int16_t> images;
+    QImage map;
 };
 
 // An 8 x 8 map: Border ring, Clear inside, a Water column at column 3.
@@ -77,29 +96,12 @@ protected:
 
     void SetUp() override
     {
-        gbytTileSize = 32;
-        gintMapColumns = kColumns;
-        gintMapRows = kColumns;
-        glngNumOfSquares = kColumns * kColumns;
-        Gpiece.assign(static_cast<size_t>(glngNumOfSquares + 40), PieceInfo{});
-        for (int32_t s = 1; s <= glngNumOfSquares; ++s) {
-            const int row = rowOf(s), column = columnOf(s);
-            const bool ring = row == 1 || column == 1 || row == kColumns || column == kColumns;
-            PieceInfo& p = piece(s);
-            p.Cat = Cat::Square;
-            p.Typ = ring ? Typ::Border : (column == 3 ? Typ::Water : Typ::Clear);
-            p.Loc = s;
-            p.Mis = View::Explored;
-            p.OcT = OcT::Empty;
-            p.OcI = NoOccupant;
-        }
-        glngFirstCityIndex = glngNumOfSquares + 1;
-        glngGreenCapital = glngNumOfSquares + 1;
-        glngRedCapital = glngNumOfSquares + 2;
+        buildRingMap(kColumns, 40);
+        for (int row = 2; row < kColumns; ++row)
+            piece(square(row, 3)).Typ = Typ::Water;
         imgPiece.assign(40, SpriteImage{});
         clearImagePictures();
-        setScrollMapTarget(nullptr);
-        resetScrollMapPicture(kColumns * 32, kColumns * 32);
+        display.blackMap();
         gbolIsGameStarted = false;
         gbytAnimationFrame = 1;
         gbytCapitalFrames = {1, 1, 1, 1, 1};
@@ -111,17 +113,12 @@ protected:
 
     static int rowOf(int32_t s) { return (s - 1) / kColumns + 1; }
     static int columnOf(int32_t s) { return s - (rowOf(s) - 1) * kColumns; }
-    static int32_t square(int row, int column) { return (row - 1) * kColumns + column; }
+    static int32_t square(int row, int column) { return ringSquare(row, column); }
 
     // A piece standing on `at`, with its image made at the square's place.
     static int32_t place(int32_t index, uint8_t type, uint8_t owner, int32_t at, int16_t value = 1)
     {
-        PieceInfo& p = piece(index);
-        p.Typ = type;
-        p.Own = owner;
-        p.Loc = at;
-        p.Val = value;
-        p.Alv = true;
+        placePiece(index, type, owner, at, value);
         SpriteImage& image = spriteImage(GetICIF(index));
         image.loaded = true;
         image.left = (columnOf(at) - 1) * 32;
@@ -130,9 +127,9 @@ protected:
         return index;
     }
 
-    static QImage mapTile(int32_t s)
+    QImage mapTile(int32_t s) const
     {
-        return scrollMapPicture().copy((columnOf(s) - 1) * 32, (rowOf(s) - 1) * 32, 32, 32);
+        return display.map.copy((columnOf(s) - 1) * 32, (rowOf(s) - 1) * 32, 32, 32);
     }
 
     static bool isBlack(const QImage& tile)
@@ -152,31 +149,27 @@ TEST_F(Painters, MapSquareIsCopiedPlainlyAtItsPlace)
     gintMapRows = 3;
     Gpiece.assign(200, PieceInfo{});
     piece(85).Typ = Typ::Wasteland;
-    resetScrollMapPicture(40 * 32, 3 * 32);
+    display.blackMap();
     PaintingMapSquareP(85);
-    EXPECT_EQ(differences(scrollMapPicture().copy(128, 64, 32, 32), sheetCell(7, 26)), 0);
-    EXPECT_TRUE(isBlack(scrollMapPicture().copy(96, 64, 32, 32)));
+    EXPECT_EQ(differences(display.map.copy(128, 64, 32, 32), sheetCell(7, 26)), 0);
+    EXPECT_TRUE(isBlack(display.map.copy(96, 64, 32, 32)));
     ASSERT_EQ(display.painted.size(), 1u);
     EXPECT_EQ(display.painted[0], std::make_pair(int32_t{85}, int32_t{85}));
 }
 
-TEST_F(Painters, MapSquarePaintsIntoAnInstalledTarget)
+TEST_F(Painters, SquareTileGoesAnywhereInAPictureWithItsCoasts)
 {
-    QImage own(kColumns * 32, kColumns * 32, QImage::Format_RGB32);
-    own.fill(Qt::black);
-    setScrollMapTarget(&own);
-    const int32_t s = square(4, 3); // Water
-    PaintingMapSquareP(s);
-    EXPECT_EQ(differences(own.copy(64, 96, 32, 32), sheetCell(8, 26)), 0);
-    setScrollMapTarget(nullptr);
-
-    QImage widgetOwn(kColumns * 32, kColumns * 32, QImage::Format_RGB32);
-    widgetOwn.fill(Qt::black);
-    paintSquareTiles(widgetOwn, square(2, 2), square(2, 4));
-    EXPECT_EQ(differences(widgetOwn.copy(32, 32, 32, 32), sheetCell(8, 27)), 0) << "Clear with water east";
-    EXPECT_EQ(differences(widgetOwn.copy(64, 32, 32, 32), sheetCell(8, 26)), 0);
-    EXPECT_EQ(differences(widgetOwn.copy(96, 32, 32, 32), sheetCell(2, 27)), 0) << "Clear with water west";
-    EXPECT_TRUE(isBlack(widgetOwn.copy(128, 32, 32, 32)));
+    QImage picture(4 * 32, 2 * 32, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    paintSquareTileAt(picture, square(2, 2), {0, 32});
+    paintSquareTileAt(picture, square(2, 3), {32, 32});
+    paintSquareTileAt(picture, square(2, 4), {64, 32});
+    EXPECT_EQ(differences(picture.copy(0, 32, 32, 32), sheetCell(8, 27)), 0) << "Clear with water east";
+    EXPECT_EQ(differences(picture.copy(32, 32, 32, 32), sheetCell(8, 26)), 0);
+    EXPECT_EQ(differences(picture.copy(64, 32, 32, 32), sheetCell(2, 27)), 0) << "Clear with water west";
+    EXPECT_TRUE(isBlack(picture.copy(96, 32, 32, 32)));
+    EXPECT_TRUE(isBlack(picture.copy(0, 0, 32, 32)));
+    EXPECT_TRUE(display.painted.empty()) << "copying a tile asks nothing of the map";
 }
 
 TEST_F(Painters, RoughTerrainBeforeTheStartLeavesDarkSquaresBlack)

@@ -12,6 +12,8 @@
 #include "display/viewer_modes.h"
 #include "model/pieces.h"
 #include "setup/game_state.h"
+#include "support/map_window.h"
+#include "support/sheet_swatches.h"
 #include "support/world.h"
 #include "turns/turn_state.h"
 
@@ -21,34 +23,10 @@
 
 namespace {
 
-const QRgb kGreen = qRgb(29, 176, 46);
-const QRgb kBlue = qRgb(32, 70, 182);
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kDarkGreen = qRgb(6, 100, 4);
-const QRgb kRed = qRgb(242, 22, 26);
-
-// The nine swatches as the sheet holds them, in their grid order.
-SwatchColours sheetColours()
-{
-    SwatchColours c;
-    c.rgb = {kGreen, qRgb(146, 116, 63), qRgb(142, 156, 142), qRgb(247, 245, 0), kBlue, kBlack, kWhite, kDarkGreen, kRed};
-    return c;
-}
-
-QRgb blockColour(const QImage& picture, int row, int column, int scale)
-{
-    return picture.pixel((column - 1) * scale, (row - 1) * scale) | 0xff000000u;
-}
+using namespace swatch_rgb;
 
 // The radar of the world as ViewerUpdateP draws it, with the sheet's swatches.
-QImage radarOf(int scale)
-{
-    QImage picture(scale * gintMapColumns, scale * gintMapRows, QImage::Format_RGB32);
-    picture.fill(Qt::magenta);
-    paintViewerPicture(picture, ViewerMode::Normal, scale, sheetColours(), false, "ViewerUpdateP");
-    return picture;
-}
+QImage radarOf(int scale) { return drawnWorld(ViewerMode::Normal, scale, false, "ViewerUpdateP"); }
 
 class Radar : public ::testing::Test {
 protected:
@@ -142,17 +120,9 @@ protected:
     {
         Radar::SetUp();
         world = std::make_unique<World>(30, 30);
-        world->land(1, 1, 30, 30);
-        world->city(Own::Green, 10, 10);
-        unit = world->unit(Typ::Infantry, Own::Green, 10, 10);
-        world->start();
-        gCPI = unit;
+        unit = world->startWithUnitInCity();
         gbytRadarScale = 4;
-        map = std::make_unique<FrmMap>();
-        gbytVisibleColumns = 11;
-        gbytVisibleRows = 11;
-        setBarMax(map->hsbMap, 19);
-        setBarMax(map->vsbMap, 19);
+        map = mainWindowOverElevenSquares();
     }
     void TearDown() override { map.reset(); }
 

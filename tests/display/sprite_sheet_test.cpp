@@ -4,6 +4,8 @@
 #include "display/frm_pictures.h"
 #include "display/sprite_sheet.h"
 #include "model/pieces.h"
+#include "support/ring_map.h"
+#include "support/sheet_swatches.h"
 
 #include <gtest/gtest.h>
 
@@ -31,37 +33,9 @@ protected:
 
     void SetUp() override
     {
-        gbytTileSize = 32;
-        gintMapColumns = kColumns;
-        gintMapRows = kColumns;
-        glngNumOfSquares = kColumns * kColumns;
-        Gpiece.assign(static_cast<size_t>(glngNumOfSquares + 50), PieceInfo{});
-        for (int32_t s = 1; s <= glngNumOfSquares; ++s) {
-            const int32_t row = (s - 1) / kColumns + 1, column = s - (row - 1) * kColumns;
-            const bool ring = row == 1 || column == 1 || row == kColumns || column == kColumns;
-            piece(s) = PieceInfo{};
-            piece(s).Cat = Cat::Square;
-            piece(s).Typ = ring ? Typ::Border : Typ::Clear;
-            piece(s).Loc = s;
-        }
-        glngFirstCityIndex = glngNumOfSquares + 1;
-        glngGreenCapital = glngNumOfSquares + 1;
-        glngRedCapital = glngNumOfSquares + 2;
+        buildRingMap(kColumns, 50);
         gbytAnimationFrame = 1;
         gbytCapitalFrames = {1, 1, 1, 1, 1};
-    }
-
-    static int32_t square(int row, int column) { return (row - 1) * kColumns + column; }
-
-    static int32_t place(int32_t index, uint8_t type, uint8_t owner, int32_t at, int16_t value = 1)
-    {
-        PieceInfo& p = piece(index);
-        p.Typ = type;
-        p.Own = owner;
-        p.Loc = at;
-        p.Val = value;
-        p.Alv = true;
-        return index;
     }
 
     static Cell pictureOf(int32_t index)
@@ -143,7 +117,7 @@ TEST_F(SpriteSheetWorld, LookupsByRecordFollowFramesCapitalsAndBombing)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        place(r.index, r.type, r.owner, square(5, 5), r.value);
+        placePiece(r.index, r.type, r.owner, ringSquare(5, 5), r.value);
         gbytAnimationFrame = r.frame;
         gbytCapitalFrames[1] = r.capitalFrame;
         gbytCapitalFrames[2] = r.capitalFrame;
@@ -154,20 +128,20 @@ TEST_F(SpriteSheetWorld, LookupsByRecordFollowFramesCapitalsAndBombing)
 
 TEST_F(SpriteSheetWorld, CoastVariantsComeFromWaterOnEachSide)
 {
-    const int32_t middle = square(5, 5);
+    const int32_t middle = ringSquare(5, 5);
     struct Row {
         const char* name;
         std::set<int32_t> water, waterOil;
         uint8_t variant;
     } rows[] = {
         {"no water", {}, {}, 0},
-        {"north", {square(4, 5)}, {}, 1},
-        {"west", {square(5, 4)}, {}, 2},
-        {"south", {square(6, 5)}, {}, 4},
-        {"east", {square(5, 6)}, {}, 8},
-        {"north, and Water Oil east", {square(4, 5)}, {square(5, 6)}, 9},
-        {"one-square island", {square(4, 5), square(5, 4), square(6, 5)}, {square(5, 6)}, 15},
-        {"diagonal water does not count", {square(4, 4), square(6, 6)}, {}, 0},
+        {"north", {ringSquare(4, 5)}, {}, 1},
+        {"west", {ringSquare(5, 4)}, {}, 2},
+        {"south", {ringSquare(6, 5)}, {}, 4},
+        {"east", {ringSquare(5, 6)}, {}, 8},
+        {"north, and Water Oil east", {ringSquare(4, 5)}, {ringSquare(5, 6)}, 9},
+        {"one-square island", {ringSquare(4, 5), ringSquare(5, 4), ringSquare(6, 5)}, {ringSquare(5, 6)}, 15},
+        {"diagonal water does not count", {ringSquare(4, 4), ringSquare(6, 6)}, {}, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -230,9 +204,7 @@ TEST(SpriteSheet, EveryMaskIsBlackOrWhiteAndHidesNoPicture)
 TEST(SpriteSheet, SwatchesHoldTheNineRadarColours)
 {
     const QImage& sheet = frmPicturesForm().sheet();
-    const QRgb colours[9] = {qRgb(29, 176, 46),  qRgb(146, 116, 63), qRgb(142, 156, 142),
-                             qRgb(247, 245, 0),  qRgb(32, 70, 182),  qRgb(0, 0, 0),
-                             qRgb(255, 255, 255), qRgb(6, 100, 4),   qRgb(242, 22, 26)};
+    const std::array<QRgb, 9> colours = sheetSwatchColours().rgb;
     for (int n = 0; n < 9; ++n)
         for (int y = 0; y < 10; ++y)
             for (int x = 0; x < 10; ++x)

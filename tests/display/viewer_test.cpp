@@ -15,6 +15,8 @@
 #include "model/pieces.h"
 #include "platform/twips.h"
 #include "setup/game_state.h"
+#include "support/map_window.h"
+#include "support/sheet_swatches.h"
 #include "support/world.h"
 #include "turns/turn_state.h"
 
@@ -31,36 +33,11 @@
 
 namespace {
 
-const QRgb kGreen = qRgb(29, 176, 46);
-const QRgb kBrown = qRgb(146, 116, 63);
-const QRgb kGrey = qRgb(142, 156, 142);
-const QRgb kYellow = qRgb(247, 245, 0);
-const QRgb kBlue = qRgb(32, 70, 182);
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kDarkGreen = qRgb(6, 100, 4);
-const QRgb kRed = qRgb(242, 22, 26);
+using namespace swatch_rgb;
+
 const QRgb kBackground = qRgb(192, 192, 192);
 
-SwatchColours sheetColours()
-{
-    SwatchColours c;
-    c.rgb = {kGreen, kBrown, kGrey, kYellow, kBlue, kBlack, kWhite, kDarkGreen, kRed};
-    return c;
-}
-
-QRgb blockColour(const QImage& picture, int row, int column, int scale)
-{
-    return picture.pixel((column - 1) * scale, (row - 1) * scale) | 0xff000000u;
-}
-
-QImage drawn(ViewerMode mode, int scale)
-{
-    QImage picture(scale * gintMapColumns, scale * gintMapRows, QImage::Format_RGB32);
-    picture.fill(Qt::magenta);
-    paintViewerPicture(picture, mode, scale, sheetColours(), true, "test");
-    return picture;
-}
+QImage drawn(ViewerMode mode, int scale) { return drawnWorld(mode, scale, true, "test"); }
 
 TEST(StrategicMapScale, LargestScaleThatFitsTheScreen)
 {
@@ -240,19 +217,11 @@ protected:
     void SetUp() override
     {
         world = std::make_unique<World>(30, 30);
-        world->land(1, 1, 30, 30);
-        world->city(Own::Green, 10, 10);
-        unit = world->unit(Typ::Infantry, Own::Green, 10, 10);
-        world->start();
-        gCPI = unit;
+        unit = world->startWithUnitInCity();
         gbolIsTurnWalkBusy = false;
         gbolIsDestinationPick = false;
-        map = std::make_unique<FrmMap>();
+        map = mainWindowOverElevenSquares();
         map->picMap->resize(11 * 32, 11 * 32);
-        gbytVisibleColumns = 11;
-        gbytVisibleRows = 11;
-        setBarMax(map->hsbMap, 19);
-        setBarMax(map->vsbMap, 19);
     }
     void TearDown() override
     {

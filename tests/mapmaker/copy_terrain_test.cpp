@@ -46,7 +46,7 @@ std::unique_ptr<World> copyWorld()
 TEST(CopyTerrain, BlockCopiedOneSquareOverGivesTheTerrainAsItStood)
 {
     auto w = copyWorld();
-    ASSERT_TRUE(CopyTerrainBlockP({2, 2, 3, 1}, 3, 2));
+    ASSERT_TRUE(copyTerrainBlock({2, 2, 3, 1}, 3, 2));
     // Overlapping blocks: each target takes its source as it was before the copy.
     EXPECT_EQ(rowTypes(*w, 2, 2, 5),
               (std::vector<uint8_t>{Typ::Forest, Typ::Forest, Typ::Mountain, Typ::Water}));
@@ -63,7 +63,7 @@ TEST(CopyTerrain, BorderSquaresOfTheTargetKeepTheirRecords)
     PieceInfo& border = piece(w->square(3, 3));
     border.Typ = Typ::Border;
     const PieceInfo before = border;
-    ASSERT_TRUE(CopyTerrainBlockP({2, 2, 3, 1}, 2, 3));
+    ASSERT_TRUE(copyTerrainBlock({2, 2, 3, 1}, 2, 3));
     EXPECT_EQ(piece(w->square(3, 3)), before);
     EXPECT_EQ(piece(w->square(3, 2)).Typ, Typ::Forest);
     EXPECT_EQ(piece(w->square(3, 4)).Typ, Typ::Water);
@@ -75,7 +75,7 @@ TEST(CopyTerrain, CitiesAndUnitsOnTheTargetAreRemoved)
     const int32_t city = w->city(Own::Green, 10, 10);
     const int32_t tank = w->unit(Typ::LiteTank, Own::Red, 10, 11);
     const int32_t outside = w->unit(Typ::Infantry, Own::Red, 10, 13);
-    ASSERT_TRUE(CopyTerrainBlockP({2, 2, 3, 1}, 10, 10));
+    ASSERT_TRUE(copyTerrainBlock({2, 2, 3, 1}, 10, 10));
     for (const int32_t gone : {city, tank}) {
         EXPECT_FALSE(piece(gone).Alv) << gone;
         EXPECT_FALSE(spriteImage(GetICIF(gone)).loaded) << gone;
@@ -89,9 +89,9 @@ TEST(CopyTerrain, BlockLeavingTheMapChangesNothing)
 {
     auto w = copyWorld();
     const std::vector<PieceInfo> before = Gpiece;
-    EXPECT_FALSE(CopyTerrainBlockP({2, 2, 3, 1}, 29, 2));
-    EXPECT_FALSE(CopyTerrainBlockP({28, 2, 5, 1}, 1, 2));
-    EXPECT_FALSE(CopyTerrainBlockP({2, 2, 3, 1}, 0, 2));
+    EXPECT_FALSE(copyTerrainBlock({2, 2, 3, 1}, 29, 2));
+    EXPECT_FALSE(copyTerrainBlock({28, 2, 5, 1}, 1, 2));
+    EXPECT_FALSE(copyTerrainBlock({2, 2, 3, 1}, 0, 2));
     EXPECT_EQ(Gpiece, before);
 }
 

@@ -101,10 +101,7 @@ TEST(Buying, ChecksInOrder)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        World w(30, 30);
-        w.land(2, 2, 28, 28);
-        w.city(Own::Green, 3, 3);
-        w.city(Own::Red, 25, 25);
+        World w = twoCapitalsWorld();
         const int32_t nearCity = w.city(Own::Green, 15, 25);
         const int32_t farCity = w.city(Own::Green, 14, 25);
         for (int i = 0; i < r.artillery; ++i)
@@ -168,20 +165,18 @@ TEST(Buying, ChecksInOrder)
 
 TEST(Buying, NoIndexNoPurchase)
 {
-    World w(30, 30);
-    w.land(2, 2, 28, 28);
-    const int32_t capital = w.city(Own::Green, 3, 3);
-    w.city(Own::Red, 25, 25);
+    World w = twoCapitalsWorld();
+    const int32_t capital = glngGreenCapital;
     gbytGameType = GameType::Network;
     w.start();
     gbytWhosTurn = 1;
     glngPlayer1BankAccount = 1000;
     gintMyUnitStats = {};
     selectBuyType(Typ::Infantry);
-    gdblIndexQueryTimeout = 0.05;
+    indexQueryTimeout = 0.05;
     SentMessages silentPeer;
     BuyUnitP(capital);
-    gdblIndexQueryTimeout = 20.0;
+    indexQueryTimeout = 20.0;
     EXPECT_EQ(silentPeer.codes(), std::vector<std::string>{"44"}) << "no statistics, money or piece went out";
     EXPECT_EQ(glngPlayer1BankAccount, 1000);
     EXPECT_EQ(gintMyUnitStats[Typ::Infantry].Purchased, 0);
@@ -190,10 +185,9 @@ TEST(Buying, NoIndexNoPurchase)
 
 TEST(Buying, ClickWhileArmed)
 {
-    World w(30, 30);
-    w.land(2, 2, 28, 28);
-    const int32_t green = w.city(Own::Green, 3, 3);
-    const int32_t red = w.city(Own::Red, 25, 25);
+    World w = twoCapitalsWorld();
+    const int32_t green = glngGreenCapital;
+    const int32_t red = glngRedCapital;
     const int32_t tankInCity = w.unit(Typ::LiteTank, Own::Green, 3, 3);
     const int32_t tankOutside = w.unit(Typ::LiteTank, Own::Green, 4, 4);
     gbytWhosTurn = 1;

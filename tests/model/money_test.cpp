@@ -90,10 +90,9 @@ TEST(Money, OverflowingAccountIsLoggedAndKept)
 
 TEST(Money, EfficiencyAndIncome)
 {
-    World w(30, 30);
-    w.land(2, 2, 28, 28);
-    const int32_t green = w.city(Own::Green, 3, 3);
-    const int32_t red = w.city(Own::Red, 25, 25);
+    World w = twoCapitalsWorld();
+    const int32_t green = glngGreenCapital;
+    const int32_t red = glngRedCapital;
     const int32_t other = w.city(Own::Green, 10, 10);
     w.city(Own::Neutral, 12, 12);
     const uint8_t expected[21] = {47, 50, 52, 55, 57, 60, 63, 65, 68, 71, 73, 76, 78, 81, 84, 86, 89, 92, 94, 97, 100};
@@ -137,10 +136,7 @@ TEST(Money, OilGauge)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        World w(30, 30);
-        w.land(2, 2, 28, 28);
-        w.city(Own::Green, 3, 3);
-        w.city(Own::Red, 25, 25);
+        World w = twoCapitalsWorld();
         for (int i = 0; i < r.artillery; ++i)
             w.unit(Typ::Artillery, Own::Green, 4, 4);
         w.unit(Typ::Artillery, Own::Red, 24, 24);

@@ -35,16 +35,6 @@ public:
     std::vector<std::string> texts;
 };
 
-// 30 x 30: squares 1-900, capitals 901 and 902, units from 903, bound 1220.
-World smallWorld()
-{
-    World w(30, 30);
-    w.land(2, 2, 28, 28);
-    w.city(Own::Green, 3, 3);
-    w.city(Own::Red, 25, 25);
-    return w;
-}
-
 // Units on every index from 903 up to last.
 void fillUnits(World& w, int32_t last)
 {
@@ -55,7 +45,7 @@ void fillUnits(World& w, int32_t last)
 TEST(PieceLife, CreateKillAndReuseASlot)
 {
     const NewLogLines logged;
-    World w = smallWorld();
+    World w = twoCapitalsWorld();
     const int32_t city = w.square(3, 3);
     ASSERT_FALSE(IsMaxGpieceArraySizeReachedF(true));
     const int32_t tank = GetNewIndexF();
@@ -101,7 +91,7 @@ TEST(PieceLife, CreateKillAndReuseASlot)
 
 TEST(PieceLife, StartingFuelAndSquareMarks)
 {
-    World w = smallWorld();
+    World w = twoCapitalsWorld();
     const struct {
         uint8_t type;
         int16_t fuel;
@@ -129,7 +119,7 @@ TEST(PieceLife, StartingFuelAndSquareMarks)
 TEST(PieceLife, ImageThatWasNeverUnloadedIsLoggedAndSetUpAgain)
 {
     const NewLogLines logged;
-    World w = smallWorld();
+    World w = twoCapitalsWorld();
     const int32_t unit = w.unit(Typ::Infantry, Own::Green, 5, 5);
     AssignDeadValuesP(unit);
     LoadPieceP(Typ::Destroyer, 96, 128, unit, Own::Red);
@@ -160,7 +150,7 @@ TEST(PieceLife, NewIndexCandidates)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        World w = smallWorld();
+        World w = twoCapitalsWorld();
         fillUnits(w, 1100);
         for (int32_t d : r.dead)
             AssignDeadValuesP(d);
@@ -199,9 +189,9 @@ public:
 TEST(PieceLife, IndexQueryEndsOnTimeOutAndDisconnect)
 {
     const NewLogLines logged;
-    smallWorld();
+    twoCapitalsWorld();
     gbytGameType = GameType::Network;
-    gdblIndexQueryTimeout = 0.05;
+    indexQueryTimeout = 0.05;
     {
         SilentPeer peer;
         EXPECT_FALSE(IsIndexAvailableF(950)) << "no answer counts as taken";
@@ -224,12 +214,12 @@ TEST(PieceLife, IndexQueryEndsOnTimeOutAndDisconnect)
         EXPECT_EQ(gbytIndexReply, 3);
     }
     EXPECT_FALSE(IsIndexAvailableF(952)) << "a lost connection ends the wait";
-    gdblIndexQueryTimeout = 20.0;
+    indexQueryTimeout = 20.0;
 }
 
 TEST(PieceLife, TooManyUnits)
 {
-    World w = smallWorld();
+    World w = twoCapitalsWorld();
     fillUnits(w, glngGpieceUpperBound - 2);
     EXPECT_FALSE(IsMaxGpieceArraySizeReachedF(true)) << "one index is still free";
     w.unit(Typ::Infantry, Own::Green, 10, 10);
@@ -253,7 +243,7 @@ TEST(PieceLife, TooManyUnits)
 
 TEST(PieceLife, WhatIsSentToTheOtherMachine)
 {
-    World w = smallWorld();
+    World w = twoCapitalsWorld();
     const int32_t square = w.square(3, 4);
     auto create = [square](int32_t index) {
         LoadPieceP(Typ::LiteTank, 64, 96, index, Own::Green);

@@ -79,6 +79,52 @@ TEST(DataIn, BadMessagesAreLoggedAndChangeNothing)
     }
 }
 
+TEST(DataIn, OverLongNumbersAndForeignCodesAreLoggedPlainly)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        const char* logged;
+    } rows[] = {
+        {"hunted piece of thirty digits", "20" "00907" "07" "4" "00033" "2" "03" "00" "000" "1" "1" + std::string(30, '9'),
+         "Bad message 20: hunted piece out of range"},
+        {"balance of twenty-five digits", "33" + std::string(25, '9'), "Bad message 33: number out of range"},
+        {"negative balance of twenty-five digits", "32-" + std::string(25, '9'), "Bad message 32: number out of range"},
+        {"a line break for a code", "\r\n" "1", "Message code not handled: ??~"},
+        {"the log's separator for a code", "~9", "Message code not handled: ?9~"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        networkWorld();
+        const Machine before;
+        const NewLogLines logged;
+        DataInP(r.text);
+        EXPECT_TRUE(Machine().sameStateAs(before));
+        const auto log = logged();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log.back().find(std::string("~DataInP~") + r.logged), std::string::npos) << log.back();
+    }
+    networkWorld();
+    DataInP("63" "000000000000002");
+    EXPECT_EQ(gintOpponentInvasionCraftAllowance, 2) << "leading zeros are only zeros";
+}
+
+TEST(DataIn, ADeadPieceMovingTakesNoRidersAlong)
+{
+    const NewLogLines logged;
+    networkWorld();
+    // Slot 907 was never given a record here, yet its image and a cargo list
+    // naming the live Infantry 904 can arrive.
+    DataInP("19" "07" "0032" "0064" "00907" "2");
+    DataInP("30" "00907" "A" "00904");
+    const int32_t square = piece(904).Loc;
+    const SpriteImage image = spriteImage(GetICIF(904));
+    DataInP("21" "00907" "00063");
+    EXPECT_EQ(piece(904).Loc, square);
+    EXPECT_EQ(spriteImage(GetICIF(904)).left, image.left);
+    EXPECT_TRUE(logged().empty());
+}
+
 TEST(DataIn, IndexQueryIsAnsweredAtOnce)
 {
     const NewLogLines logged;

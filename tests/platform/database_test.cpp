@@ -61,6 +61,7 @@ TEST_F(DatabaseFile, FailuresThrowAClearMessageAndLeaveItClosed)
         {"wrong password", {connection.dataSource, "guess"}, "wrong database password in Torvane.ini"},
         {"missing file", {connection.dataSource.parent_path() / "None.db", "secret"}, "is missing"},
         {"not a database", {connection.dataSource.parent_path() / "Junk.db", "secret"}, "cannot be opened"},
+        {"empty password", {connection.dataSource, ""}, "cannot be opened: the database password in Torvane.ini is empty"},
     };
     std::ofstream(rows[2].connection.dataSource, std::ios::binary) << std::string(4096, 'x');
     for (const Row& row : rows) {

@@ -60,14 +60,14 @@ TEST_F(StartSteps, RadarFollowsTheMapWidth)
         gintMapColumns = gintMapRows = row.columns;
         StartingAnyGameFirstStepP();
         EXPECT_EQ(gbytRadarScale, row.scale) << row.columns;
-        EXPECT_EQ(f->picViewer->width(), pixelsFromTwips(row.widthTwips)) << row.columns;
-        EXPECT_EQ(f->picViewer->height(), pixelsFromTwips(row.widthTwips)) << row.columns;
-        EXPECT_EQ(f->cmdRadarScreen->width(), pixelsFromTwips(row.widthTwips)) << row.columns;
+        EXPECT_EQ(f->picViewer->width(), twipsToNearestPixels(row.widthTwips)) << row.columns;
+        EXPECT_EQ(f->picViewer->height(), twipsToNearestPixels(row.widthTwips)) << row.columns;
+        EXPECT_EQ(f->cmdRadarScreen->width(), twipsToNearestPixels(row.widthTwips)) << row.columns;
         const double left = row.leftTwips >= 0 ? row.leftTwips
                                                 : std::floor((f->freMap->width() * 15.5 - row.widthTwips) / 2);
-        EXPECT_EQ(f->picViewer->x(), pixelsFromTwips(left)) << row.columns;
-        EXPECT_EQ(f->cmdRadarScreen->x(), pixelsFromTwips(left)) << row.columns;
-        EXPECT_EQ(f->lblOil->y(), pixelsFromTwips(twipsTop(f->picViewer) + twipsHeight(f->picViewer) + 100));
+        EXPECT_EQ(f->picViewer->x(), twipsToNearestPixels(left)) << row.columns;
+        EXPECT_EQ(f->cmdRadarScreen->x(), twipsToNearestPixels(left)) << row.columns;
+        EXPECT_EQ(f->lblOil->y(), twipsToNearestPixels(twipsTop(f->picViewer) + twipsHeight(f->picViewer) + 100));
     }
 }
 
@@ -186,7 +186,7 @@ TEST_F(StartSteps, SurrenderInANetworkGameOnlySendsTheNotice)
     EXPECT_TRUE(sent.texts.empty());
     f->mnuSurrender->trigger();
     EXPECT_EQ(sent.texts, std::vector<std::string>{"48;6~9;"});
-    EXPECT_EQ(gstrInfoBarText, "Sending surrender notice to remote player.");
+    EXPECT_EQ(infoBarText, "Sending surrender notice to remote player.");
     EXPECT_FALSE(f->isEnabled());
     EXPECT_EQ(sounds.numbers(), std::vector<int>{8});
 }

@@ -112,6 +112,25 @@ World& World::start()
     return *this;
 }
 
+World twoCapitalsWorld()
+{
+    World w(30, 30);
+    w.land(2, 2, 28, 28);
+    w.city(Own::Green, 3, 3);
+    w.city(Own::Red, 25, 25);
+    return w;
+}
+
+int32_t World::startWithUnitInCity()
+{
+    land(1, 1, gintMapRows, gintMapColumns);
+    city(Own::Green, 10, 10);
+    const int32_t infantry = unit(Typ::Infantry, Own::Green, 10, 10);
+    start();
+    gCPI = infantry;
+    return infantry;
+}
+
 std::vector<std::string> SentMessages::codes() const
 {
     std::vector<std::string> result;

@@ -32,7 +32,15 @@ public:
     int32_t unit(uint8_t type, uint8_t owner, int16_t row, int16_t column);
     // Play begins (pieces created from now on are mirrored in a network game).
     World& start();
+    // All land, a Green City at (10, 10) with an Infantry in it, play begun
+    // and the Infantry the current unit (gCPI); returns the Infantry.
+    int32_t startWithUnitInCity();
 };
+
+// The usual stage of the rules tests: 30 x 30 squares (1 to 900) with land
+// from (2, 2) to (28, 28), Green's capital (901) at (3, 3) and Red's (902)
+// at (25, 25); units take indexes from 903.
+World twoCapitalsWorld();
 
 // A connection that keeps every text sent, in order.
 class SentMessages : public MessageTransport {

@@ -3,4 +3,4 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/scripts/setup.sh"
-exec "${TORVANE_BUILD_DIR:-$here/build}/torvane" "$@"
+exec "$build_dir/torvane" "$@"

@@ -4,5 +4,5 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/scripts/setup.sh"
 export QT_QPA_PLATFORM=offscreen
-cd "${TORVANE_BUILD_DIR:-$here/build}"
+cd "$build_dir"
 ctest --output-on-failure -j "$(nproc)" --timeout 300

@@ -9,7 +9,6 @@
 #include "display/painters_surfaces.h"
 #include "display/sprite_images.h"
 #include "model/pieces.h"
-#include "setup/game_state.h"
 #include "support/bench_world.h"
 
 #include <QApplication>

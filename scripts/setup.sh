@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing) and builds
-# the game with Ninja into build/. Sourced by run.sh and test.sh.
+# the game with Ninja into $build_dir (build/, or $TORVANE_BUILD_DIR). Sourced
+# by run.sh and test.sh, which use $build_dir.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages=(qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugins-base ninja-build cmake g++
-          libgtest-dev libbenchmark-dev libsqlcipher-dev libfluidsynth-dev timgm6mb-soundfont ccache)
+          libgtest-dev libsqlcipher-dev libfluidsynth-dev timgm6mb-soundfont ccache)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -46,10 +46,7 @@ void FrmMap::tmrBlink_Timer()
     if (stop)
         return;
     bool skip = false;
-    skipOnError([&] { skip = piece(gCPI).Typ == 0 || piece(gCPI).Typ > Typ::IcbmSub; });
-    if (skip)
-        return;
-    skipOnError([&] { skip = !piece(gCPI).Alv; });
+    skipOnError([&] { skip = !isUnitType(piece(gCPI).Typ) || !piece(gCPI).Alv; });
     if (skip)
         return;
     skipOnError([&] {
@@ -111,8 +108,6 @@ void setBlinkTimerOn(bool on)
             f->tmrBlink->stop();
     }
 }
-
-bool isBlinkTimerOn() { return frmMap() && frmMap()->tmrBlink->isActive(); }
 
 void setCapitalTimersOn(bool on)
 {

@@ -10,6 +10,5 @@ void DisableBlinkTimerP();
 
 // tmrBlink on or off (the unit walk switches it on when it presents a unit).
 void setBlinkTimerOn(bool on);
-bool isBlinkTimerOn();
 // Both capital timers on or off (the last start step of a game).
 void setCapitalTimersOn(bool on);

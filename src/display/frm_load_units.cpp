@@ -2,6 +2,7 @@
 
 #include "combat/bombing_state.h"
 #include "combat/unload_unit.h"
+#include "display/form_widgets.h"
 #include "display/frm_map.h"
 #include "display/frm_message_state.h"
 #include "display/map_display.h"
@@ -22,12 +23,10 @@
 #include "setup/game_state.h"
 #include "turns/turn_state.h"
 
-#include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -44,8 +43,7 @@ QRect twipsRect(int left, int top, int width, int height)
 template <typename W>
 W* named(QWidget* parent, const char* name, QRect where)
 {
-    auto* w = new W(parent);
-    w->setObjectName(name);
+    W* w = makeNamed<W>(parent, name);
     w->setGeometry(where);
     return w;
 }
@@ -84,6 +82,18 @@ QListWidgetItem* selectedRow(QListWidget* list)
     return rows.isEmpty() ? nullptr : rows.first();
 }
 
+// A left press chooses the unit of the pressed list's row; only one list
+// keeps a selection.
+void chooseRow(int16_t button, QListWidget* pressed, QListWidget* other)
+{
+    if (button != 1)
+        return;
+    if (QListWidgetItem* row = selectedRow(pressed)) {
+        glngChosenPiece = rowUnit(row);
+        other->clearSelection();
+    }
+}
+
 void paintPicture(PictureBox* box, uint8_t type)
 {
     PaintingBuyImagesP(type, gbytWhosTurn);
@@ -98,9 +108,7 @@ FrmLoadUnits::FrmLoadUnits(QWidget* parent) : QDialog(parent)
     setWindowTitle(" Missile Loading Screen");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                    Qt::WindowTitleHint);
-    QFont bookman("Bookman Old Style");
-    bookman.setPointSizeF(8.25);
-    bookman.setBold(true);
+    const QFont bookman = formFont("Bookman Old Style", 8.25, true);
 
     lstCityUnits = named<QListWidget>(this, "lstCityUnits", twipsRect(120, 600, 1920, 1815));
     lstContainerUnits = named<QListWidget>(this, "lstContainerUnits", twipsRect(2160, 600, 1920, 1815));
@@ -119,7 +127,7 @@ FrmLoadUnits::FrmLoadUnits(QWidget* parent) : QDialog(parent)
     imgContainerUnits->setStretch(true);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdCityUnits, cmdContainerUnits, cmdContinueLoading, lblLoad})
         w->setFont(bookman);
-    // The lists keep the classic dialog font, small enough for "Heavy Tank-2041 (4-6)".
+    // The lists keep the dialog font, small enough for "Heavy Tank-2041 (4-6)".
     QFont listFont = lstCityUnits->font();
     listFont.setPointSizeF(8.25);
     lstCityUnits->setFont(listFont);
@@ -158,10 +166,7 @@ void FrmLoadUnits::Form_Load()
             cmdCityUnits->setText("Move >>");
         }
         setFixedSize(twipsToPixels(width) - kFrameWidth, twipsToPixels(height) - kFrameHeight);
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->geometry();
-            move((area.width() - twipsToPixels(width)) / 2, (area.height() - twipsToPixels(height)) / 2);
-        }
+        centreOnScreen(*this, QSize(twipsToPixels(width), twipsToPixels(height)));
         const PieceInfo& container = piece(gCPI);
         paintPicture(imgCityUnits, piece(piece(container.Loc).OcI).Typ);
         paintPicture(imgContainerUnits, container.Typ);
@@ -275,26 +280,14 @@ void FrmLoadUnits::lstContainerUnits_DblClick()
 
 void FrmLoadUnits::lstCityUnits_MouseDown(int16_t button)
 {
-    guardP("frmLoadUnits_lstCityUnits_MouseDown", [this, button] {
-        if (button != 1)
-            return;
-        if (QListWidgetItem* row = selectedRow(lstCityUnits)) {
-            glngChosenPiece = rowUnit(row);
-            lstContainerUnits->clearSelection();
-        }
-    });
+    guardP("frmLoadUnits_lstCityUnits_MouseDown",
+           [this, button] { chooseRow(button, lstCityUnits, lstContainerUnits); });
 }
 
 void FrmLoadUnits::lstContainerUnits_MouseDown(int16_t button)
 {
-    guardP("frmLoadUnits_lstContainerUnits_MouseDown", [this, button] {
-        if (button != 1)
-            return;
-        if (QListWidgetItem* row = selectedRow(lstContainerUnits)) {
-            glngChosenPiece = rowUnit(row);
-            lstCityUnits->clearSelection();
-        }
-    });
+    guardP("frmLoadUnits_lstContainerUnits_MouseDown",
+           [this, button] { chooseRow(button, lstContainerUnits, lstCityUnits); });
 }
 
 void FrmLoadUnits::Form_Unload()

@@ -1,5 +1,6 @@
 #include "display/frm_map.h"
 
+#include "display/form_widgets.h"
 #include "display/layout_twips.h"
 #include "display/map_display.h"
 #include "display/map_view.h"
@@ -21,32 +22,6 @@
 namespace {
 
 FrmMap* gOpen = nullptr;
-
-template <typename W, typename... Args>
-W* make(QWidget* parent, const char* name, Args&&... args)
-{
-    auto* w = new W(std::forward<Args>(args)..., parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QFont boldFont(const QString& family, qreal points)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
-
-// A plain colour background for a control.
-void paintBackground(QWidget* w, const QColor& c)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, c);
-    pal.setColor(QPalette::Base, c);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
 
 } // namespace
 
@@ -84,15 +59,15 @@ FrmMap::~FrmMap()
 
 void FrmMap::buildMapView()
 {
-    vsbMap = make<QScrollBar>(formArea, "vsbMap", Qt::Vertical);
+    vsbMap = makeNamed<QScrollBar>(formArea, "vsbMap", Qt::Vertical);
     placeTwips(vsbMap, 0, 0, 255, 2775);
-    picMap = make<QWidget>(formArea, "picMap");
+    picMap = makeNamed<QWidget>(formArea, "picMap");
     paintBackground(picMap, Qt::white);
     placeTwips(picMap, 240, 0, 5535, 2775);
     picMap->hide();
     picScrollMap = new MapView(picMap);
     placeTwips(picScrollMap, 360, 240, 3990, 2295);
-    hsbMap = make<QScrollBar>(formArea, "hsbMap", Qt::Horizontal);
+    hsbMap = makeNamed<QScrollBar>(formArea, "hsbMap", Qt::Horizontal);
     placeTwips(hsbMap, 240, 2760, 5535, 255);
     // The bars report a change when the thumb is released, never while it is dragged.
     for (QScrollBar* bar : {hsbMap, vsbMap}) {
@@ -105,17 +80,17 @@ void FrmMap::buildMapView()
     picScrollMap->onPaint = [this] { picScrollMap_Paint(); };
     picScrollMap->onMouseMove = [this](int16_t b, int16_t s, float x, float y) { picScrollMap_MouseMove(b, s, x, y); };
 
-    cmdQ1 = make<QPushButton>(formArea, "cmdQ1", QStringLiteral("?"));
-    cmdQ1->setFont(boldFont("MS Sans Serif", 9.75));
+    cmdQ1 = makeNamed<QPushButton>(formArea, "cmdQ1", QStringLiteral("?"));
+    cmdQ1->setFont(formFont("MS Sans Serif", 9.75, true));
     placeTwips(cmdQ1, 0, 2760, 240, 240);
 
-    txtInfoBar = make<QPlainTextEdit>(formArea, "txtInfoBar");
+    txtInfoBar = makeNamed<QPlainTextEdit>(formArea, "txtInfoBar");
     txtInfoBar->setReadOnly(true);
     txtInfoBar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     placeTwips(txtInfoBar, 0, 7680, 5775, 510);
     setInfoBarBackground(255, 255, 255);
 
-    txtMessage = make<QLineEdit>(formArea, "txtMessage");
+    txtMessage = makeNamed<QLineEdit>(formArea, "txtMessage");
     txtMessage->setText("Type message here, then hit <ENTER> to send.");
     placeTwips(txtMessage, 0, 8190, 5775, 300);
     txtMessage->hide();
@@ -123,12 +98,12 @@ void FrmMap::buildMapView()
 
 void FrmMap::buildSidePanel()
 {
-    freMap = make<QGroupBox>(formArea, "freMap", QStringLiteral("General's Desk "));
+    freMap = makeNamed<QGroupBox>(formArea, "freMap", QStringLiteral("General's Desk "));
     paintBackground(freMap, QColor(192, 192, 192));
     placeTwips(freMap, 5880, 0, 2085, 8535);
 
     auto label = [this](const char* name, const QString& text, int l, int t, int w, int h) {
-        auto* lbl = make<QLabel>(freMap, name, text);
+        auto* lbl = makeNamed<QLabel>(freMap, name, text);
         placeTwips(lbl, l, t, w, h);
         return lbl;
     };
@@ -146,20 +121,20 @@ void FrmMap::buildSidePanel()
         placeTwips(imgBuy[i], buyLeft[i], 480, 510, 510);
         shpBuy[i]->raise();
     }
-    cmdBuy = make<QPushButton>(freMap, "cmdBuy", QStringLiteral("Buy Infantry $450"));
+    cmdBuy = makeNamed<QPushButton>(freMap, "cmdBuy", QStringLiteral("Buy Infantry $450"));
     placeTwips(cmdBuy, 50, 1000, 2000, 300);
 
     lblBankAccount = label("lblBankAccount", "Funds = $1000", 120, 1340, 1815, 255);
     lblDay = label("lblDay", "Day Number = 1", 120, 1580, 1815, 255);
-    cmdStop = make<QPushButton>(freMap, "cmdStop", QStringLiteral("STOP!"));
-    cmdStop->setFont(boldFont("Arial", 11.25));
+    cmdStop = makeNamed<QPushButton>(freMap, "cmdStop", QStringLiteral("STOP!"));
+    cmdStop->setFont(formFont("Arial", 11.25, true));
     placeTwips(cmdStop, 120, 1920, 1815, 495);
 
     lblPlayer1Income = label("lblPlayer1Income", "Player1's Income", 120, 2520, 1815, 255);
-    pbrPlayer1 = make<QProgressBar>(freMap, "pbrPlayer1");
+    pbrPlayer1 = makeNamed<QProgressBar>(freMap, "pbrPlayer1");
     placeTwips(pbrPlayer1, 120, 2760, 1815, 180);
     lblPlayer2Income = label("lblPlayer2Income", "Player2's Income", 120, 3000, 1815, 255);
-    pbrPlayer2 = make<QProgressBar>(freMap, "pbrPlayer2");
+    pbrPlayer2 = makeNamed<QProgressBar>(freMap, "pbrPlayer2");
     placeTwips(pbrPlayer2, 120, 3240, 1815, 180);
     for (QProgressBar* bar : {pbrPlayer1, pbrPlayer2}) {
         bar->setTextVisible(false);
@@ -169,7 +144,7 @@ void FrmMap::buildSidePanel()
 
     lblWhosUp = label("lblWhosUp", "Player1's Turn", 120, 3480, 1860, 255);
     lblWhosUp->setAlignment(Qt::AlignCenter);
-    lblWhosUp->setFont(boldFont(lblWhosUp->font().family(), lblWhosUp->font().pointSizeF()));
+    lblWhosUp->setFont(formFont(lblWhosUp->font().family(), lblWhosUp->font().pointSizeF(), true));
     paintBackground(lblWhosUp, QColor(0, 128, 0));
     {
         QPalette pal = lblWhosUp->palette();
@@ -177,7 +152,7 @@ void FrmMap::buildSidePanel()
         lblWhosUp->setPalette(pal);
     }
 
-    cmdRadarScreen = make<QPushButton>(freMap, "cmdRadarScreen", QStringLiteral("Update"));
+    cmdRadarScreen = makeNamed<QPushButton>(freMap, "cmdRadarScreen", QStringLiteral("Update"));
     placeTwips(cmdRadarScreen, 120, 3720, 1860, 300);
     cmdRadarScreen->setEnabled(false);
     picViewer = new PictureBox(freMap, "picViewer");
@@ -189,9 +164,9 @@ void FrmMap::buildSidePanel()
     picMapMaker = new PictureBox(freMap, "picMapMaker");
     placeTwips(picMapMaker, 120, 4560, 1860, 1095);
     picMapMaker->hide();
-    optColor[1] = make<QRadioButton>(freMap, "optColor1", QStringLiteral("Green"));
+    optColor[1] = makeNamed<QRadioButton>(freMap, "optColor1", QStringLiteral("Green"));
     placeTwips(optColor[1], 120, 5760, 855, 255);
-    optColor[2] = make<QRadioButton>(freMap, "optColor2", QStringLiteral("Red"));
+    optColor[2] = makeNamed<QRadioButton>(freMap, "optColor2", QStringLiteral("Red"));
     placeTwips(optColor[2], 1080, 5760, 855, 255);
     optColor[1]->setChecked(true);
     optColor[1]->hide();
@@ -206,13 +181,13 @@ void FrmMap::buildSidePanel()
     lblPlayer2Funds = label("lblPlayer2Funds", "CPU$ = $1000", 120, 6600, 1935, 255);
     lblPlayer2Funds->hide();
     lblPlayer2Funds->setEnabled(false);
-    picMovie = make<QWidget>(freMap, "picMovie");
+    picMovie = makeNamed<QWidget>(freMap, "picMovie");
     placeTwips(picMovie, 120, 6840, 1815, 855);
     picMovie->hide();
     picMovie->setEnabled(false);
-    cmdReadMessage = make<QPushButton>(freMap, "cmdReadMessage", QStringLiteral("Read/Clear Message"));
+    cmdReadMessage = makeNamed<QPushButton>(freMap, "cmdReadMessage", QStringLiteral("Read/Clear Message"));
     placeTwips(cmdReadMessage, 120, 7800, 1860, 300);
-    cmdTestConnection = make<QPushButton>(freMap, "cmdTestConnection", QStringLiteral("Test Connection"));
+    cmdTestConnection = makeNamed<QPushButton>(freMap, "cmdTestConnection", QStringLiteral("Test Connection"));
     placeTwips(cmdTestConnection, 120, 8160, 1860, 300);
 }
 

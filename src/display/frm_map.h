@@ -1,8 +1,8 @@
 #pragma once
 // The main window frmMap: the map view with its scroll bars, the info bar
 // and, on the right, the side panel "General's Desk ". Controls carry their
-// classic names as member names and objectName; control arrays are indexed
-// from 1 like the originals (element 0 stays empty).
+// game names as member names and objectName; control arrays are indexed
+// from 1, as the game numbers them (element 0 stays empty).
 //
 // Handlers live in the file of their responsibility (layout.cpp,
 // scrolling.cpp, animation.cpp, frm_map_buy.cpp, frm_map_radar.cpp, ...);
@@ -114,6 +114,10 @@ public:
     void hsbMap_Change();
     void vsbMap_Change();
     void ScrollMapToLocationP(float X, float Y, std::optional<int32_t> Location = std::nullopt);
+    // The bars' part of a centring on (column, row), for the radar and the
+    // strategic map alike: a bar that would go past its far end stops
+    // there, one before its start stays at 0.
+    void centreBarsOn(int column, int row);
     void picScrollMap_Paint();
     void picScrollMap_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
 

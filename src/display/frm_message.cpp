@@ -1,6 +1,7 @@
 #include "display/frm_message.h"
 
 #include "combat/experience.h"
+#include "display/form_widgets.h"
 #include "display/frm_map.h"
 #include "display/frm_message_state.h"
 #include "display/painters.h"
@@ -25,7 +26,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -38,16 +38,8 @@ const char* const kSelectUnitText = "You must select a unit from the list!\r\n"
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
-QFont fontOf(const QString& family, qreal points, bool bold)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-// A list that, like the classic list box, selects a row only under the left
-// button and reports the press after the row is selected.
+// A list that selects a row only under the left button and reports the
+// press after the row is selected, as the handlers expect.
 class ContentsList : public QListWidget {
 public:
     std::function<void(int16_t)> onMouseDown;
@@ -133,45 +125,36 @@ FrmMessage::FrmMessage(QWidget* parent) : QDialog(parent)
     imgMessage->onMouseMove = [this](int16_t, int16_t, float, float) { imgMessage_MouseMove(); };
     imgMessage->setMouseTracking(true);
 
-    lblMessage = new QLabel(this);
-    lblMessage->setObjectName("lblMessage");
+    lblMessage = makeNamed<QLabel>(this, "lblMessage");
     lblMessage->setGeometry(64, 8, 322, 105);
     lblMessage->setWordWrap(true);
     lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblMessage->setFont(fontOf("Courier New", 8.25, false));
+    lblMessage->setFont(formFont("Courier New", 8.25));
 
-    cmdMessage = new QPushButton("&OK", this);
-    cmdMessage->setObjectName("cmdMessage");
+    cmdMessage = makeNamed<QPushButton>(this, "cmdMessage", "&OK");
     cmdMessage->setGeometry(8, 272, 377, 32);
-    cmdMessage->setFont(fontOf("MS Sans Serif", 13.5, true));
+    cmdMessage->setFont(formFont("MS Sans Serif", 13.5, true));
     connect(cmdMessage, &QPushButton::clicked, this, [this] { cmdMessage_Click(); });
 
-    auto* list = new ContentsList(this);
-    list->setObjectName("lstContents");
+    auto* list = makeNamed<ContentsList>(this, "lstContents");
     list->setGeometry(8, 120, 137, 134);
     list->onMouseDown = [this](int16_t button) { lstContents_MouseDown(button); };
     list->onDblClick = [this] { lstContents_DblClick(); };
     lstContents = list;
 
-    txtContents = new QPlainTextEdit(this);
-    txtContents->setObjectName("txtContents");
+    txtContents = makeNamed<QPlainTextEdit>(this, "txtContents");
     txtContents->setGeometry(152, 120, 233, 105);
     txtContents->setReadOnly(true);
-    txtContents->setFont(fontOf("MS Sans Serif", 8.25, true));
+    txtContents->setFont(formFont("MS Sans Serif", 8.25, true));
 
-    cmdActivate = new QPushButton("&Activate Unit", this);
-    cmdActivate->setObjectName("cmdActivate");
+    cmdActivate = makeNamed<QPushButton>(this, "cmdActivate", "&Activate Unit");
     cmdActivate->setGeometry(152, 232, 233, 25);
-    cmdActivate->setFont(fontOf("MS Sans Serif", 9.75, true));
+    cmdActivate->setFont(formFont("MS Sans Serif", 9.75, true));
     connect(cmdActivate, &QPushButton::clicked, this, [this] { cmdActivate_Click(); });
 
-    for (QWidget* w : std::initializer_list<QWidget*>{lstContents, txtContents}) {
-        w->setEnabled(false);
-        w->hide();
-    }
+    hideContents();
 
-    tmrMessage = new QTimer(this);
-    tmrMessage->setObjectName("tmrMessage");
+    tmrMessage = makeNamed<QTimer>(this, "tmrMessage");
     tmrMessage->setInterval(100);
     connect(tmrMessage, &QTimer::timeout, this, [this] { tmrMessage_Timer(); });
 
@@ -204,6 +187,15 @@ void FrmMessage::showEvent(QShowEvent* e)
     applyOuterSize();
 }
 
+// The list and the details stay out of sight until the picture is clicked.
+void FrmMessage::hideContents()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{lstContents, txtContents}) {
+        w->setEnabled(false);
+        w->hide();
+    }
+}
+
 void FrmMessage::showPicture()
 {
     PaintingMessageBoxP(pictureByte(), gbytMessageOwner);
@@ -226,22 +218,8 @@ void FrmMessage::Form_Load()
          }},
         // In the small window the button lies below the lower edge even when shown.
         {name, [&] { cmdMessage->setVisible(!gbolHideMessageOk); }},
-        {name,
-         [&] {
-             const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-             if (!s)
-                 return;
-             const QRect area = s->geometry();
-             move(area.x() + (area.width() - twipsToPixels(outerWidth_)) / 2,
-                  area.y() + (area.height() - twipsToPixels(outerHeight_)) / 2);
-         }},
-        {name,
-         [&] {
-             for (QWidget* w : std::initializer_list<QWidget*>{lstContents, txtContents}) {
-                 w->setEnabled(false);
-                 w->hide();
-             }
-         }},
+        {name, [&] { centreOnScreen(*this, QSize(twipsToPixels(outerWidth_), twipsToPixels(outerHeight_))); }},
+        {name, [&] { hideContents(); }},
         {name, [&] { setWindowTitle(text(gstrMessageCaption)); }},
         {name, [&] { lblMessage->setText(text(gstrMessageText)); }},
         {name, [&] { gbytAnimationFrame = 1; }},

@@ -53,6 +53,7 @@ protected:
 private:
     void setOuterSizeTwips(int width, int height);
     void applyOuterSize();
+    void hideContents();
     void showPicture();
 
     int outerWidth_ = 6030;

@@ -1,19 +1,20 @@
 #include "display/frm_pictures.h"
 
+#include "display/form_widgets.h"
 #include "display/sprite_sheet.h"
 #include "model/error_log.h"
 #include "platform/guard.h"
 
-#include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
 #include <QPixmap>
-#include <QScreen>
 
 namespace {
 
 const char* const kSheetResource = ":/sprites.png";
 constexpr QRgb kMaskWhite = 0xffffffffu;
+// The sheet is drawn for 32-pixel tiles, the size a game normally plays at.
+constexpr uint8_t kSheetTile = 32;
 
 // The masked pictures, made once per picture and mask position and tile size.
 QHash<quint64, QImage>& maskedCache()
@@ -73,16 +74,15 @@ void frmPictures::Form_Load()
         hide();
         picPictures->setGeometry(0, 0, 650, 1090);
         resize(650, 1090);
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->geometry();
-            move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-        }
+        centreOnScreen(*this, size());
         if (!sheet_.isNull())
             picPictures->setPixmap(QPixmap::fromImage(sheet_));
         // Every masked picture is made now, so painting never combines masks.
         for (const MaskedCell& c : maskedCellPairs())
-            maskedPicture(static_cast<int16_t>(c.pictureColumn * 32), static_cast<int16_t>(c.pictureRow * 32),
-                          static_cast<int16_t>(c.maskColumn * 32), static_cast<int16_t>(c.maskRow * 32), 32);
+            maskedPicture(static_cast<int16_t>(c.pictureColumn * kSheetTile),
+                          static_cast<int16_t>(c.pictureRow * kSheetTile),
+                          static_cast<int16_t>(c.maskColumn * kSheetTile),
+                          static_cast<int16_t>(c.maskRow * kSheetTile), kSheetTile);
     });
 }
 

@@ -1,15 +1,14 @@
 #include "display/frm_report.h"
 
+#include "display/form_widgets.h"
 #include "platform/guard.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QFont>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QScreen>
 
 namespace {
 
@@ -19,7 +18,7 @@ QPointer<frmReport> gForm;
 // taking the focus for a moment is not leaving the report.
 class ReportTextBox final : public QPlainTextEdit {
 public:
-    ReportTextBox(frmReport* owner) : QPlainTextEdit(owner), owner_(owner) {}
+    explicit ReportTextBox(frmReport* owner) : QPlainTextEdit(owner), owner_(owner) {}
 
 protected:
     void focusOutEvent(QFocusEvent* e) override
@@ -75,10 +74,7 @@ void frmReport::Form_Load()
 {
     guardP("frmReport_Form_Load", [this] {
         // Centred once per loading, not at each showing.
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->geometry();
-            move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-        }
+        centreOnScreen(*this, size());
     });
 }
 

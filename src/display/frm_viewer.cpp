@@ -1,5 +1,6 @@
 #include "display/frm_viewer.h"
 
+#include "display/form_widgets.h"
 #include "display/frm_map.h"
 #include "display/frm_viewer_geometry.h"
 #include "display/picture_box.h"
@@ -40,14 +41,6 @@ struct WaitCursor {
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-void paintBackground(QWidget* w, const QColor& c)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, c);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
 } // namespace
 
 FrmViewer* frmViewer() { return gOpen; }
@@ -81,12 +74,6 @@ void xlViewerSizeLocator(int width, int height)
 {
     if (FrmViewer* viewer = gOpen)
         viewer->shpViewer->resize(std::max(width, 0), std::max(height, 0));
-}
-
-void xlViewerPlaceLocator(int left, int top)
-{
-    if (FrmViewer* viewer = gOpen)
-        viewer->shpViewer->move(left, top);
 }
 
 FrmViewer::FrmViewer(QWidget* parent) : QMainWindow(parent)
@@ -232,10 +219,8 @@ void FrmViewer::XlViewerResizeP(uint8_t size)
         const int outerWidth = viewerOuterPixels(size, gintMapColumns);
         const int outerHeight = viewerOuterPixels(size, gintMapRows);
         // Only the opening centres the window; a new size keeps its place.
-        if (!gbolIsViewerOpen) {
-            const QSize screen = screenTwips();
-            move((twipsToPixels(screen.width()) - outerWidth) / 2, (twipsToPixels(screen.height()) - outerHeight) / 2);
-        }
+        if (!gbolIsViewerOpen)
+            centreOnScreen(*this, QSize(outerWidth, outerHeight));
         // The outer size comes first; the inner area then grows until it
         // holds the picture and its border.
         const int decorationWidth = frameGeometry().width() - width();

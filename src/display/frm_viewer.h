@@ -96,6 +96,9 @@ private:
     void buildMenus();
     void buildPicture();
     void setAlwaysOnTop(bool onTop);
+    // Sound, a red flash of the info bar, then the copy tool's instructions
+    // for step; false when the window was closed while the flash waited.
+    bool flashCopyInstructions(const QString& step);
     // The selection frame's place and extent; the widget mirrors it, and
     // keeps it while hidden for the drop to read.
     void setMoveFrame(int left, int top, int width, int height);

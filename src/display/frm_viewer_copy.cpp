@@ -39,18 +39,24 @@ void FrmViewer::mnuMapMakerCopyTerrain_Click()
     });
 }
 
+bool FrmViewer::flashCopyInstructions(const QString& step)
+{
+    SoundPlayP(8);
+    mapDisplay().setInfoBarBackground(255, 0, 0);
+    const QPointer<FrmViewer> self(this);
+    PauseP(0.25f);
+    mapDisplay().setInfoBarBackground(255, 255, 255);
+    if (!self)
+        return false;
+    setInfoBarText(QStringLiteral("Instructions For Copying/Moving Terrain\r\n") + step);
+    return true;
+}
+
 void FrmViewer::MovingTerrainInstructionsP()
 {
     guardP("MovingTerrainInstructionsP", [this] {
-        SoundPlayP(8);
-        mapDisplay().setInfoBarBackground(255, 0, 0);
-        QPointer<FrmViewer> self(this);
-        PauseP(0.25f);
-        mapDisplay().setInfoBarBackground(255, 255, 255);
-        setInfoBarText(QStringLiteral("Instructions For Copying/Moving Terrain\r\n"
-                                      "Step 1.) With the left mouse button drag (UPPER LEFT to BOTTOM RIGHT "
-                                      "only) to select an area of the map to copy."));
-        if (!self)
+        if (!flashCopyInstructions(QStringLiteral("Step 1.) With the left mouse button drag (UPPER LEFT to "
+                                                  "BOTTOM RIGHT only) to select an area of the map to copy.")))
             return;
         bytCopyStep = 1;
         isDragging_ = false;

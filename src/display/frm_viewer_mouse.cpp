@@ -2,43 +2,17 @@
 
 #include "display/frm_map.h"
 #include "display/frm_viewer_geometry.h"
-#include "display/layout.h"
 #include "display/picture_box.h"
 #include "display/radar.h"
-#include "display/scrolling_bars.h"
-#include "display/sounds.h"
-#include "display/map_display.h"
 #include "platform/guard.h"
-#include "platform/pause.h"
 #include "setup/game_state.h"
 #include "turns/map_click.h"
 #include "turns/turn_state.h"
 
-#include <QPlainTextEdit>
-#include <QPointer>
 #include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-// Sets a main map scroll bar for the centring: a value past the far end
-// stops there; one before the start is the failure the centring expects,
-// answered with the bar at its start and the main window repainted.
-void setCentringValue(FrmMap& map, QScrollBar* bar, int value)
-{
-    if (value > barMax(bar))
-        value = barMax(bar);
-    try {
-        setBarValue(bar, value);
-    } catch (const std::exception&) {
-        bar->setValue(0);
-        map.repaint();
-    }
-}
-
-} // namespace
 
 void FrmViewer::picViewer_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
 {
@@ -92,17 +66,9 @@ void FrmViewer::picViewer_MouseUp(int16_t Button, int16_t /*Shift*/, float /*X*/
         // Set before the flash lets events in, so a second release finds
         // the selection already ended.
         bytCopyStep = 3;
-        SoundPlayP(8);
-        mapDisplay().setInfoBarBackground(255, 0, 0);
-        QPointer<FrmViewer> self(this);
-        PauseP(0.25f);
-        mapDisplay().setInfoBarBackground(255, 255, 255);
-        if (!self)
+        if (!flashCopyInstructions(
+                QStringLiteral("Step 2.) With the left mouse button drag selection to a new area of the map.")))
             return;
-        if (FrmMap* map = frmMap())
-            map->txtInfoBar->setPlainText(
-                QStringLiteral("Instructions For Copying/Moving Terrain\r\n"
-                               "Step 2.) With the left mouse button drag selection to a new area of the map."));
         picMove->clear(QSize(frameWidth_, frameHeight_));
         picMove->resize(frameWidth_, frameHeight_);
         if (frameWidth_ > 0 && frameHeight_ > 0)
@@ -124,12 +90,8 @@ void FrmViewer::XlViewerCenterMapOnPointP(float X, float Y)
             return;
         const int column = static_cast<int>(std::floor(X / s)) + 1;
         const int row = static_cast<int>(std::floor(Y / s)) + 1;
-        if (FrmMap* map = frmMap()) {
-            setCentringValue(*map, map->hsbMap, column - gbytVisibleColumns / 2);
-            // One less than the horizontal rule: the clicked row lands in
-            // the middle row, the column one left of the middle.
-            setCentringValue(*map, map->vsbMap, (row - 1) - gbytVisibleRows / 2);
-        }
+        if (FrmMap* map = frmMap())
+            map->centreBarsOn(column, row);
         // The locator ends centred on the click itself, not on the square.
         const int top = keepLocatorInside(static_cast<int>(std::floor(Y)) - shpViewer->height() / 2,
                                           shpViewer->height(), innerHeight());

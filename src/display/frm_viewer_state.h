@@ -17,8 +17,5 @@ void ViewerLargeAdjustLocatorHorizontalP();
 void ViewerLargeAdjustLocatorVerticalP();
 
 // Sizes the strategic map's locator in pixels of its picture (the main
-// window's layout and the map maker's map loading do this); nothing happens
-// while the window is closed.
+// window's layout does this); nothing happens while the window is closed.
 void xlViewerSizeLocator(int width, int height);
-// Puts the locator at a pixel position of the strategic map picture.
-void xlViewerPlaceLocator(int left, int top);

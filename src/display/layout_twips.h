@@ -14,9 +14,7 @@ inline void placeTwips(QWidget* w, double left, double top, double width, double
                    twipsToNearestPixels(height));
 }
 
-inline int twipsLeft(const QWidget* w) { return pixelsToTwips(w->x()); }
 inline int twipsTop(const QWidget* w) { return pixelsToTwips(w->y()); }
-inline int twipsWidth(const QWidget* w) { return pixelsToTwips(w->width()); }
 inline int twipsHeight(const QWidget* w) { return pixelsToTwips(w->height()); }
 
 inline void setTwipsLeft(QWidget* w, double left) { w->move(twipsToNearestPixels(left), w->y()); }

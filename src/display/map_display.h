@@ -25,7 +25,8 @@ public:
     // them, at once and dark or not.
     virtual void showSquareTiles(int32_t /*firstSquare*/, int32_t /*lastSquare*/) {}
     // Lines 2 to 4 of the patrol-line array linPatrol are loaded beside line 1
-    // (a new world or a world read from a file).
+    // (a new world or a world read from a file). The map picture holds all
+    // four from the start, so the main window has nothing to do here.
     virtual void loadPatrolLines() {}
     // Redraw the window at once, in the middle of a long start step.
     virtual void refreshWindow() {}

@@ -2,7 +2,6 @@
 
 #include "display/painters.h"
 #include "display/painters_surfaces.h"
-#include "display/picture_box.h"
 #include "display/sprite_images.h"
 #include "model/pieces.h"
 
@@ -21,6 +20,16 @@ const QRect kDesignPicture(0, 0, 32, 32);
 
 int rowOf(int32_t square) { return (square - 1) / gintMapColumns + 1; }
 int columnOf(int32_t square) { return square - (rowOf(square) - 1) * gintMapColumns; }
+
+// Where image i stands on the map picture: its picture's box, or a tile's
+// for an image not given a picture yet.
+QRect imageBox(size_t i)
+{
+    const SpriteImage& s = imgPiece[i];
+    const QImage& picture = imagePicture(static_cast<int16_t>(i));
+    const QSize size = picture.isNull() ? QSize(gbytTileSize, gbytTileSize) : picture.size();
+    return {QPoint(s.left, s.top), size};
+}
 
 } // namespace
 
@@ -147,19 +156,6 @@ void MapView::invalidateSquares(int32_t firstSquare, int32_t lastSquare)
     });
 }
 
-void MapView::invalidateMapRect(const QRect& pixels)
-{
-    if (tile_ == 0)
-        return;
-    for (int r = 0; r < rows_; ++r)
-        for (int c = 0; c < columns_; ++c) {
-            const QRect cell((firstColumn_ + c - 1) * tile_, (firstRow_ + r - 1) * tile_, tile_, tile_);
-            if (cell.intersects(pixels))
-                stamps_[static_cast<size_t>(r) * columns_ + c].dirty = true;
-        }
-    update(pixels);
-}
-
 void MapView::invalidateAll()
 {
     for (Stamp& s : stamps_)
@@ -174,12 +170,8 @@ void MapView::imageChanged(int16_t image)
     const auto i = static_cast<size_t>(image);
     if (i < drawnAt_.size())
         update(drawnAt_[i]);
-    if (i < imgPiece.size()) {
-        const SpriteImage& s = imgPiece[i];
-        const QImage& picture = imagePicture(image);
-        const QSize size = picture.isNull() ? QSize(gbytTileSize, gbytTileSize) : picture.size();
-        update(QRect(QPoint(s.left, s.top), size));
-    }
+    if (i < imgPiece.size())
+        update(imageBox(i));
 }
 
 int16_t MapView::imageAt(QPoint mapPixel) const
@@ -190,9 +182,7 @@ int16_t MapView::imageAt(QPoint mapPixel) const
         const SpriteImage& s = imgPiece[i];
         if (!s.loaded || !s.visible || !s.enabled)
             continue;
-        const QImage& picture = imagePicture(static_cast<int16_t>(i));
-        const QSize size = picture.isNull() ? QSize(gbytTileSize, gbytTileSize) : picture.size();
-        if (QRect(QPoint(s.left, s.top), size).contains(mapPixel) && (found == 0 || s.zOrder >= z)) {
+        if (imageBox(i).contains(mapPixel) && (found == 0 || s.zOrder >= z)) {
             found = static_cast<int16_t>(i);
             z = s.zOrder;
         }
@@ -270,23 +260,8 @@ void MapView::paintEvent(QPaintEvent* e)
     drawOverlays(p);
 }
 
-void MapView::mousePressEvent(QMouseEvent* e)
-{
-    if (onMouseDown)
-        onMouseDown(mouseButtonOf(*e), shiftStateOf(e->modifiers()), static_cast<float>(e->position().x()),
-                    static_cast<float>(e->position().y()));
-}
+void MapView::mousePressEvent(QMouseEvent* e) { sendMouse(onMouseDown, mouseButtonOf(*e), *e); }
 
-void MapView::mouseMoveEvent(QMouseEvent* e)
-{
-    if (onMouseMove)
-        onMouseMove(mouseButtonsHeld(*e), shiftStateOf(e->modifiers()), static_cast<float>(e->position().x()),
-                    static_cast<float>(e->position().y()));
-}
+void MapView::mouseMoveEvent(QMouseEvent* e) { sendMouse(onMouseMove, mouseButtonsHeld(*e), *e); }
 
-void MapView::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (onMouseUp)
-        onMouseUp(mouseButtonOf(*e), shiftStateOf(e->modifiers()), static_cast<float>(e->position().x()),
-                  static_cast<float>(e->position().y()));
-}
+void MapView::mouseReleaseEvent(QMouseEvent* e) { sendMouse(onMouseUp, mouseButtonOf(*e), *e); }

@@ -6,6 +6,8 @@
 // turn code show (hit pictures, the patrol line). A 300 x 300 map would be
 // 9600 x 9600 pixels, so the whole map is never kept as one picture.
 
+#include "display/picture_box.h"
+
 #include <QImage>
 #include <QRect>
 #include <QWidget>
@@ -35,8 +37,6 @@ struct OverlayLine {
 class MapView : public QWidget {
     Q_OBJECT
 public:
-    using MouseHandler = std::function<void(int16_t button, int16_t shift, float x, float y)>;
-
     explicit MapView(QWidget* parent);
 
     // ---- The kept terrain ------------------------------------------------
@@ -55,20 +55,20 @@ public:
 
     // Squares to paint again at the next paint.
     void invalidateSquares(int32_t firstSquare, int32_t lastSquare);
-    // A block of map pixels to paint again (the darkness mask).
-    void invalidateMapRect(const QRect& pixels);
-    // Every kept tile (a new world, a new tile size).
+    // Every kept tile is painted again at the next paint (a cold repaint).
     void invalidateAll();
     // A sprite image moved, changed or was hidden: repaint where it was and is.
     void imageChanged(int16_t image);
 
     // The topmost loaded, visible and enabled sprite image under a point of
-    // the map picture; 0 for none.
+    // the map picture; 0 for none. A seam the turns subsystem's map clicks use.
     int16_t imageAt(QPoint mapPixel) const;
 
     // Runs at the start of every paint: the window's repaint step.
     std::function<void()> onPaint;
-    MouseHandler onMouseDown, onMouseMove, onMouseUp;
+    MouseHandler onMouseMove;
+    // Seams the turns subsystem connects to its map clicks.
+    MouseHandler onMouseDown, onMouseUp;
 
     // ---- Controls held by the map picture --------------------------------
     OverlayImage imgMaskz;

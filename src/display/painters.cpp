@@ -15,12 +15,10 @@ namespace {
 
 constexpr uint8_t kDark = View::Unexplored;
 
-int tileSize() { return gbytTileSize; }
-
 // A fresh one-cell scratch picture in its background colour.
 void clearScratch(QImage& box, const QColor& background)
 {
-    box = QImage(tileSize(), tileSize(), QImage::Format_RGB32);
+    box = QImage(gbytTileSize, gbytTileSize, QImage::Format_RGB32);
     box.fill(background);
 }
 
@@ -30,7 +28,7 @@ void copyCell(QImage& target, QPoint topLeft, QPoint cell)
     if (target.isNull())
         return;
     QPainter p(&target);
-    paintTileCell(p, QRect(topLeft, QSize(tileSize(), tileSize())), cell);
+    paintTileCell(p, QRect(topLeft, QSize(gbytTileSize, gbytTileSize)), cell);
 }
 
 void drawOver(QImage& target, const QImage& picture)

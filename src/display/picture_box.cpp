@@ -72,6 +72,13 @@ int16_t keyCodeOf(const QKeyEvent& e)
     }
 }
 
+void sendMouse(const MouseHandler& handler, int16_t button, const QMouseEvent& e)
+{
+    if (handler)
+        handler(button, shiftStateOf(e.modifiers()), static_cast<float>(e.position().x()),
+                static_cast<float>(e.position().y()));
+}
+
 PictureBox::PictureBox(QWidget* parent, const QString& name) : QWidget(parent)
 {
     setObjectName(name);
@@ -116,23 +123,14 @@ void PictureBox::paintEvent(QPaintEvent*)
 void PictureBox::mousePressEvent(QMouseEvent* e)
 {
     pressedInside_ = true;
-    if (onMouseDown)
-        onMouseDown(mouseButtonOf(*e), shiftStateOf(e->modifiers()), static_cast<float>(e->position().x()),
-                    static_cast<float>(e->position().y()));
+    sendMouse(onMouseDown, mouseButtonOf(*e), *e);
 }
 
-void PictureBox::mouseMoveEvent(QMouseEvent* e)
-{
-    if (onMouseMove)
-        onMouseMove(mouseButtonsHeld(*e), shiftStateOf(e->modifiers()), static_cast<float>(e->position().x()),
-                    static_cast<float>(e->position().y()));
-}
+void PictureBox::mouseMoveEvent(QMouseEvent* e) { sendMouse(onMouseMove, mouseButtonsHeld(*e), *e); }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (onMouseUp)
-        onMouseUp(mouseButtonOf(*e), shiftStateOf(e->modifiers()), static_cast<float>(e->position().x()),
-                  static_cast<float>(e->position().y()));
+    sendMouse(onMouseUp, mouseButtonOf(*e), *e);
     // A click is a press and release of the left button over the control.
     const bool click = pressedInside_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     pressedInside_ = false;

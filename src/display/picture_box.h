@@ -1,9 +1,9 @@
 #pragma once
 // A picture control: shows a QImage (its persistent drawing) and hands mouse
-// and key events to whoever owns the form, in the classic argument form
-// (Button 1 left, 2 right, 4 middle; Shift 1 Shift, 2 Ctrl, 4 Alt; X and Y
-// in pixels of the picture). Used for the main window's pictures and the
-// pictures of the other forms.
+// and key events to whoever owns the form, in the arguments the game's
+// handlers take (Button 1 left, 2 right, 4 middle; Shift 1 Shift, 2 Ctrl,
+// 4 Alt; X and Y in pixels of the picture). Used for the main window's
+// pictures and the pictures of the other forms.
 
 #include <QImage>
 #include <QWidget>
@@ -14,20 +14,23 @@
 class QKeyEvent;
 class QMouseEvent;
 
-// Button and Shift values of the classic mouse and key events.
+// Button and Shift values of the handlers' mouse and key events.
 int16_t mouseButtonOf(const QMouseEvent& e);   // the button that changed
 int16_t mouseButtonsHeld(const QMouseEvent& e); // every button held (move events)
 int16_t shiftStateOf(Qt::KeyboardModifiers m);
-// The classic key code of a key event (letters and digits are their ASCII
-// codes, arrows 37 to 40, F1 112...), 0 for keys that have none.
+// The key code of a key event (letters and digits are their ASCII codes,
+// arrows 37 to 40, F1 112...), 0 for keys that have none.
 int16_t keyCodeOf(const QKeyEvent& e);
+
+using MouseHandler = std::function<void(int16_t button, int16_t shift, float x, float y)>;
+using KeyHandler = std::function<void(int16_t keyCode, int16_t shift)>;
+
+// Hands e to handler, if there is one, with the given Button value.
+void sendMouse(const MouseHandler& handler, int16_t button, const QMouseEvent& e);
 
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
-    using MouseHandler = std::function<void(int16_t button, int16_t shift, float x, float y)>;
-    using KeyHandler = std::function<void(int16_t keyCode, int16_t shift)>;
-
     explicit PictureBox(QWidget* parent = nullptr, const QString& name = {});
 
     // The picture's persistent drawing; painters draw into it, then update().
@@ -37,7 +40,6 @@ public:
     // A fresh drawing of the given size filled with the background colour.
     void clear(QSize size);
     void setBackground(const QColor& c);
-    QColor background() const { return background_; }
     // Stretch the picture to the control's size (image controls do).
     void setStretch(bool on) { stretch_ = on; update(); }
     void setBorder(bool on) { border_ = on; update(); }
@@ -69,7 +71,6 @@ class ShapeBox : public QWidget {
 public:
     explicit ShapeBox(QWidget* parent, const QString& name, const QColor& border, int borderWidth = 1,
                       Qt::PenStyle style = Qt::SolidLine);
-    void setBorderColor(const QColor& c) { border_ = c; update(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -21,17 +21,6 @@ bool paintRadarPicture(QImage& picture)
 
 bool radarFitsMap() { return gintMapColumns <= 120 && gintMapRows <= 120; }
 
-PickedSquare squareUnderPoint(double x, double y, int scale)
-{
-    if (scale < 1)
-        throw RuntimeError("Division by zero");
-    PickedSquare picked;
-    picked.column = static_cast<int16_t>(std::floor(x / scale) + 1);
-    picked.row = static_cast<int16_t>(std::floor(y / scale) + 1);
-    picked.square = (int32_t{picked.row} - 1) * gintMapColumns + picked.column;
-    return picked;
-}
-
 bool isDestinationPickForCurrentUnit()
 {
     if (!gbolIsDestinationPick)
@@ -42,8 +31,9 @@ bool isDestinationPickForCurrentUnit()
 
 void storeDestinationPick(double x, double y, int scale)
 {
-    const PickedSquare picked = squareUnderPoint(x, y, scale);
-    gbytRadarCol = picked.column;
-    gbytRadarRow = picked.row;
-    glngClickedSquare = picked.square;
+    if (scale < 1)
+        throw RuntimeError("Division by zero");
+    gbytRadarCol = static_cast<int16_t>(std::floor(x / scale) + 1);
+    gbytRadarRow = static_cast<int16_t>(std::floor(y / scale) + 1);
+    glngClickedSquare = (int32_t{gbytRadarRow} - 1) * gintMapColumns + gbytRadarCol;
 }

@@ -15,18 +15,11 @@ bool paintRadarPicture(QImage& picture);
 // maps of up to 120 squares a side, where a square is whole radar pixels.
 bool radarFitsMap();
 
-// The square under a point of a picture drawn scale pixels a square.
-struct PickedSquare {
-    int16_t column = 0;
-    int16_t row = 0;
-    int32_t square = 0;
-};
-PickedSquare squareUnderPoint(double x, double y, int scale);
-
 // True while a left click picks the current unit's destination: the pick is
 // armed and the unit has orders Destination and mission None.
 bool isDestinationPickForCurrentUnit();
 
-// Records the square under (x, y) as the picked destination in
-// gbytRadarCol, gbytRadarRow and glngClickedSquare.
+// Records the square under (x, y) of a picture drawn scale pixels a square
+// as the picked destination in gbytRadarCol, gbytRadarRow and
+// glngClickedSquare.
 void storeDestinationPick(double x, double y, int scale);

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+namespace {
+
 SwatchColours swatchColoursFromSheet(const QImage& sheet, uint8_t tileSize)
 {
     const int cellLeft = 15 * tileSize;
@@ -20,6 +22,8 @@ SwatchColours swatchColoursFromSheet(const QImage& sheet, uint8_t tileSize)
     }
     return colours;
 }
+
+} // namespace
 
 SwatchColours currentSwatchColours()
 {

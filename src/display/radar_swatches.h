@@ -3,7 +3,6 @@
 // radar and of the strategic map. They sit in one sheet cell (column 15,
 // row 24) as a 3 x 3 grid of uniform 10 x 10 pixel blocks.
 
-#include <QImage>
 #include <QRgb>
 
 #include <array>
@@ -18,9 +17,6 @@ struct SwatchColours {
     QRgb operator[](Swatch s) const { return rgb[static_cast<size_t>(s)]; }
 };
 
-// Reads the swatches from a sheet drawn for tileSize-pixel cells. A sheet too
-// small to hold the cell throws std::out_of_range.
-SwatchColours swatchColoursFromSheet(const QImage& sheet, uint8_t tileSize);
-
-// The swatches of the game's sprite sheet at the current tile size.
+// The swatches of the game's sprite sheet at the current tile size. A sheet
+// too small to hold their cell throws std::out_of_range.
 SwatchColours currentSwatchColours();

@@ -54,6 +54,27 @@ void raiseImage(int16_t image, int32_t& top)
     s.zOrder = ++top;
 }
 
+// A centring step that fails puts the bar being set (gbytScrollResult) back
+// to its Min, 0, redraws the window and lets the centring go on: this is how
+// a target near the left or top edge, whose value falls below the bar's
+// range, leaves the bar at 0.
+template <typename Step>
+void centringStep(FrmMap& f, Step&& step)
+{
+    try {
+        step();
+    } catch (...) {
+        try {
+            if (gbytScrollResult == 1)
+                f.hsbMap->setValue(0);
+            else if (gbytScrollResult == 2)
+                f.vsbMap->setValue(0);
+            f.repaint();
+        } catch (...) {
+        }
+    }
+}
+
 } // namespace
 
 void FrmMap::hsbMap_Change()
@@ -95,6 +116,20 @@ void FrmMap::vsbMap_Change()
     });
 }
 
+void FrmMap::centreBarsOn(int column, int row)
+{
+    // The target lands one column left of the view's middle (the row lands
+    // in the middle): the column is not made 0-based as the row is.
+    centringStep(*this, [&] {
+        gbytScrollResult = 1;
+        setBarValue(hsbMap, std::min(column - gbytVisibleColumns / 2, barMax(hsbMap)));
+    });
+    centringStep(*this, [&] {
+        gbytScrollResult = 2;
+        setBarValue(vsbMap, std::min((row - 1) - gbytVisibleRows / 2, barMax(vsbMap)));
+    });
+}
+
 void FrmMap::ScrollMapToLocationP(float X, float Y, std::optional<int32_t> Location)
 {
     gbytScrollResult = 0;
@@ -110,35 +145,9 @@ void FrmMap::ScrollMapToLocationP(float X, float Y, std::optional<int32_t> Locat
         row = intDiv(Y, gbytRadarScale) + 1;
     }
 
-    // From here a failing step puts the bar being set back to its Min (0),
-    // redraws the window and goes on; this is how a target near the left or
-    // top edge, whose value falls below the bar's range, leaves the bar at 0.
-    auto step = [&](auto&& body) {
-        try {
-            body();
-        } catch (...) {
-            try {
-                if (gbytScrollResult == 1)
-                    hsbMap->setValue(0);
-                else if (gbytScrollResult == 2)
-                    vsbMap->setValue(0);
-                repaint();
-            } catch (...) {
-            }
-        }
-    };
-    // The target lands one column left of the view's middle (the row lands
-    // in the middle): the column is not made 0-based as the row is.
-    step([&] {
-        gbytScrollResult = 1;
-        setBarValue(hsbMap, std::min(column - gbytVisibleColumns / 2, barMax(hsbMap)));
-    });
-    step([&] {
-        gbytScrollResult = 2;
-        setBarValue(vsbMap, std::min((row - 1) - gbytVisibleRows / 2, barMax(vsbMap)));
-    });
+    centreBarsOn(column, row);
     // The radar locator is centred on the point itself, not on the square.
-    step([&] {
+    centringStep(*this, [&] {
         if (!radarFitsMap())
             return;
         shpViewer->move(shpViewer->x(), keepLocatorInside(toPixel(Y - shpViewer->height() / 2), shpViewer->height(),

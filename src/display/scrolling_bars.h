@@ -1,8 +1,9 @@
 #pragma once
-// The map's scroll bars keep the classic bar's rules: Min stays 0 and Max
-// may fall below it (a window with more room than the map has squares),
-// which turns the bar round; a value outside Min..Max or a LargeChange
-// below 1 is refused with an error, as the layout and the centring expect.
+// The map's scroll bars keep the rules the layout was written for: Min stays
+// 0 and Max may fall below it (a window with more room than the map has
+// squares), which turns the bar round; a value outside Min..Max or a
+// LargeChange below 1 is refused with an error, as the layout and the
+// centring expect.
 
 #include <QScrollBar>
 

@@ -13,20 +13,31 @@ struct Cells {
     int maskRow = 0;
 };
 
+// The animated pictures: a unit type's four frames side by side in its own
+// row, each owner's four columns apart, the frames' masks in columns 8 to
+// 11; a Patriot's seven frames in its owner's row, masks below; each
+// capital's four frames in row 21 (Green's from column 0, Red's from 4).
+Cells unitCells(int type, int o, int f) { return {4 * (o - 1) + f - 1, type - 1, f + 7, type - 1}; }
+Cells patriotCells(int o, int f) { return {f - 1, o + 23, f - 1, 26}; }
+Cells capitalCells(int o, int f) { return {4 * (o - 1) + f - 1, 21, f + 7, 21}; }
+// A bombed City (its Val down to 0) has a picture of its own.
+Cells bombedCityCells(int o) { return {o + 2, 23, 5, 23}; }
+
 // The cells of a type code drawn for owner o at frame f; v is the coast
-// variant of Clear, Forest and Mountain. Terrain has no mask (0, 0), and a
-// code the sheet does not hold gives zeros throughout.
+// variant of Clear, Forest and Mountain. Units and Patriots show their first
+// frame. Terrain has no mask (0, 0), and a code the sheet does not hold
+// gives zeros throughout.
 Cells cellsByType(uint8_t code, int o, int f, int v)
 {
     const bool early = f <= 4; // the specials keep frames 1-4 and 5-8 on two rows
     if (code >= 1 && code <= 21)
-        return {4 * (o - 1), code - 1, 8, code - 1};
+        return unitCells(code, o, 1);
     switch (code) {
     case Typ::Mine: return {o - 1, 22, 2, 22};
     case Typ::City: return {o + 2, 22, 6, 22};
     case Typ::AirBase: return {o + 6, 22, 9, 22};
     case Typ::OilRig: return {o - 1, 23, 2, 23};
-    case Typ::Patriot: return {0, o + 23, 0, 26};
+    case Typ::Patriot: return patriotCells(o, 1);
     case Typ::NeutralCity: return {5, 22, 6, 22};
     case Typ::Clear: return {v, 27, 0, 0};
     case Typ::Forest: return {v, 28, 0, 0};
@@ -42,8 +53,8 @@ Cells cellsByType(uint8_t code, int o, int f, int v)
     case 39: return {early ? f + 15 : f + 11, early ? 29 : 30, early ? f + 15 : f + 11, early ? 31 : 32};
     case 40: return {f - 1, 30, f + 7, 30};
     case 41: return {f - 1, 31, f - 1, 32};
-    case 43: return {f - 1, 21, f + 7, 21};
-    case 44: return {f + 3, 21, f + 7, 21};
+    case 43: return capitalCells(Own::Green, f);
+    case 44: return capitalCells(Own::Red, f);
     case 46: return {f + 6, 24, f + 9, 24};
     default: return {};
     }
@@ -65,21 +76,16 @@ Cells cellsOfRecord(int32_t index)
     const PieceInfo& p = piece(index);
     const int o = p.Own;
     const int f = gbytAnimationFrame;
-    Cells cells;
+    // Decided first, so a bombed capital keeps its animation.
+    if (index == glngGreenCapital || index == glngRedCapital)
+        return capitalCells(o, gbytCapitalFrames.at(static_cast<size_t>(index - glngNumOfSquares)));
     if (p.Typ >= 1 && p.Typ <= 21)
-        cells = {4 * (o - 1) + f - 1, p.Typ - 1, f + 7, p.Typ - 1};
-    else if (p.Typ == Typ::City && p.Val == 0)
-        cells = {o + 2, 23, 5, 23};
-    else if (p.Typ == Typ::Patriot)
-        cells = {f - 1, o + 23, f - 1, 26};
-    else
-        cells = cellsByType(p.Typ, o, f, hasCoastVariants(p.Typ) ? GetCoastTypeF(p.Loc) : 0);
-    // Decided last, so a bombed capital keeps its animation.
-    if (index == glngGreenCapital || index == glngRedCapital) {
-        const int c = gbytCapitalFrames.at(static_cast<size_t>(index - glngNumOfSquares));
-        cells = {4 * (o - 1) + c - 1, 21, c + 7, 21};
-    }
-    return cells;
+        return unitCells(p.Typ, o, f);
+    if (p.Typ == Typ::City && p.Val == 0)
+        return bombedCityCells(o);
+    if (p.Typ == Typ::Patriot)
+        return patriotCells(o, f);
+    return cellsByType(p.Typ, o, f, hasCoastVariants(p.Typ) ? GetCoastTypeF(p.Loc) : 0);
 }
 
 int16_t pixels(int cell) { return static_cast<int16_t>(cell * gbytTileSize); }
@@ -166,10 +172,10 @@ std::vector<MaskedCell> maskedCellPairs()
     for (int o = 1; o <= 2; ++o) {
         for (int type = 1; type <= 21; ++type)
             for (int f = 1; f <= 4; ++f)
-                add({4 * (o - 1) + f - 1, type - 1, f + 7, type - 1});
+                add(unitCells(type, o, f));
         for (int f = 1; f <= 7; ++f)
-            add({f - 1, o + 23, f - 1, 26});
-        add({o + 2, 23, 5, 23}); // bombed City
+            add(patriotCells(o, f));
+        add(bombedCityCells(o));
         for (uint8_t code : {Typ::Mine, Typ::City, Typ::AirBase, Typ::OilRig})
             add(cellsByType(code, o, 1, 0));
     }

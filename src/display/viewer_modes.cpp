@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -17,6 +18,72 @@ bool drawsSquares(ViewerMode mode) { return mode != ViewerMode::UnitsOnly; }
 bool clearsFirst(ViewerMode mode) { return mode == ViewerMode::UnitsOnly || mode == ViewerMode::KnownOil; }
 
 bool drawsPieces(ViewerMode mode) { return mode != ViewerMode::TerrainOnly && mode != ViewerMode::KnownOil; }
+
+// The strategic map picture's own background, which "Units Only" and
+// "Known Oil" clear to first.
+constexpr QRgb kViewerBackground = 0xffc0c0c0u;
+
+// The colour of a map square in a mode; empty where the mode draws no squares.
+std::optional<Swatch> viewerSquareSwatch(ViewerMode mode, const PieceInfo& square)
+{
+    if (!drawsSquares(mode))
+        return std::nullopt;
+    const bool dark = square.Mis == View::Unexplored;
+    if (mode == ViewerMode::KnownOil) {
+        const bool oil = square.Typ == Typ::WaterOil || square.Typ == Typ::LandOil;
+        return oil && !dark ? Swatch::Black : Swatch::Grey;
+    }
+    if (dark)
+        return Swatch::Black;
+    const bool detailed = mode == ViewerMode::Detailed || mode == ViewerMode::TerrainOnly;
+    switch (square.Typ) {
+    case Typ::Clear:
+        return Swatch::Green;
+    case Typ::Forest:
+        return detailed ? Swatch::Brown : Swatch::Green;
+    case Typ::Mountain:
+        return detailed ? Swatch::Grey : Swatch::Green;
+    case Typ::Wasteland:
+        return Swatch::Yellow;
+    case Typ::Water:
+        return Swatch::Blue;
+    case Typ::WaterOil:
+    case Typ::LandOil:
+        return Swatch::Black;
+    case Typ::Border:
+        return Swatch::Grey;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The colour of a city, structure or unit when it is drawn; empty when its
+// type or owner has no colour. Says nothing about whether it is drawn.
+std::optional<Swatch> viewerPieceSwatch(const PieceInfo& p)
+{
+    const bool city = p.Typ == Typ::City || p.Typ == Typ::NeutralCity;
+    const bool unitOrStructure = (p.Typ >= Typ::Infantry && p.Typ <= Typ::Mine)
+        || (p.Typ >= Typ::AirBase && p.Typ <= Typ::Patriot);
+    if (!city && !unitOrStructure)
+        return std::nullopt;
+    if (p.Own == Own::Green)
+        return Swatch::DarkGreen;
+    if (p.Own == Own::Red)
+        return Swatch::Red;
+    if (p.Own == Own::Neutral && city)
+        return Swatch::White;
+    return std::nullopt;
+}
+
+// Whether the sprite of a live piece is visible on the main map. A piece
+// whose image does not exist throws std::out_of_range.
+bool isPieceSpriteShown(int32_t index)
+{
+    const SpriteImage& image = spriteImage(GetICIF(index));
+    if (!image.loaded)
+        throw std::out_of_range("Control array element doesn't exist");
+    return image.visible;
+}
 
 // One size x size block, clipped to the picture.
 void fillBlock(QImage& picture, int left, int top, int size, QRgb colour)
@@ -106,63 +173,6 @@ void drawMode(const char* procedureName, QImage& picture, ViewerMode mode, uint8
 }
 
 } // namespace
-
-std::optional<Swatch> viewerSquareSwatch(ViewerMode mode, const PieceInfo& square)
-{
-    if (!drawsSquares(mode))
-        return std::nullopt;
-    const bool dark = square.Mis == View::Unexplored;
-    if (mode == ViewerMode::KnownOil) {
-        const bool oil = square.Typ == Typ::WaterOil || square.Typ == Typ::LandOil;
-        return oil && !dark ? Swatch::Black : Swatch::Grey;
-    }
-    if (dark)
-        return Swatch::Black;
-    const bool detailed = mode == ViewerMode::Detailed || mode == ViewerMode::TerrainOnly;
-    switch (square.Typ) {
-    case Typ::Clear:
-        return Swatch::Green;
-    case Typ::Forest:
-        return detailed ? Swatch::Brown : Swatch::Green;
-    case Typ::Mountain:
-        return detailed ? Swatch::Grey : Swatch::Green;
-    case Typ::Wasteland:
-        return Swatch::Yellow;
-    case Typ::Water:
-        return Swatch::Blue;
-    case Typ::WaterOil:
-    case Typ::LandOil:
-        return Swatch::Black;
-    case Typ::Border:
-        return Swatch::Grey;
-    default:
-        return std::nullopt;
-    }
-}
-
-std::optional<Swatch> viewerPieceSwatch(const PieceInfo& p)
-{
-    const bool city = p.Typ == Typ::City || p.Typ == Typ::NeutralCity;
-    const bool unitOrStructure = (p.Typ >= Typ::Infantry && p.Typ <= Typ::Mine)
-        || (p.Typ >= Typ::AirBase && p.Typ <= Typ::Patriot);
-    if (!city && !unitOrStructure)
-        return std::nullopt;
-    if (p.Own == Own::Green)
-        return Swatch::DarkGreen;
-    if (p.Own == Own::Red)
-        return Swatch::Red;
-    if (p.Own == Own::Neutral && city)
-        return Swatch::White;
-    return std::nullopt;
-}
-
-bool isPieceSpriteShown(int32_t index)
-{
-    const SpriteImage& image = spriteImage(GetICIF(index));
-    if (!image.loaded)
-        throw std::out_of_range("Control array element doesn't exist");
-    return image.visible;
-}
 
 void paintViewerPicture(QImage& picture, ViewerMode mode, int size, const SwatchColours& colours,
                         bool reportLookupErrors, const char* procedureName)

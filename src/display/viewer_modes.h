@@ -7,29 +7,11 @@
 #include "display/radar_swatches.h"
 
 #include <QImage>
-#include <QRgb>
 
 #include <cstdint>
-#include <optional>
-
-struct PieceInfo;
 
 // In the order of the window's "Information" menu.
 enum class ViewerMode : uint8_t { Detailed, Normal, UnitsOnly, TerrainOnly, KnownOil, SleepingUnits };
-
-// The strategic map picture's own background, which "Units Only" and
-// "Known Oil" clear to first.
-inline constexpr QRgb kViewerBackground = 0xffc0c0c0u;
-
-// The colour of a map square in a mode; empty where the mode draws no squares.
-std::optional<Swatch> viewerSquareSwatch(ViewerMode mode, const PieceInfo& square);
-// The colour of a city, structure or unit when it is drawn; empty when its
-// type or owner has no colour. Says nothing about whether it is drawn.
-std::optional<Swatch> viewerPieceSwatch(const PieceInfo& p);
-
-// Whether the sprite of a live piece is visible on the main map. A piece
-// whose image does not exist throws std::out_of_range.
-bool isPieceSpriteShown(int32_t index);
 
 // Draws the whole world into picture, size pixels a square. Lookup failures
 // of a piece's sprite skip the piece; they are reported under procedureName

@@ -30,8 +30,7 @@ void unloadImage(int32_t index)
     mapDisplay().imageChanged(image);
 }
 
-} // namespace
-
+// True when every square of the block lies on the map (an empty block does).
 bool isBlockOnMap(const TerrainBlock& block)
 {
     if (block.columns < 0 || block.rows < 0)
@@ -42,6 +41,8 @@ bool isBlockOnMap(const TerrainBlock& block)
         && block.firstColumn + block.columns - 1 <= gintMapColumns
         && block.firstRow + block.rows - 1 <= gintMapRows;
 }
+
+} // namespace
 
 bool copyTerrainBlock(const TerrainBlock& source, int16_t targetColumn, int16_t targetRow)
 {

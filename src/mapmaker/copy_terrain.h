@@ -11,9 +11,6 @@ struct TerrainBlock {
     int16_t rows = 0;
 };
 
-// True when every square of the block lies on the map (an empty block does).
-bool isBlockOnMap(const TerrainBlock& block);
-
 // Copies the source squares' records, as they stood before the copy, onto
 // the block of the same size whose first square is (targetColumn,
 // targetRow). Every city or unit standing on a target square loses its

@@ -20,7 +20,6 @@
 #include "turns/turn_state.h"
 
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -87,13 +86,6 @@ void refusePurchase(const std::string& text, int16_t picture, uint8_t owner, uin
     gbytMessageFrames = frames;
     showMessageWindowModal();
     gbolBuyArmed = false;
-}
-
-int16_t roundTo16(int32_t pixels)
-{
-    if (pixels < INT16_MIN || pixels > INT16_MAX)
-        throw Overflow();
-    return static_cast<int16_t>(pixels);
 }
 
 } // namespace
@@ -191,8 +183,8 @@ void BuyUnitP(int32_t clicked)
         }
         const PieceInfo& at = piece(clicked);
         const SpriteImage& image = spriteImage(GetICIF(clicked));
-        const int16_t top = roundTo16(image.top);
-        const int16_t left = roundTo16(image.left);
+        const auto top = checkedNarrow<int16_t>(image.top);
+        const auto left = checkedNarrow<int16_t>(image.left);
         const int32_t square = at.Loc;
         runGuardedSteps({
             {"BuyUnitP", [type] { UpdatePurchaseStatsP(type); }},
@@ -207,10 +199,7 @@ void BuyUnitP(int32_t clicked)
             {"BuyUnitP", [] { CosmeticAdjustOilStatusP(); }},
             {"BuyUnitP",
              [index] {
-                 const int64_t total = int64_t{glngCheckSumStrength} + piece(index).Str;
-                 if (total > INT32_MAX)
-                     throw Overflow();
-                 glngCheckSumStrength = static_cast<int32_t>(total);
+                 glngCheckSumStrength = checkedNarrow<int32_t>(int64_t{glngCheckSumStrength} + piece(index).Str);
                  DatabaseUpdateCheckSumStrengthP();
              }},
             {"BuyUnitP",

@@ -47,5 +47,6 @@ void BuyUnitP(int32_t clicked);
 int16_t GetMaxNumOfIcsAllowedF(int16_t mapWidth);
 
 // The click handler's part of buying while armed: buys on an own city, else
-// tells the player the click was not on one; either way disarms.
+// tells the player the click was not on one; either way disarms. Reached from
+// ImagePieceMouseDownP once the turns subsystem completes that handler.
 void buyAtClickedPiece(int32_t clicked);

@@ -30,24 +30,25 @@ void sendRecord(int32_t p)
 bool isLandUnit(uint8_t type) { return type >= Typ::Infantry && type <= Typ::HeavyTank; }
 bool isAircraft(uint8_t type) { return type >= Typ::Fighter && type <= Typ::Appache; }
 
-uint8_t addWeight(int total, int weight)
+// Adds the piece's weight and, for a Transport Chopper, its riders' to
+// total: one level of nesting counts.
+template <typename Weigh>
+uint8_t withRidersWeight(uint8_t total, int32_t p, Weigh weigh)
 {
-    if (total + weight > 255)
-        throw Overflow();
-    return static_cast<uint8_t>(total + weight);
+    total = checkedNarrow<uint8_t>(total + weigh(p));
+    if (piece(p).Typ == Typ::TransportChopper)
+        for (int32_t q : cargoList(piece(p).Cry))
+            total = checkedNarrow<uint8_t>(total + weigh(q));
+    return total;
 }
 
-// The move test weighs with GetUnitWeightP: one level of nesting counts.
-uint8_t unitWeightWithCargo(int32_t p, uint8_t total)
+uint8_t listedWeight(int32_t p) { return GetWeightF(piece(p).Typ); }
+
+// The move test weighs with GetUnitWeightP, whose Nuclear Missile is heavier.
+uint8_t moveTestWeight(int32_t p)
 {
     GetUnitWeightP(p);
-    total = addWeight(total, gbytUnitWeight);
-    if (piece(p).Typ == Typ::TransportChopper)
-        for (int32_t q : cargoList(piece(p).Cry)) {
-            GetUnitWeightP(q);
-            total = addWeight(total, gbytUnitWeight);
-        }
-    return total;
+    return gbytUnitWeight;
 }
 
 void moveImageOnto(int32_t p, int32_t container)
@@ -96,12 +97,8 @@ uint8_t GetWeightInContainerF(int32_t container)
 {
     return guardF("GetWeightInContainerF", uint8_t{0}, [container] {
         uint8_t total = 0;
-        for (int32_t p : cargoList(piece(container).Cry)) {
-            total = addWeight(total, GetWeightF(piece(p).Typ));
-            if (piece(p).Typ == Typ::TransportChopper)
-                for (int32_t q : cargoList(piece(p).Cry))
-                    total = addWeight(total, GetWeightF(piece(q).Typ));
-        }
+        for (int32_t p : cargoList(piece(container).Cry))
+            total = withRidersWeight(total, p, listedWeight);
         return total;
     });
 }
@@ -200,10 +197,10 @@ void ContainerCheckCapacityP(int32_t mover, int32_t target)
         T != Typ::AircraftCarrier && T != Typ::AirBase)
         return;
     const uint8_t capacity = GetCarryingCapacityF(target);
-    const uint8_t moverWeight = unitWeightWithCargo(mover, 0);
+    const uint8_t moverWeight = withRidersWeight(0, mover, moveTestWeight);
     uint8_t load = 0;
     for (int32_t p : cargoList(piece(target).Cry))
-        load = unitWeightWithCargo(p, load);
+        load = withRidersWeight(load, p, moveTestWeight);
     // The weight test comes first: an over-weight mover is told even where
     // its type would not be let in.
     if (moverWeight + load > capacity) {

@@ -4,6 +4,7 @@
 #include "platform/guard.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 
@@ -14,46 +15,7 @@ struct SortItem {
     int16_t key;
 };
 
-// Work list of the distance sorts, entries 1 to n.
-std::vector<SortItem> gSortItems;
-
-struct RowCol {
-    int32_t row, col;
-};
-
-RowCol rowColOfLoc(int32_t loc)
-{
-    if (gintMapColumns == 0)
-        throw RuntimeError("Division by zero");
-    const int32_t row = (loc - 1) / gintMapColumns + 1;
-    return {row, loc - (row - 1) * gintMapColumns};
-}
-
-RowCol rowColOf(int32_t piece) { return rowColOfLoc(::piece(piece).Loc); }
-
-int16_t toInteger(int32_t value)
-{
-    if (value < INT16_MIN || value > INT16_MAX)
-        throw Overflow();
-    return static_cast<int16_t>(value);
-}
-
-// Visits the in-map squares of the box around the piece's square, rows from
-// the top, columns from the left; the map does not wrap.
-template <typename Visit>
-void forEachSquareInBox(int16_t radius, int32_t piece, Visit&& visit)
-{
-    const RowCol centre = rowColOf(piece);
-    for (int32_t i = centre.row - radius; i <= centre.row + radius; ++i) {
-        if (i < 1 || i > gintMapRows)
-            continue;
-        for (int32_t j = centre.col - radius; j <= centre.col + radius; ++j) {
-            if (j < 1 || j > gintMapColumns)
-                continue;
-            visit((i - 1) * gintMapColumns + j);
-        }
-    }
-}
+RowCol rowColOf(int32_t piece) { return rowColOfSquare(::piece(piece).Loc); }
 
 void appendSearchResult(int32_t value)
 {
@@ -84,32 +46,48 @@ void shellSort(std::vector<Item>& items, Key key)
 void sortByDistance(std::vector<int32_t>& list, int32_t piece)
 {
     const size_t n = list.empty() ? 0 : list.size() - 1;
-    gSortItems.assign(n + 1, SortItem{0, 0});
+    std::vector<SortItem> items(n + 1, SortItem{0, 0});
     for (size_t i = 1; i <= n; ++i)
-        gSortItems[i] = {list[i], CheckDistanceF(piece, list[i])};
-    shellSort(gSortItems, [](const SortItem& item) { return item.key; });
+        items[i] = {list[i], CheckDistanceF(piece, list[i])};
+    shellSort(items, [](const SortItem& item) { return item.key; });
     for (size_t i = 1; i <= n; ++i)
-        list[i] = gSortItems[i].index;
+        list[i] = items[i].index;
 }
 
 } // namespace
 
+RowCol rowColOfSquare(int32_t square)
+{
+    if (gintMapColumns == 0)
+        throw RuntimeError("Division by zero");
+    const int32_t row = (square - 1) / gintMapColumns + 1;
+    return {row, square - (row - 1) * gintMapColumns};
+}
+
+int32_t squareAtPixel(int32_t top, int32_t left)
+{
+    if (gbytTileSize == 0)
+        throw RuntimeError("Division by zero");
+    const auto cell = [](int32_t pixels) { return static_cast<int32_t>(std::floor(double(pixels) / gbytTileSize)); };
+    return squareAt(cell(top) + 1, cell(left) + 1);
+}
+
 int16_t GetRowF(int32_t piece)
 {
-    return guardF("GetRowF", int16_t{0}, [&] { return toInteger(rowColOf(piece).row); });
+    return guardF("GetRowF", int16_t{0}, [&] { return checkedNarrow<int16_t>(rowColOf(piece).row); });
 }
 
 int16_t GetColF(int32_t piece)
 {
-    return guardF("GetColF", int16_t{0}, [&] { return toInteger(rowColOf(piece).col); });
+    return guardF("GetColF", int16_t{0}, [&] { return checkedNarrow<int16_t>(rowColOf(piece).col); });
 }
 
 void FindCurRowColP(int32_t piece)
 {
     guardP("FindCurRowColP", [&] {
         const RowCol rc = rowColOf(piece);
-        gintCurRow = toInteger(rc.row);
-        gintCurCol = toInteger(rc.col);
+        gintCurRow = checkedNarrow<int16_t>(rc.row);
+        gintCurCol = checkedNarrow<int16_t>(rc.col);
     });
 }
 
@@ -117,8 +95,8 @@ void ConvertClickToRowColP(int32_t piece)
 {
     guardP("ConvertClickToRowColP", [&] {
         const RowCol rc = rowColOf(piece);
-        gintDestRow = toInteger(rc.row);
-        gintDestCol = toInteger(rc.col);
+        gintDestRow = checkedNarrow<int16_t>(rc.row);
+        gintDestCol = checkedNarrow<int16_t>(rc.col);
     });
 }
 
@@ -127,7 +105,7 @@ int16_t CheckDistanceF(int32_t a, int32_t b)
     return guardF("CheckDistanceF", int16_t{0}, [&] {
         const RowCol ra = rowColOf(a);
         const RowCol rb = rowColOf(b);
-        return toInteger(std::max(std::abs(ra.row - rb.row), std::abs(ra.col - rb.col)));
+        return checkedNarrow<int16_t>(std::max(std::abs(ra.row - rb.row), std::abs(ra.col - rb.col)));
     });
 }
 

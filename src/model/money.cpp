@@ -14,12 +14,10 @@ namespace {
 
 DeskDisplay* gInstalledDesk = nullptr;
 
-int32_t subtractChecked(int32_t account, int16_t amount)
+// A side's income as the efficiency of its capital lets it through.
+double afterCapitalEfficiency(int32_t capital, double income)
 {
-    const int64_t result = int64_t{account} - amount;
-    if (result < INT32_MIN || result > INT32_MAX)
-        throw Overflow();
-    return static_cast<int32_t>(result);
+    return std::floor(GetEcoEffF(capital) / 100.0 * income);
 }
 
 } // namespace
@@ -35,7 +33,7 @@ void AdjustMoneyP(uint8_t player, int16_t amount, bool ownSide)
     if (!network && player != 1 && player != 2)
         return;
     runGuardedSteps({
-        {name, [&] { account = subtractChecked(account, amount); }},
+        {name, [&] { account = checkedNarrow<int32_t>(int64_t{account} - amount); }},
         {name,
          [&] {
              const std::string balance = std::to_string(account);
@@ -71,19 +69,15 @@ uint8_t GetEcoEffF(int32_t city)
 int16_t GetIncomeF(uint8_t player)
 {
     return guardF("GetIncomeF", int16_t{0}, [player] {
-        int32_t sum = 0;
+        int16_t sum = 0;
         for (int32_t i = glngFirstCityIndex; i <= glngFirstCityIndex + gbytTotNumOfCities - 1; ++i) {
             const PieceInfo& p = piece(i);
-            if (p.Typ == Typ::City && p.Alv && p.Own == player) {
-                sum += p.Val;
-                if (sum > INT16_MAX || sum < INT16_MIN)
-                    throw Overflow();
-            }
+            if (p.Typ == Typ::City && p.Alv && p.Own == player)
+                sum = checkedNarrow<int16_t>(sum + p.Val);
         }
         if (player != 1 && player != 2)
-            return static_cast<int16_t>(sum);
-        const uint8_t efficiency = GetEcoEffF(player == 1 ? glngGreenCapital : glngRedCapital);
-        return static_cast<int16_t>(std::floor(efficiency / 100.0 * sum));
+            return sum;
+        return static_cast<int16_t>(afterCapitalEfficiency(player == 1 ? glngGreenCapital : glngRedCapital, sum));
     });
 }
 
@@ -126,8 +120,8 @@ void CosmeticAdjustIncomeBarsP()
             total += p.Val;
             sums.at(p.Own) += p.Val;
         }
-        sums[1] = static_cast<int64_t>(std::floor(GetEcoEffF(glngGreenCapital) / 100.0 * double(sums[1])));
-        sums[2] = static_cast<int64_t>(std::floor(GetEcoEffF(glngRedCapital) / 100.0 * double(sums[2])));
+        sums[1] = static_cast<int64_t>(afterCapitalEfficiency(glngGreenCapital, double(sums[1])));
+        sums[2] = static_cast<int64_t>(afterCapitalEfficiency(glngRedCapital, double(sums[2])));
         DeskDisplay& desk = deskDisplay();
         desk.setIncomeBarMax(1, float(total));
         desk.setIncomeBarMax(2, float(total));

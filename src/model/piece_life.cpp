@@ -7,6 +7,7 @@
 #include "display/sounds.h"
 #include "display/sprite_images.h"
 #include "model/error_log.h"
+#include "model/geometry.h"
 #include "model/pieces.h"
 #include "network/data_out.h"
 #include "network/messages.h"
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <deque>
 
 namespace {
@@ -151,11 +151,7 @@ void LoadPieceP(uint8_t spriteCode, int16_t top, int16_t left, int32_t index, ui
          }},
         {"LoadPieceP",
          [&] {
-             if (gbytTileSize == 0)
-                 throw RuntimeError("Division by zero");
-             const auto cell = [](int16_t pixels) { return static_cast<int32_t>(std::floor(double(pixels) / gbytTileSize)); };
-             const int32_t square = cell(top) * gintMapColumns + cell(left) + 1;
-             PaintingUnitsOnLoadP(spriteCode, square, owner);
+             PaintingUnitsOnLoadP(spriteCode, squareAtPixel(top, left), owner);
              setImagePicture(k, picBitBlt);
          }},
         {"LoadPieceP",

@@ -1,20 +1,15 @@
 #include "model/pieces.h"
 
 #include "display/sprite_images.h"
+#include "model/geometry.h"
 #include "platform/guard.h"
-
-#include <limits>
-#include <stdexcept>
 
 int32_t GetMaxGpieceArraySizeF()
 {
     return guardF("GetMaxGpieceArraySizeF", int32_t{0}, [] {
         const int32_t squares = int32_t{gintMapColumns} * gintMapRows;
         // The room after the squares is computed in 16 bits, as it always was.
-        const int32_t room = 4 * int32_t{gintMapColumns} + 200;
-        if (room > std::numeric_limits<int16_t>::max())
-            throw Overflow();
-        return squares + room;
+        return squares + checkedNarrow<int16_t>(4 * int32_t{gintMapColumns} + 200);
     });
 }
 
@@ -24,10 +19,7 @@ int16_t GetICIF(int32_t piece)
         const int32_t squares = int32_t{gintMapColumns} * gintMapRows;
         if (piece <= squares)
             return int16_t{-1};
-        const int32_t image = piece - squares;
-        if (image > std::numeric_limits<int16_t>::max())
-            throw Overflow();
-        return static_cast<int16_t>(image);
+        return checkedNarrow<int16_t>(piece - squares);
     });
 }
 
@@ -41,8 +33,6 @@ int32_t GetGindexFromImageLocationF(int32_t piece)
 {
     return guardF("GetGindexFromImageLocationF", int32_t{0}, [piece] {
         const SpriteImage& image = spriteImage(GetICIF(piece));
-        const int32_t row = image.top / gbytTileSize + 1;
-        const int32_t column = image.left / gbytTileSize + 1;
-        return (row - 1) * gintMapColumns + column;
+        return squareAtPixel(image.top, image.left);
     });
 }

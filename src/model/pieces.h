@@ -96,8 +96,6 @@ inline constexpr int32_t NoOccupant = 1;
 
 namespace Dir {
 inline constexpr uint8_t Same = 0, NW = 1, N = 2, NE = 3, E = 4, SE = 5, S = 6, SW = 7, W = 8;
-inline constexpr int rowStep[9] = {0, -1, -1, -1, 0, 1, 1, 1, 0};
-inline constexpr int colStep[9] = {0, -1, 0, 1, 1, 1, 0, -1, -1};
 }
 
 int32_t GetMaxGpieceArraySizeF();

@@ -9,21 +9,12 @@
 
 namespace {
 
-int16_t& counter(UnitStats& row, uint8_t column)
-{
-    return column == StatColumn::Purchased ? row.Purchased : column == StatColumn::Killed ? row.Killed : row.Lost;
-}
-
 // An overflowing counter keeps its old value (logged); the report still goes
 // out with the value the counter holds.
 void countAndReport(const char* procedureName, uint8_t type, uint8_t column, bool report)
 {
-    int16_t& value = counter(gintMyUnitStats.at(type), column);
-    guardP(procedureName, [&value] {
-        if (value == INT16_MAX)
-            throw Overflow();
-        ++value;
-    });
+    int16_t& value = *statCounter(gintMyUnitStats.at(type), column);
+    guardP(procedureName, [&value] { value = checkedNarrow<int16_t>(value + 1); });
     if (report) {
         std::string text = statisticMessage(type, column, value);
         DataOutP(text);
@@ -31,6 +22,16 @@ void countAndReport(const char* procedureName, uint8_t type, uint8_t column, boo
 }
 
 } // namespace
+
+int16_t* statCounter(UnitStats& row, uint8_t column)
+{
+    switch (column) {
+    case StatColumn::Purchased: return &row.Purchased;
+    case StatColumn::Killed: return &row.Killed;
+    case StatColumn::Lost: return &row.Lost;
+    default: return nullptr;
+    }
+}
 
 void UpdatePurchaseStatsP(uint8_t type)
 {
@@ -47,26 +48,19 @@ void UpdateStatKillsP(int32_t winner, int32_t dead)
         const PieceInfo& d = piece(dead);
         if (d.Typ >= kStatTypes)
             return;
+        const bool network = gbytGameType == GameType::Network;
+        if (!network && gbytGameType != GameType::OnePlayer)
+            return;
+        // The computer keeps no counters: one player counts the human's side.
+        const uint8_t mySide = network && !gbolIsMaster ? 2 : 1;
         const uint8_t type = d.Typ;
-        if (gbytGameType == GameType::OnePlayer) {
-            if (gbolIsKillUnitPick) {
-                countAndReport(name, type, StatColumn::Lost, false);
-                return;
-            }
-            if (piece(winner).Own == 1)
-                countAndReport(name, type, StatColumn::Killed, false);
-            if (d.Own == 1)
-                countAndReport(name, type, StatColumn::Lost, false);
-        } else if (gbytGameType == GameType::Network) {
-            const uint8_t mySide = gbolIsMaster ? 1 : 2;
-            if (gbolIsKillUnitPick) {
-                countAndReport(name, type, StatColumn::Lost, true);
-                return;
-            }
-            if (piece(winner).Own == mySide)
-                countAndReport(name, type, StatColumn::Killed, true);
-            if (d.Own == mySide)
-                countAndReport(name, type, StatColumn::Lost, true);
+        if (gbolIsKillUnitPick) {
+            countAndReport(name, type, StatColumn::Lost, network);
+            return;
         }
+        if (piece(winner).Own == mySide)
+            countAndReport(name, type, StatColumn::Killed, network);
+        if (d.Own == mySide)
+            countAndReport(name, type, StatColumn::Lost, network);
     });
 }

@@ -24,6 +24,8 @@ inline std::array<UnitStats, kStatTypes> gintOpponentUnitStats{};
 namespace StatColumn {
 inline constexpr uint8_t Purchased = 1, Killed = 2, Lost = 3;
 }
+// The row's counter for a column digit; nullptr for any other digit.
+int16_t* statCounter(UnitStats& row, uint8_t column);
 
 void UpdatePurchaseStatsP(uint8_t type);
 // Call while the dead piece's record still holds its type and owner.

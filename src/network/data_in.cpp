@@ -4,6 +4,7 @@
 #include "display/sprite_images.h"
 #include "model/buying.h"
 #include "model/containers.h"
+#include "model/geometry.h"
 #include "model/money.h"
 #include "model/piece_life.h"
 #include "model/pieces.h"
@@ -14,7 +15,6 @@
 #include "setup/game_state.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -143,13 +143,12 @@ void unitMoved(const Fields& f)
     f.requireLength(10);
     const auto index = static_cast<int32_t>(f.number(1, 5, squareCount() + 1, lastIndex(), "index"));
     const auto square = static_cast<int32_t>(f.number(6, 5, 1, squareCount(), "square"));
-    const int32_t row = (square - 1) / gintMapColumns + 1;
-    const int32_t column = square - (row - 1) * gintMapColumns;
     PieceInfo& p = piece(index);
     if (p.Alv) {
+        const RowCol at = rowColOfSquare(square);
         SpriteImage& image = spriteImage(GetICIF(index));
-        image.left = (column - 1) * gbytTileSize;
-        image.top = (row - 1) * gbytTileSize;
+        image.left = (at.col - 1) * gbytTileSize;
+        image.top = (at.row - 1) * gbytTileSize;
         mapDisplay().imageChanged(GetICIF(index));
     }
     // A piece dead on this side carries nothing: its riders would follow it
@@ -222,13 +221,9 @@ void statistic(const Fields& f)
     const auto column = static_cast<uint8_t>(f.number(3, 1, 0, 9, "column"));
     // A wider count than four digits arrives whole; the last four count.
     const auto value = static_cast<int16_t>(f.number(f.payload().size() - 3, 4, 0, 9999, "count"));
-    UnitStats& row = gintOpponentUnitStats.at(type);
-    if (column == StatColumn::Purchased)
-        row.Purchased = value;
-    else if (column == StatColumn::Killed)
-        row.Killed = value;
-    else if (column == StatColumn::Lost)
-        row.Lost = value;
+    // Another column digit is ignored.
+    if (int16_t* counter = statCounter(gintOpponentUnitStats.at(type), column))
+        *counter = value;
 }
 
 void allowanceReport(const Fields& f)

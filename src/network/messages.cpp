@@ -3,7 +3,6 @@
 #include "model/pieces.h"
 #include "network/data_out.h"
 
-
 std::string zeroPadded(int64_t value, int width)
 {
     std::string digits = std::to_string(value < 0 ? -value : value);

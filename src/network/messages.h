@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+struct PieceInfo;
+
 // Zero-padded decimal of at least width digits; a negative number keeps its
 // sign in front of the padding, a wider number keeps all its digits.
 std::string zeroPadded(int64_t value, int width);
@@ -32,7 +34,6 @@ std::string allowanceReportMessage(int16_t allowance);
 // "34": the whole record: index(5) Cat(1) Typ(2) Loc(5) Own(1) Str(2) Spd(2)
 // Fue(2) Val(3) Ord(1) Des(5) Pat(5) Hnt(5) alive(1) Age(4) Bat(5) OcT(1)
 // OcI(5), then Cry as the rest.
-struct PieceInfo;
 std::string pieceRecordMessage(int32_t index, const PieceInfo& p);
 // "31": victim(5) bomber(5) city(5).
 std::string cityBombedMessage(int32_t victim, int32_t bomber, int32_t city);

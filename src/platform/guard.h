@@ -5,16 +5,25 @@
 // its own guard so a failing step never stops the sequence.
 
 #include <exception>
-#include <initializer_list>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
-#include <string>
 #include <utility>
 
 // An arithmetic result that does not fit its declared width.
 struct Overflow : std::runtime_error {
     Overflow() : std::runtime_error("Overflow") {}
 };
+
+// value in the narrower width T; Overflow where it does not fit, as the
+// classic arithmetic of that width fails.
+template <typename T, typename V>
+T checkedNarrow(V value)
+{
+    if (!std::in_range<T>(value))
+        throw Overflow();
+    return static_cast<T>(value);
+}
 
 // A failure the game raises itself with the run time's wording.
 struct RuntimeError : std::runtime_error {

@@ -83,6 +83,37 @@ bool validName(const std::string& name)
     return !trimmed(name).empty() && name.find_first_of("\r\n=]") == std::string::npos;
 }
 
+// Written beside the file and renamed over it, so a failed write never
+// leaves half a settings file behind. A new file is its owner's alone.
+bool save(const fs::path& file, const IniText& ini)
+{
+    std::error_code ec;
+    const bool existed = fs::exists(file, ec);
+    const fs::perms perms = existed ? fs::status(file, ec).permissions()
+                                    : fs::perms::owner_read | fs::perms::owner_write;
+    fs::path temp = file;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out)
+            return false;
+        fs::permissions(temp, perms, ec);
+        for (const std::string& line : ini.lines)
+            out << line << ini.lineEnd;
+        out.flush();
+        if (!out) {
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    fs::rename(temp, file, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 fs::path settingsPath() { return programFolder() / "Torvane.ini"; }
@@ -138,31 +169,5 @@ bool iniWrite(const fs::path& file, const std::string& section, const std::strin
         ini.lines.push_back(entry);
     }
 
-    // Written beside the file and renamed over it, so a failed write never
-    // leaves half a settings file behind.
-    std::error_code ec;
-    const bool existed = fs::exists(file, ec);
-    const fs::perms perms = existed ? fs::status(file, ec).permissions()
-                                    : fs::perms::owner_read | fs::perms::owner_write;
-    fs::path temp = file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        fs::permissions(temp, perms, ec);
-        for (const std::string& line : ini.lines)
-            out << line << ini.lineEnd;
-        out.flush();
-        if (!out) {
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    fs::rename(temp, file, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return save(file, ini);
 }

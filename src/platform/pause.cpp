@@ -22,7 +22,6 @@ double gScale = initialScale();
 
 } // namespace
 
-double pauseScale() { return gScale; }
 void setPauseScale(double scale) { gScale = scale < 0 ? 0 : scale; }
 
 void PauseP(float seconds)

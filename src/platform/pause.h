@@ -5,8 +5,6 @@
 // Returns after at least seconds x the pause scale; events run at least once.
 void PauseP(float seconds);
 
-// 1 in play; the movement-speed preference and the tests change it (tests
-// use 0, so every pause only lets events run once). TORVANE_PAUSE_SCALE
-// sets the starting value.
-double pauseScale();
+// The factor on every pause: 1 in play; the tests use 0, so every pause only
+// lets events run once. TORVANE_PAUSE_SCALE sets the starting value.
 void setPauseScale(double scale);

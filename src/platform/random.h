@@ -8,9 +8,6 @@
 // A number in [0, 1), like the classic Rnd.
 float Rnd();
 
-// A whole number from low to high, both included.
-int32_t randomBetween(int32_t low, int32_t high);
-
 void seedRandom(uint32_t seed);
 // The seed TORVANE_SEED names, or one from the clock.
 void seedRandomFromEnvironment();

@@ -5,6 +5,7 @@
 #include "platform/guard.h"
 #include "setup/setup_outputs.h"
 #include "setup/world_generator_state.h"
+#include "setup/world_generator_steps.h"
 
 #include <algorithm>
 
@@ -12,24 +13,6 @@ namespace {
 
 constexpr uint8_t kOil = Typ::WaterOil;
 constexpr uint8_t kCity = Typ::NeutralCity;
-
-int32_t cornerSquare(uint8_t corner)
-{
-    const int32_t columns = gintMapColumns;
-    const int32_t squares = columns * gintMapRows;
-    switch (corner) {
-    case Corner::TopLeft:
-        return 1;
-    case Corner::TopRight:
-        return columns;
-    case Corner::BottomRight:
-        return squares;
-    case Corner::BottomLeft:
-        return squares - columns + 1;
-    default:
-        return 0;
-    }
-}
 
 // Totals are kept wider than the 16 bits the values have: many rich cities
 // in one band of a large map would otherwise overflow them.
@@ -89,8 +72,9 @@ void BuildingMapEconomicBalancingP()
             return;
         gintBalanceInnerBand = static_cast<int16_t>(gintMapColumns / 4 - 1);
         gintBalanceOuterBand = static_cast<int16_t>(gintMapColumns / 2 - 1);
-        const int32_t green = cornerSquare(GreenCapitalCorner);
-        const int32_t red = cornerSquare(RedCapitalCorner);
+        // The bands are measured from the corner squares themselves.
+        const int32_t green = world_generator::cornerSquare(GreenCapitalCorner, 1, 1);
+        const int32_t red = world_generator::cornerSquare(RedCapitalCorner, 1, 1);
 
         gBalanceItems.assign(1, BalanceItem{});
         gintBalanceItemCount = 0;
@@ -117,7 +101,7 @@ void BuildingMapEconomicBalancingP()
         // item of a poorer group gets the same raise whatever the list order.
         for (int32_t i = 1; i <= gintBalanceItemCount; ++i) {
             const BalanceItem& item = gBalanceItems.at(static_cast<size_t>(i));
-            const Group(&pair)[2] = groups[bandSlot(item)][kindSlot(item)];
+            const auto& pair = groups[bandSlot(item)][kindSlot(item)];
             const Group& own = pair[sideSlot(item)];
             const Group& other = pair[1 - sideSlot(item)];
             PieceInfo& p = piece(item.PieceIndex);

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class PictureBox;
 class ShapeBox;
@@ -31,7 +32,7 @@ public:
     explicit FrmGameSetup(QWidget* parent = nullptr);
     ~FrmGameSetup() override;
 
-    // ---- Controls (control arrays indexed like the originals) ----------
+    // ---- Controls (an array holds each control at the index it is named by)
     PictureBox* picExplosion = nullptr;
     PictureBox* picStartUp = nullptr;           // hidden staging copy of one intro picture
     std::array<QPixmap, 11> imlStartup{};       // intro pictures 1 to 10
@@ -99,6 +100,10 @@ private:
     void boldOnly(QPushButton* hovered);
     // Shows cdbSetup on a folder of the program folder; false on Cancel.
     bool chooseFile(const char* title, const char* subfolder, const QStringList& filters);
+    // The frame of the file starts: the file chosen, readFile, the main
+    // window opened; a start that fails on the way leaves the screen as it was.
+    void beginFileStart(const char* title, const char* subfolder, const QStringList& filters,
+                        const std::function<void()>& readFile);
     // The "Play A Map" starts, against a human or the computer.
     void beginMap(const QStringList& filters, uint8_t startMode, uint8_t gameType);
 };

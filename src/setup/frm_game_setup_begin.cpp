@@ -115,43 +115,42 @@ bool FrmGameSetup::chooseFile(const char* title, const char* subfolder, const QS
     return prompts().showModal(*cdbSetup) == QDialog::Accepted && !cdbSetup->selectedFiles().isEmpty();
 }
 
-void FrmGameSetup::BeginSavedGameP()
-{
-    guardP("BeginSavedGameP", [this] {
-        optionSound(2);
-        const AbandonedFileStart abandoned;
-        // Cancel, or any run-time error on the way (the reader's included),
-        // abandons the start without a message; the screen stays.
-        try {
-            if (!chooseFile("Select A Saved Game To Play", "SavedGames",
-                            {QStringLiteral("Saved Game (*.tvg)"), QStringLiteral("All Files (*)")})) {
-                abandoned.restore();
-                return;
-            }
-            gbytTileSize = 32;
-            gbolIsMaster = true;
-            gbytMyPlayerNumber = 1;
-            gbytStartMode = 1;
-            ReadSavedGameFileP();
-            showFrmMap();
-        } catch (...) {
-            abandoned.restore();
-        }
-    });
-}
-
-void FrmGameSetup::beginMap(const QStringList& filters, uint8_t startMode, uint8_t gameType)
+void FrmGameSetup::beginFileStart(const char* title, const char* subfolder, const QStringList& filters,
+                                  const std::function<void()>& readFile)
 {
     optionSound(2);
     const AbandonedFileStart abandoned;
+    // Cancel, or any run-time error on the way (the reader's included),
+    // abandons the start without a message; the screen stays.
     try {
-        if (!chooseFile("Select A Map To Play", "Maps", filters)) {
+        if (!chooseFile(title, subfolder, filters)) {
             abandoned.restore();
             return;
         }
         gbytTileSize = 32;
         gbolIsMaster = true;
         gbytMyPlayerNumber = 1;
+        readFile();
+        showFrmMap();
+    } catch (...) {
+        abandoned.restore();
+    }
+}
+
+void FrmGameSetup::BeginSavedGameP()
+{
+    guardP("BeginSavedGameP", [this] {
+        beginFileStart("Select A Saved Game To Play", "SavedGames",
+                       {QStringLiteral("Saved Game (*.tvg)"), QStringLiteral("All Files (*)")}, [] {
+                           gbytStartMode = 1;
+                           ReadSavedGameFileP();
+                       });
+    });
+}
+
+void FrmGameSetup::beginMap(const QStringList& filters, uint8_t startMode, uint8_t gameType)
+{
+    beginFileStart("Select A Map To Play", "Maps", filters, [this, startMode, gameType] {
         gbytLandDensity = 5;
         // The start mode is still 0: the name, skill and options are copied,
         // the density labels skipped.
@@ -159,10 +158,7 @@ void FrmGameSetup::beginMap(const QStringList& filters, uint8_t startMode, uint8
         gbytStartMode = startMode;
         ReadMapFileP();
         gbytGameType = gameType;
-        showFrmMap();
-    } catch (...) {
-        abandoned.restore();
-    }
+    });
 }
 
 void FrmGameSetup::BeginMapHumanP()

@@ -104,23 +104,19 @@ void firstStep(FrmMap& f)
          }},
         {kFirstStep,
          [&] {
-             // The panel's pixels are turned into twips with 15.5: the radar
-             // comes out a little larger than its drawing, as it always has.
+             int radar = kWideRadarTwips;
+             double left = kWideRadarLeftTwips;
              if (gintMapColumns <= 120) {
-                 const int radar = pixelsToLayoutTwips(int32_t{gintMapColumns} * gbytRadarScale);
-                 const int panel = f.freMap->width();
-                 setTwipsWidth(f.picViewer, radar);
-                 setTwipsHeight(f.picViewer, radar);
-                 setTwipsWidth(f.cmdRadarScreen, radar);
-                 setTwipsLeft(f.picViewer, std::floor((panel * kLayoutTwipsPerPixel - radar) / 2));
-                 setTwipsLeft(f.cmdRadarScreen, std::floor((panel * kLayoutTwipsPerPixel - radar) / 2));
-             } else {
-                 setTwipsWidth(f.picViewer, kWideRadarTwips);
-                 setTwipsHeight(f.picViewer, kWideRadarTwips);
-                 setTwipsWidth(f.cmdRadarScreen, kWideRadarTwips);
-                 setTwipsLeft(f.picViewer, kWideRadarLeftTwips);
-                 setTwipsLeft(f.cmdRadarScreen, kWideRadarLeftTwips);
+                 // The panel's pixels are turned into twips with 15.5: the radar
+                 // comes out a little larger than its drawing, as it always has.
+                 radar = pixelsToLayoutTwips(int32_t{gintMapColumns} * gbytRadarScale);
+                 left = std::floor((f.freMap->width() * kLayoutTwipsPerPixel - radar) / 2);
              }
+             setTwipsWidth(f.picViewer, radar);
+             setTwipsHeight(f.picViewer, radar);
+             setTwipsWidth(f.cmdRadarScreen, radar);
+             setTwipsLeft(f.picViewer, left);
+             setTwipsLeft(f.cmdRadarScreen, left);
          }},
         {kFirstStep,
          [&] {

@@ -22,11 +22,7 @@ namespace world_generator {
 
 void ProgressBar::label(const char* text) { progressWindow().setProgressText(text); }
 
-void ProgressBar::setMax(int32_t newMax)
-{
-    max = newMax;
-    progressWindow().setProgressMax(max);
-}
+void ProgressBar::setMax(int32_t max) { progressWindow().setProgressMax(max); }
 
 void ProgressBar::setValue(int32_t newValue)
 {
@@ -104,8 +100,7 @@ void countCities()
         throw Overflow();
     gbytTotNumOfCities = static_cast<uint8_t>(cities);
     gstrCityNames.resize(size_t{gbytTotNumOfCities} + 1);
-    if (gbolIsEconomicBalancingOn)
-        BuildingMapEconomicBalancingP();
+    BuildingMapEconomicBalancingP();
 }
 
 void digOceans(uint8_t darkness, ProgressBar& bar)

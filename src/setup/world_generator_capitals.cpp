@@ -6,29 +6,13 @@
 #include "setup/world_generator_state.h"
 #include "setup/world_generator_steps.h"
 
-namespace {
+using world_generator::cornerSquare;
 
-// The square at corner coordinates (a, b): a counts rows and b columns from
-// the corner, 1 being the map's edge row or column on that side.
-int32_t cornerSquare(uint8_t corner, int32_t a, int32_t b)
-{
-    const int32_t rows = gintMapRows;
-    const int32_t columns = gintMapColumns;
-    const bool bottom = corner == Corner::BottomRight || corner == Corner::BottomLeft;
-    const bool right = corner == Corner::TopRight || corner == Corner::BottomRight;
-    const int32_t row = bottom ? rows + 1 - a : a;
-    const int32_t column = right ? columns + 1 - b : b;
-    return (row - 1) * columns + column;
-}
+namespace {
 
 // Every corner is laid out alike: a 4 x 4 land block at (2..5, 2..5), its
 // Land Oil square at (2, 2) and the capital at (5, 5).
 constexpr int32_t kCapitalA = 5, kCapitalB = 5;
-
-int16_t pixelsOf(int32_t rowOrColumn) { return static_cast<int16_t>((rowOrColumn - 1) * gbytTileSize); }
-
-int32_t rowOf(int32_t square) { return (square - 1) / gintMapColumns + 1; }
-int32_t columnOf(int32_t square) { return square - (rowOf(square) - 1) * gintMapColumns; }
 
 void placeCapital(uint8_t corner, uint8_t owner)
 {
@@ -41,7 +25,7 @@ void placeCapital(uint8_t corner, uint8_t owner)
     BuildingMapUpdateTerrainArrayP(cornerSquare(corner, 2, 2), Typ::LandOil);
     const int32_t square = cornerSquare(corner, kCapitalA, kCapitalB);
     BuildingMapUpdateTerrainArrayP(square, Typ::Clear);
-    LoadPieceP(Typ::City, pixelsOf(rowOf(square)), pixelsOf(columnOf(square)), glngNextPieceIndex + 1, owner);
+    world_generator::loadNextCityImage(Typ::City, square, owner);
     BuildingMapGetCityNameP();
     AssignPieceInfoP(glngNextPieceIndex, Typ::City, Cat::CityOrStructure, square, owner, 20, 0, 500, Ord::None,
                      Mis::None, 0);
@@ -50,6 +34,19 @@ void placeCapital(uint8_t corner, uint8_t owner)
 } // namespace
 
 namespace world_generator {
+
+int32_t cornerSquare(uint8_t corner, int32_t a, int32_t b)
+{
+    if (corner < Corner::TopLeft || corner > Corner::BottomLeft)
+        return 0;
+    const int32_t rows = gintMapRows;
+    const int32_t columns = gintMapColumns;
+    const bool bottom = corner == Corner::BottomRight || corner == Corner::BottomLeft;
+    const bool right = corner == Corner::TopRight || corner == Corner::BottomRight;
+    const int32_t row = bottom ? rows + 1 - a : a;
+    const int32_t column = right ? columns + 1 - b : b;
+    return (row - 1) * columns + column;
+}
 
 void placeCapitals(ProgressBar& bar)
 {

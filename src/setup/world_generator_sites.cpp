@@ -7,15 +7,19 @@
 
 namespace world_generator {
 
-namespace {
-
-int16_t pixelsOf(int32_t rowOrColumn) { return static_cast<int16_t>((rowOrColumn - 1) * gbytTileSize); }
-
-void makeNeutralCity(int32_t square, int16_t value)
+void loadNextCityImage(uint8_t type, int32_t square, uint8_t owner)
 {
     const int32_t row = (square - 1) / gintMapColumns + 1;
     const int32_t column = square - (row - 1) * gintMapColumns;
-    LoadPieceP(Typ::NeutralCity, pixelsOf(row), pixelsOf(column), glngNextPieceIndex + 1, Own::Neutral);
+    const auto pixelsOf = [](int32_t rowOrColumn) { return static_cast<int16_t>((rowOrColumn - 1) * gbytTileSize); };
+    LoadPieceP(type, pixelsOf(row), pixelsOf(column), glngNextPieceIndex + 1, owner);
+}
+
+namespace {
+
+void makeNeutralCity(int32_t square, int16_t value)
+{
+    loadNextCityImage(Typ::NeutralCity, square, Own::Neutral);
     AssignPieceInfoP(glngNextPieceIndex, Typ::NeutralCity, Cat::CityOrStructure, square, Own::Neutral, 5, 0, value,
                      Ord::None, Mis::None, 0);
 }
@@ -52,6 +56,24 @@ private:
     float band_ = 0;
     int32_t tries_ = 0;
 };
+
+// One site in each of count - 1 bands: tryPlace places on the drawn
+// WalkSquare when it fits and says whether it did.
+template <typename TryPlace>
+void placeInBands(int16_t count, ProgressBar& bar, TryPlace tryPlace)
+{
+    if (count < 2)
+        return;
+    BandDraw sites(count);
+    for (int32_t i = 1; i <= count - 1; ++i) {
+        sites.nextBand();
+        while (sites.draw()) {
+            if (tryPlace())
+                break;
+        }
+        bar.advance();
+    }
+}
 
 bool isInlandSite(const PieceInfo& square)
 {
@@ -91,39 +113,25 @@ bool isIslandSite(int32_t square)
 
 void placeOilFields(ProgressBar& bar)
 {
-    if (gintNumOfOilWells < 2)
-        return;
-    BandDraw sites(gintNumOfOilWells);
-    for (int32_t i = 1; i <= gintNumOfOilWells - 1; ++i) {
-        sites.nextBand();
-        while (sites.draw()) {
-            if (piece(WalkSquare).Typ == Typ::Water) {
-                BuildingMapUpdateTerrainArrayP(WalkSquare, Typ::WaterOil);
-                break;
-            }
-        }
-        bar.advance();
-    }
+    placeInBands(gintNumOfOilWells, bar, [] {
+        if (piece(WalkSquare).Typ != Typ::Water)
+            return false;
+        BuildingMapUpdateTerrainArrayP(WalkSquare, Typ::WaterOil);
+        return true;
+    });
 }
 
 void placeInlandCities(ProgressBar& bar)
 {
-    if (gintNumOfInlandCities < 2)
-        return;
-    BandDraw sites(gintNumOfInlandCities);
-    for (int32_t i = 1; i <= gintNumOfInlandCities - 1; ++i) {
-        sites.nextBand();
-        while (sites.draw()) {
-            if (isInlandSite(piece(WalkSquare))) {
-                const auto value = static_cast<int16_t>(drawWhole(101, 100));
-                BuildingMapGetCityNameP();
-                BuildingMapUpdateTerrainArrayP(WalkSquare, Typ::Clear);
-                makeNeutralCity(WalkSquare, value);
-                break;
-            }
-        }
-        bar.advance();
-    }
+    placeInBands(gintNumOfInlandCities, bar, [] {
+        if (!isInlandSite(piece(WalkSquare)))
+            return false;
+        const auto value = static_cast<int16_t>(drawWhole(101, 100));
+        BuildingMapGetCityNameP();
+        BuildingMapUpdateTerrainArrayP(WalkSquare, Typ::Clear);
+        makeNeutralCity(WalkSquare, value);
+        return true;
+    });
 }
 
 void placeIslandCities(ProgressBar& bar)

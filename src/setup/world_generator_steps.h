@@ -18,15 +18,22 @@ inline int32_t drawWhole(double scale, double offset)
 }
 
 // The progress window's bar as the steps set it; every change goes to the
-// window at once.
+// window at once. The value is kept because the steps advance it by one.
 struct ProgressBar {
-    int32_t max = 0;
     int32_t value = 0;
     void label(const char* text);
-    void setMax(int32_t newMax);
+    void setMax(int32_t max);
     void setValue(int32_t newValue);
     void advance() { setValue(value + 1); }
 };
+
+// The square at corner coordinates (a, b) of a Corner: a counts rows and b
+// columns from the corner, 1 being the map's edge row or column on that
+// side. 0 for an unknown corner.
+int32_t cornerSquare(uint8_t corner, int32_t a, int32_t b);
+// Loads the image of the city about to be made (the next piece index) at
+// the top left of square, from the square's terrain as it is now.
+void loadNextCityImage(uint8_t type, int32_t square, uint8_t owner);
 
 void mapLandMasses(ProgressBar& bar);
 void placeCapitals(ProgressBar& bar);

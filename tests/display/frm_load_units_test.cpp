@@ -6,6 +6,7 @@
 #include "model/names.h"
 #include "model/pieces.h"
 #include "setup/game_state.h"
+#include "support/read_back.h"
 #include "support/scripted_prompts.h"
 #include "support/world.h"
 #include "turns/turn_state.h"
@@ -19,14 +20,6 @@
 #include <cstdlib>
 
 namespace {
-
-QStringList rows(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
 
 QString rowOf(int32_t unit)
 {
@@ -78,7 +71,7 @@ TEST(FrmLoadUnits, LoadModeUpToCapacity)
         EXPECT_TRUE(f.lblLoad->isVisibleTo(&f));
         EXPECT_EQ(f.cmdCityUnits->text(), "Move >>");
         EXPECT_EQ(f.lblLoad->text(), "Load = 0/8");
-        EXPECT_EQ(rows(f.lstCityUnits), (QStringList{rowOf(tanks[0]), rowOf(tanks[1]), rowOf(tanks[2])}))
+        EXPECT_EQ(listRows(f.lstCityUnits), (QStringList{rowOf(tanks[0]), rowOf(tanks[1]), rowOf(tanks[2])}))
             << "units of its types in its city only";
         keepScreenshot(f, "frmLoadUnits_load");
         loadFirst(f);
@@ -89,8 +82,8 @@ TEST(FrmLoadUnits, LoadModeUpToCapacity)
                               "You can not load this unit.  You\r\nwill exceed the carrying capacity.\r\n");
         loadFirst(f);
         EXPECT_EQ(f.lblLoad->text(), "Load = 8/8");
-        EXPECT_EQ(rows(f.lstCityUnits), QStringList{rowOf(tanks[2])});
-        EXPECT_EQ(rows(f.lstContainerUnits), (QStringList{rowOf(tanks[0]), rowOf(tanks[1])}));
+        EXPECT_EQ(listRows(f.lstCityUnits), QStringList{rowOf(tanks[2])});
+        EXPECT_EQ(listRows(f.lstContainerUnits), (QStringList{rowOf(tanks[0]), rowOf(tanks[1])}));
         f.lstContainerUnits->setCurrentRow(1);
         f.lstContainerUnits_MouseDown(1);
         EXPECT_EQ(glngChosenPiece, tanks[1]);
@@ -124,7 +117,7 @@ TEST(FrmLoadUnits, ReopeningListsTheFormerCargoAndClosingEmptiesIt)
     ScriptedPrompts prompts;
     prompts.expectModal("frmLoadUnits", [&](QDialog& d) {
         auto& f = dynamic_cast<FrmLoadUnits&>(d);
-        EXPECT_EQ(rows(f.lstCityUnits), QStringList{rowOf(infantry)});
+        EXPECT_EQ(listRows(f.lstCityUnits), QStringList{rowOf(infantry)});
         EXPECT_EQ(f.lblLoad->text(), "Load = 0/8");
         return QDialog::Rejected; // the close box
     });
@@ -170,7 +163,7 @@ TEST(FrmLoadUnits, ACarriedChopperKeepsItsRiders)
     ScriptedPrompts prompts;
     prompts.expectModal("frmLoadUnits", [&](QDialog& d) {
         auto& f = dynamic_cast<FrmLoadUnits&>(d);
-        EXPECT_EQ(rows(f.lstCityUnits), QStringList{rowOf(chopper)}) << "no Heavy Bomber, no Infantry";
+        EXPECT_EQ(listRows(f.lstCityUnits), QStringList{rowOf(chopper)}) << "no Heavy Bomber, no Infantry";
         loadFirst(f);
         f.cmdContinueLoading->click();
         return QDialog::Accepted;
@@ -200,7 +193,7 @@ TEST(FrmLoadUnits, KillMode)
         EXPECT_EQ(f.windowTitle(), " Kill A Unit");
         EXPECT_EQ(f.cmdCityUnits->text(), "Kill Unit");
         EXPECT_FALSE(f.lblLoad->isVisibleTo(&f));
-        EXPECT_EQ(rows(f.lstCityUnits), (QStringList{QString::fromStdString(GetUnitNameF(tank)),
+        EXPECT_EQ(listRows(f.lstCityUnits), (QStringList{QString::fromStdString(GetUnitNameF(tank)),
                                                      QString::fromStdString(GetUnitNameF(spy))}));
         keepScreenshot(f, "frmLoadUnits_kill");
         f.lstCityUnits->setCurrentRow(1);

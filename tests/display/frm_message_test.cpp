@@ -12,6 +12,7 @@
 #include "display/sprite_sheet.h"
 #include "model/pieces.h"
 #include "setup/game_state.h"
+#include "support/read_back.h"
 #include "support/scripted_prompts.h"
 #include "support/world.h"
 
@@ -23,6 +24,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -50,14 +53,6 @@ void setInputs(int16_t picture, uint8_t owner, uint8_t frames, int32_t piece = 0
     gbolActivateChosen = false;
     gbolSoundOn = true; // another suite may have switched sounds off
     glngChosenPiece = 0;
-}
-
-QStringList rowsOf(const QListWidget* list)
-{
-    QStringList rows;
-    for (int i = 0; i < list->count(); ++i)
-        rows << list->item(i)->text();
-    return rows;
 }
 
 // A Transport of owner at sea with three Infantry aboard (and a dead one).
@@ -160,11 +155,7 @@ TEST(FrmMessageTest, PictureCodeOutsideAByteKeepsThePreviousPicture)
     m.Form_Load();
     EXPECT_EQ(picBuy, before);
     EXPECT_EQ(m.imgMessage->image(), before);
-    bool logged = false;
-    for (const std::string& line : errorLogLines())
-        logged = logged || (line.find("frmMessage_Form_Load") != std::string::npos &&
-                            line.find("Overflow") != std::string::npos);
-    EXPECT_TRUE(logged);
+    EXPECT_TRUE(errorLogHas({"frmMessage_Form_Load", "Overflow"}));
 }
 
 TEST(FrmMessageTest, PictureClickListsTheContentsAndARowShowsItsDetails)
@@ -185,7 +176,7 @@ TEST(FrmMessageTest, PictureClickListsTheContentsAndARowShowsItsDetails)
     QStringList expected;
     for (int32_t unit : t.cargo)
         expected << QString("Infantry-%1").arg(unit);
-    EXPECT_EQ(rowsOf(m.lstContents), expected);
+    EXPECT_EQ(listRows(m.lstContents), expected);
 
     PieceInfo& second = piece(t.cargo[1]);
     second.Str = 1;
@@ -206,7 +197,7 @@ TEST(FrmMessageTest, PictureClickListsTheContentsAndARowShowsItsDetails)
 
     // A further click rebuilds the list.
     m.imgMessage_Click();
-    EXPECT_EQ(rowsOf(m.lstContents), expected);
+    EXPECT_EQ(listRows(m.lstContents), expected);
 }
 
 TEST(FrmMessageTest, PictureClickOnPiecesThatListNothing)
@@ -274,56 +265,45 @@ TEST(FrmMessageTest, ActivateWithoutARowKeepsTheWindowOpen)
     EXPECT_EQ(sounds.files.front(), soundFile(5));
 }
 
-// The modal showing: the caller reads the chosen piece once the window closes.
-TEST(FrmMessageTest, ActivateUnitReturnsTheChosenPiece)
+// The modal showing: the caller reads the chosen piece once the window has
+// closed, however it closed.
+TEST(FrmMessageTest, ClosingHandsBackTheChosenPiece)
 {
+    struct Row {
+        const char* name;
+        int row;
+        std::function<void(FrmMessage&)> close;
+        bool activated;
+    };
+    const Row rows[] = {
+        {"Activate Unit", 2, [](FrmMessage& m) { m.cmdActivate->click(); }, true},
+        {"double click", 0, [](FrmMessage& m) { m.lstContents_DblClick(); }, true},
+        // The close box after pressing a row: the row is chosen, not activated.
+        {"close box after a press", 1,
+         [](FrmMessage& m) {
+             m.lstContents_MouseDown(1);
+             m.close();
+         },
+         false},
+    };
     World w(30, 30);
     LoadedTransport t(w, Own::Green);
-    setInputs(Typ::Transport, Own::Green, 4, t.transport);
     ScriptedPrompts prompts;
-    prompts.expectModal("frmMessage", [](QDialog& d) {
-        auto& m = static_cast<FrmMessage&>(d);
-        m.imgMessage_Click();
-        m.lstContents->setCurrentRow(2);
-        m.cmdActivate->click();
-        EXPECT_FALSE(isMessageWindowLoaded());
-        return 0;
-    });
-    showMessageWindowModal();
-    EXPECT_TRUE(gbolActivateChosen);
-    EXPECT_EQ(glngChosenPiece, t.cargo[2]);
-}
-
-TEST(FrmMessageTest, DoubleClickActivatesAndClosing)
-{
-    World w(30, 30);
-    LoadedTransport t(w, Own::Green);
-    setInputs(Typ::Transport, Own::Green, 4, t.transport);
-    ScriptedPrompts prompts;
-    prompts.expectModal("frmMessage", [](QDialog& d) {
-        auto& m = static_cast<FrmMessage&>(d);
-        m.imgMessage_Click();
-        m.lstContents->setCurrentRow(0);
-        m.lstContents_DblClick();
-        return 0;
-    });
-    showMessageWindowModal();
-    EXPECT_TRUE(gbolActivateChosen);
-    EXPECT_EQ(glngChosenPiece, t.cargo[0]);
-
-    // The close box after pressing a row: the row is chosen, not activated.
-    setInputs(Typ::Transport, Own::Green, 4, t.transport);
-    prompts.expectModal("frmMessage", [](QDialog& d) {
-        auto& m = static_cast<FrmMessage&>(d);
-        m.imgMessage_Click();
-        m.lstContents->setCurrentRow(1);
-        m.lstContents_MouseDown(1);
-        m.close();
-        return 0;
-    });
-    showMessageWindowModal();
-    EXPECT_FALSE(gbolActivateChosen);
-    EXPECT_EQ(glngChosenPiece, t.cargo[1]);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        setInputs(Typ::Transport, Own::Green, 4, t.transport);
+        prompts.expectModal("frmMessage", [&r](QDialog& d) {
+            auto& m = static_cast<FrmMessage&>(d);
+            m.imgMessage_Click();
+            m.lstContents->setCurrentRow(r.row);
+            r.close(m);
+            EXPECT_FALSE(isMessageWindowLoaded());
+            return 0;
+        });
+        showMessageWindowModal();
+        EXPECT_EQ(gbolActivateChosen, r.activated);
+        EXPECT_EQ(glngChosenPiece, t.cargo.at(static_cast<size_t>(r.row)));
+    }
 }
 
 TEST(FrmMessageTest, ActivateInTheMapMakerDoesNothing)

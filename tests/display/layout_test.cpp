@@ -8,6 +8,7 @@
 #include "display/scrolling_bars.h"
 #include "model/pieces.h"
 #include "setup/game_state.h"
+#include "support/read_back.h"
 #include "support/world.h"
 
 #include <QGroupBox>
@@ -25,14 +26,6 @@ void resizeInner(FrmMap& f, int width, int height)
 {
     f.formArea->resize(width, height);
     f.Form_Resize();
-}
-
-bool logHas(const std::string& procedure, const std::string& description)
-{
-    for (const std::string& line : errorLogLines())
-        if (line.find(procedure) != std::string::npos && line.find(description) != std::string::npos)
-            return true;
-    return false;
 }
 
 } // namespace
@@ -129,7 +122,7 @@ TEST(LayoutTest, WindowTooSmallKeepsThePreviousCounts)
     EXPECT_EQ(gbytVisibleColumns, 26);
     EXPECT_EQ(gbytVisibleRows, 19);
     EXPECT_EQ(f.picMap->width(), 26 * 32);
-    EXPECT_TRUE(logHas("frmMap_Form_Resize", "Overflow"));
+    EXPECT_TRUE(errorLogHas({"frmMap_Form_Resize", "Overflow"}));
 
     resizeInner(f, 1000, 40);
     EXPECT_EQ(gbytVisibleRows, 19);
@@ -164,7 +157,7 @@ TEST(LayoutTest, ZeroColumnsKeepThePreviousLargeChange)
     EXPECT_EQ(f.hsbMap->pageStep(), 26);
     EXPECT_EQ(f.picMap->width(), 0);
     EXPECT_EQ(f.freMap->x(), 17 + 5);
-    EXPECT_TRUE(logHas("BuildingMapResizeElseP", "Invalid property value"));
+    EXPECT_TRUE(errorLogHas({"BuildingMapResizeElseP", "Invalid property value"}));
 }
 
 TEST(LayoutTest, RadarLocatorShowsTheViewAtTheRadarsScale)

@@ -34,8 +34,8 @@ bool maskIsWhite(int maskColumn, int maskRow, int x, int y)
     return (frmPicturesForm().sheet().pixel(maskColumn * 32 + x, maskRow * 32 + y) & 0xffffff) == 0xffffff;
 }
 
-// What the AND-mask then OR-picture copy of the original gives: the
-// background where the mask is white, the picture elsewhere.
+// What an AND-mask then OR-picture copy gives: the background where the
+// mask is white, the picture elsewhere.
 QImage composed(const QImage& background, Cell picture, Cell mask, bool mirrored = false)
 {
     QImage expected = background.convertToFormat(QImage::Format_RGB32);

@@ -2,16 +2,12 @@
 // square a pick names.
 
 #include "display/frm_map.h"
-#include "display/layout.h"
 #include "display/picture_box.h"
 #include "display/radar.h"
 #include "display/radar_state.h"
-#include "display/radar_swatches.h"
-#include "display/scrolling_bars.h"
 #include "display/sprite_images.h"
 #include "display/viewer_modes.h"
 #include "model/pieces.h"
-#include "setup/game_state.h"
 #include "support/map_window.h"
 #include "support/sheet_swatches.h"
 #include "support/world.h"

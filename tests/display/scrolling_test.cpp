@@ -14,6 +14,7 @@
 #include "mapmaker/palette_state.h"
 #include "model/pieces.h"
 #include "setup/game_state.h"
+#include "support/read_back.h"
 #include "support/world.h"
 
 #include <QScrollBar>
@@ -59,14 +60,6 @@ QImage filled(const QColor& c)
     return i;
 }
 
-bool logMentions(const std::string& name)
-{
-    for (const std::string& line : errorLogLines())
-        if (line.find(name) != std::string::npos)
-            return true;
-    return false;
-}
-
 } // namespace
 
 // 30 x 30 squares, 11 x 11 in view, radar 4 pixels a square (124 px
@@ -101,7 +94,7 @@ TEST(ScrollingTest, CentringCases)
         EXPECT_EQ(f.picScrollMap->pos(), QPoint(-32 * r.hsb, -32 * r.vsb));
         EXPECT_EQ(f.shpViewer->pos(), r.locator);
     }
-    EXPECT_FALSE(logMentions("ScrollMapToLocationP"));
+    EXPECT_FALSE(errorLogHas({"ScrollMapToLocationP"}));
 }
 
 // A view wider than the map turns the bar round (Max below 0); centring

@@ -4,12 +4,9 @@
 #include "display/frm_map.h"
 #include "display/frm_viewer.h"
 #include "display/frm_viewer_geometry.h"
-#include "display/layout.h"
 #include "display/picture_box.h"
 #include "display/radar.h"
 #include "display/radar_state.h"
-#include "display/radar_swatches.h"
-#include "display/scrolling_bars.h"
 #include "display/sprite_images.h"
 #include "display/viewer_modes.h"
 #include "model/pieces.h"
@@ -28,8 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -112,60 +111,52 @@ protected:
     std::unique_ptr<World> w;
 };
 
-TEST_F(StrategicMapModes, SquareColoursFollowTheMode)
+// What one block of the world shows in each mode, in the order of ViewerMode.
+struct ColoursByMode {
+    const char* what;
+    int column;
+    std::array<QRgb, 6> byMode; // Detailed, Normal, Units Only, Terrain Only, Known Oil, Sleeping Units
+};
+
+// Draws the world in every mode and checks the block of each row in map row `row`.
+void expectColoursByMode(int row, std::initializer_list<ColoursByMode> rows)
 {
     using M = ViewerMode;
-    const QRgb bg = kBackground;
-    struct Row {
-        const char* square;
-        int column;
-        QRgb detailed, normal, unitsOnly, terrainOnly, knownOil, sleeping;
-    } rows[] = {
-        {"Clear", 1, kGreen, kGreen, bg, kGreen, kGrey, kGreen},
-        {"Forest", 2, kBrown, kGreen, bg, kBrown, kGrey, kGreen},
-        {"Mountain", 3, kGrey, kGreen, bg, kGrey, kGrey, kGreen},
-        {"Wasteland", 4, kYellow, kYellow, bg, kYellow, kGrey, kYellow},
-        {"Water", 5, kBlue, kBlue, bg, kBlue, kGrey, kBlue},
-        {"Water Oil", 6, kBlack, kBlack, bg, kBlack, kBlack, kBlack},
-        {"Land Oil", 7, kBlack, kBlack, bg, kBlack, kBlack, kBlack},
-        {"Border", 8, kGrey, kGrey, bg, kGrey, kGrey, kGrey},
-        {"dark Land Oil", 9, kBlack, kBlack, bg, kBlack, kGrey, kBlack},
-        {"dark Forest", 10, kBlack, kBlack, bg, kBlack, kGrey, kBlack},
-    };
     const M modes[] = {M::Detailed, M::Normal, M::UnitsOnly, M::TerrainOnly, M::KnownOil, M::SleepingUnits};
-    for (int m = 0; m < 6; ++m) {
+    for (size_t m = 0; m < std::size(modes); ++m) {
         const QImage picture = drawn(modes[m], 3);
-        for (const Row& r : rows) {
-            const QRgb expected[] = {r.detailed, r.normal, r.unitsOnly, r.terrainOnly, r.knownOil, r.sleeping};
-            EXPECT_EQ(blockColour(picture, 1, r.column, 3), expected[m]) << r.square << " in mode " << m;
-        }
+        for (const ColoursByMode& r : rows)
+            EXPECT_EQ(blockColour(picture, row, r.column, 3), r.byMode[m]) << r.what << " in mode " << m;
     }
+}
+
+TEST_F(StrategicMapModes, SquareColoursFollowTheMode)
+{
+    const QRgb bg = kBackground;
+    expectColoursByMode(1, {
+        {"Clear", 1, {kGreen, kGreen, bg, kGreen, kGrey, kGreen}},
+        {"Forest", 2, {kBrown, kGreen, bg, kBrown, kGrey, kGreen}},
+        {"Mountain", 3, {kGrey, kGreen, bg, kGrey, kGrey, kGreen}},
+        {"Wasteland", 4, {kYellow, kYellow, bg, kYellow, kGrey, kYellow}},
+        {"Water", 5, {kBlue, kBlue, bg, kBlue, kGrey, kBlue}},
+        {"Water Oil", 6, {kBlack, kBlack, bg, kBlack, kBlack, kBlack}},
+        {"Land Oil", 7, {kBlack, kBlack, bg, kBlack, kBlack, kBlack}},
+        {"Border", 8, {kGrey, kGrey, bg, kGrey, kGrey, kGrey}},
+        {"dark Land Oil", 9, {kBlack, kBlack, bg, kBlack, kGrey, kBlack}},
+        {"dark Forest", 10, {kBlack, kBlack, bg, kBlack, kGrey, kBlack}},
+    });
 }
 
 TEST_F(StrategicMapModes, PiecesFollowTheMode)
 {
-    using M = ViewerMode;
     const QRgb land = kGreen;
-    struct Row {
-        const char* piece;
-        int column;
-        QRgb detailed, normal, unitsOnly, terrainOnly, knownOil, sleeping;
-    } rows[] = {
-        {"Neutral City", 1, kWhite, kWhite, kWhite, land, kGrey, land},
-        {"Red Infantry, shown", 2, kRed, kRed, kRed, land, kGrey, land},
-        {"Red Infantry, not sighted", 3, land, land, kBackground, land, kGrey, land},
-        {"Green Transport with a sleeping Infantry aboard", 4, kDarkGreen, kDarkGreen, kDarkGreen, land, kGrey,
-         kDarkGreen},
-        {"Red Lite Tank asleep: not this side's", 5, kRed, kRed, kRed, land, kGrey, land},
-    };
-    const M modes[] = {M::Detailed, M::Normal, M::UnitsOnly, M::TerrainOnly, M::KnownOil, M::SleepingUnits};
-    for (int m = 0; m < 6; ++m) {
-        const QImage picture = drawn(modes[m], 3);
-        for (const Row& r : rows) {
-            const QRgb expected[] = {r.detailed, r.normal, r.unitsOnly, r.terrainOnly, r.knownOil, r.sleeping};
-            EXPECT_EQ(blockColour(picture, 5, r.column, 3), expected[m]) << r.piece << " in mode " << m;
-        }
-    }
+    expectColoursByMode(5, {
+        {"Neutral City", 1, {kWhite, kWhite, kWhite, land, kGrey, land}},
+        {"Red Infantry, shown", 2, {kRed, kRed, kRed, land, kGrey, land}},
+        {"Red Infantry, not sighted", 3, {land, land, kBackground, land, kGrey, land}},
+        {"Green Transport with a sleeping Infantry aboard", 4, {kDarkGreen, kDarkGreen, kDarkGreen, land, kGrey, kDarkGreen}},
+        {"Red Lite Tank asleep: not this side's", 5, {kRed, kRed, kRed, land, kGrey, land}},
+    });
 }
 
 TEST_F(StrategicMapModes, SleepingUnitsOfTheJoiningMachineAreRed)

@@ -6,7 +6,6 @@
 #include "model/piece_life.h"
 #include "model/pieces.h"
 #include "model/statistics.h"
-#include "network/data_in.h"
 #include "setup/game_state.h"
 #include "support/scripted_prompts.h"
 #include "support/world.h"
@@ -18,18 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The other machine: every index asked is free there.
-class AgreeingPeer : public MessageTransport {
-public:
-    AgreeingPeer() { setMessageTransport(this); }
-    ~AgreeingPeer() override { setMessageTransport(nullptr); }
-    void send(const std::string& text) override
-    {
-        if (text.substr(0, 2) == "44")
-            DataInP("453");
-    }
-};
 
 enum class Outcome { Room, Allowance, Money, Oil, IcbmDistance, Bought };
 
@@ -126,7 +113,7 @@ TEST(Buying, ChecksInOrder)
         const int32_t piecesBefore = glngTotNumOfPieces;
         gstrMessageCaption.clear();
 
-        AgreeingPeer peer;
+        IndexAnsweringPeer peer; // every index asked is free there
         ScriptedPrompts prompts;
         if (r.outcome == Outcome::Room)
             prompts.expectMessage("TOO MANY UNITS!");

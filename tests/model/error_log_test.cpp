@@ -3,6 +3,7 @@
 #include "platform/guard.h"
 #include "platform/program_folder.h"
 #include "storage/game_register_state.h"
+#include "support/world.h"
 #include "turns/turn_state.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,6 @@
 #include <vector>
 
 namespace {
-
-std::string readLog()
-{
-    std::ifstream in(errorLogPath(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> fields(const std::string& line)
 {
@@ -54,7 +47,7 @@ TEST_F(ErrorLog, WriterAppendsOneLinePerError)
 {
     ErrorHandlerWriteErrorP("Overflow", "MoveUnitP");
     ErrorHandlerWriteErrorP("Subscript out of range", "GetICIF");
-    const std::string log = readLog();
+    const std::string log = errorLogText();
     const auto first = log.substr(0, log.find("\r\n"));
     const auto f = fields(first);
     ASSERT_EQ(f.size(), 6u);
@@ -72,7 +65,7 @@ TEST_F(ErrorLog, OutOfRangeInsideGuardIsLoggedAndTheProgramGoesOn)
     Gpiece.assign(10, PieceInfo{});
     const int16_t result = guardF("SomeProcedureF", int16_t{-7}, [] { return piece(99).Str; });
     EXPECT_EQ(result, -7);
-    EXPECT_NE(readLog().find("~SomeProcedureF~Subscript out of range~1\r\n"), std::string::npos);
+    EXPECT_NE(errorLogText().find("~SomeProcedureF~Subscript out of range~1\r\n"), std::string::npos);
 }
 
 TEST_F(ErrorLog, SequenceGoesOnAfterAFailingStep)
@@ -84,7 +77,7 @@ TEST_F(ErrorLog, SequenceGoesOnAfterAFailingStep)
         {"StepThreeP", [&] { ran.push_back(3); }},
     });
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
-    EXPECT_NE(readLog().find("~StepTwoP~Overflow~"), std::string::npos);
+    EXPECT_NE(errorLogText().find("~StepTwoP~Overflow~"), std::string::npos);
 }
 
 TEST_F(ErrorLog, MissingOrUnwritableLogDoesNotEndTheGame)
@@ -107,7 +100,7 @@ TEST_F(ErrorLog, ErrorsAreSkippedSilentlyWithOnlyResumeNextOn)
     gbolErrorResumeNextOn = false;
     EXPECT_THROW(guardP("LoudP", [] { throw Overflow(); }), Overflow);
     gbolErrorTrapOn = gbolErrorResumeNextOn = true;
-    EXPECT_EQ(readLog(), "");
+    EXPECT_EQ(errorLogText(), "");
 }
 
 } // namespace

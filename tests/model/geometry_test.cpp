@@ -1,30 +1,15 @@
 #include "model/geometry.h"
 #include "model/pieces.h"
-#include "platform/program_folder.h"
+#include "support/world.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace {
 
 using List = std::vector<int32_t>;
 
 // A map of empty squares (each its own Loc, nothing on top).
-void sizeWorld(int16_t columns, int16_t rows)
-{
-    gintMapColumns = columns;
-    gintMapRows = rows;
-    glngGpieceUpperBound = GetMaxGpieceArraySizeF();
-    Gpiece.assign(static_cast<size_t>(glngGpieceUpperBound) + 1, PieceInfo{});
-    for (int32_t s = 1; s <= int32_t{columns} * rows; ++s) {
-        piece(s).Cat = Cat::Square;
-        piece(s).Loc = s;
-        piece(s).OcT = OcT::Empty;
-        piece(s).OcI = NoOccupant;
-    }
-}
+void sizeWorld(int16_t columns, int16_t rows) { const World world(columns, rows); }
 
 int32_t unitOnTop(int32_t index, int32_t square, bool alive = true)
 {
@@ -182,12 +167,12 @@ TEST(Geometry, ShellAdjArrayOrdersValues)
 TEST(Geometry, MapWithoutColumnsIsAnErrorNotACrash)
 {
     sizeWorld(5, 5);
-    std::ofstream(errorLogPath(), std::ios::binary | std::ios::trunc);
+    const NewLogLines logged;
     gintMapColumns = 0;
     EXPECT_EQ(GetRowF(3), 0);
-    std::stringstream log;
-    log << std::ifstream(errorLogPath(), std::ios::binary).rdbuf();
-    EXPECT_NE(log.str().find("~GetRowF~Division by zero~"), std::string::npos) << log.str();
+    const auto log = logged();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("~GetRowF~Division by zero~"), std::string::npos) << log[0];
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "model/pieces.h"
 #include "model/terrain_texts.h"
 #include "setup/game_state.h"
+#include "support/world.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,7 @@ namespace {
 
 class NamesAndTexts : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        gintMapColumns = 40;
-        gintMapRows = 40;
-        glngGpieceUpperBound = GetMaxGpieceArraySizeF();
-        Gpiece.assign(static_cast<size_t>(glngGpieceUpperBound) + 1, PieceInfo{});
-    }
+    World world{40, 40};
 
     int32_t place(int32_t index, uint8_t type)
     {
@@ -96,7 +91,6 @@ TEST_F(NamesAndTexts, PlayerNumberFollowsTheMasterFlag)
 
 TEST_F(NamesAndTexts, TerrainTextsByteForByte)
 {
-    const std::string crlf = "\r\n";
     struct Row {
         uint8_t terrain;
         std::string text;

@@ -2,7 +2,6 @@
 #include "model/piece_life.h"
 #include "model/pieces.h"
 #include "network/data_in.h"
-#include "network/data_out.h"
 #include "setup/game_state.h"
 #include "support/scripted_prompts.h"
 #include "support/world.h"
@@ -12,28 +11,6 @@
 #include <map>
 
 namespace {
-
-// The other machine as far as the index query goes: answers each 44 at once
-// with the planned digit ("3" free unless told otherwise).
-class Peer : public MessageTransport {
-public:
-    Peer() { setMessageTransport(this); }
-    ~Peer() override { setMessageTransport(nullptr); }
-    void send(const std::string& text) override
-    {
-        texts.push_back(text);
-        if (text.substr(0, 2) != "44")
-            return;
-        const int32_t index = std::stoi(text.substr(2, 5));
-        asked.push_back(index);
-        const auto planned = answers.find(index);
-        DataInP(std::string("45") + (planned != answers.end() ? planned->second : refuseAll ? '2' : '3'));
-    }
-    std::map<int32_t, char> answers;
-    bool refuseAll = false;
-    std::vector<int32_t> asked;
-    std::vector<std::string> texts;
-};
 
 // Units on every index from 903 up to last.
 void fillUnits(World& w, int32_t last)
@@ -156,7 +133,7 @@ TEST(PieceLife, NewIndexCandidates)
             AssignDeadValuesP(d);
         gbytGameType = r.gameType;
         gbolIsGameStarted = true;
-        Peer peer;
+        IndexAnsweringPeer peer;
         peer.answers = r.answers;
         peer.refuseAll = r.refuseAll;
         EXPECT_EQ(GetNewIndexF(), r.expected);
@@ -171,21 +148,6 @@ TEST(PieceLife, NewIndexCandidates)
     }
 }
 
-// A connection that never answers by itself; the test delivers replies.
-class SilentPeer : public MessageTransport {
-public:
-    SilentPeer() { setMessageTransport(this); }
-    ~SilentPeer() override { setMessageTransport(nullptr); }
-    void send(const std::string& text) override
-    {
-        texts.push_back(text);
-        if (onSend)
-            onSend();
-    }
-    std::function<void()> onSend;
-    std::vector<std::string> texts;
-};
-
 TEST(PieceLife, IndexQueryEndsOnTimeOutAndDisconnect)
 {
     const NewLogLines logged;
@@ -193,7 +155,7 @@ TEST(PieceLife, IndexQueryEndsOnTimeOutAndDisconnect)
     gbytGameType = GameType::Network;
     indexQueryTimeout = 0.05;
     {
-        SilentPeer peer;
+        SentMessages peer; // answers only where the test says
         EXPECT_FALSE(IsIndexAvailableF(950)) << "no answer counts as taken";
         EXPECT_EQ(peer.texts, std::vector<std::string>{"4400950;6~9;"});
         EXPECT_EQ(GetNewIndexF(), 0) << "without an answer no index is handed out";

@@ -1,19 +1,12 @@
 #include "display/sprite_images.h"
 #include "model/pieces.h"
+#include "support/world.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-void sizeWorld(int16_t columns, int16_t rows)
-{
-    gintMapColumns = columns;
-    gintMapRows = rows;
-    gbytTileSize = 32;
-    glngGpieceUpperBound = GetMaxGpieceArraySizeF();
-    Gpiece.assign(static_cast<size_t>(glngGpieceUpperBound) + 1, PieceInfo{});
-    glngFirstCityIndex = int32_t{columns} * rows + 1;
-}
+void sizeWorld(int16_t columns, int16_t rows) { const World world(columns, rows); }
 
 TEST(PieceArray, SizingAndImageIndexes)
 {

@@ -1,12 +1,9 @@
 #include "model/error_log.h"
 #include "model/pieces.h"
 #include "model/rules.h"
-#include "platform/program_folder.h"
+#include "support/world.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -14,13 +11,10 @@ namespace {
 // are the first two cities.
 class RuleTables : public ::testing::Test {
 protected:
+    World world{10, 10};
+
     void SetUp() override
     {
-        gintMapColumns = 10;
-        gintMapRows = 10;
-        glngGpieceUpperBound = GetMaxGpieceArraySizeF();
-        Gpiece.assign(static_cast<size_t>(glngGpieceUpperBound) + 1, PieceInfo{});
-        glngFirstCityIndex = 101;
         glngGreenCapital = 101;
         glngRedCapital = 102;
     }
@@ -198,23 +192,21 @@ TEST_F(RuleTables, TerrainMoveCosts)
 
 TEST_F(RuleTables, PieceOutsideTheArrayIsReportedUnderTheGettersName)
 {
-    std::ofstream(errorLogPath(), std::ios::binary | std::ios::trunc);
+    const NewLogLines logged;
     const int32_t outside = glngGpieceUpperBound + 1;
     EXPECT_EQ(GetMaxStrengthF(outside), 0);
     EXPECT_EQ(GetCostF(outside), 0);
-    std::stringstream log;
-    log << std::ifstream(errorLogPath(), std::ios::binary).rdbuf();
-    EXPECT_NE(log.str().find("~GetMaxStrengthF~Subscript out of range~"), std::string::npos) << log.str();
-    EXPECT_NE(log.str().find("~GetCostF~Subscript out of range~"), std::string::npos) << log.str();
+    const auto log = logged();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_NE(log[0].find("~GetMaxStrengthF~Subscript out of range~"), std::string::npos) << log[0];
+    EXPECT_NE(log[1].find("~GetCostF~Subscript out of range~"), std::string::npos) << log[1];
 
     // The weight procedure has no report of its own: it skips the failure.
-    std::ofstream(errorLogPath(), std::ios::binary | std::ios::trunc);
+    const NewLogLines afterWeight;
     gbytUnitWeight = 9;
     GetUnitWeightP(outside);
     EXPECT_EQ(gbytUnitWeight, 1);
-    std::stringstream after;
-    after << std::ifstream(errorLogPath(), std::ios::binary).rdbuf();
-    EXPECT_EQ(after.str(), "");
+    EXPECT_TRUE(afterWeight().empty());
 }
 
 } // namespace

@@ -32,6 +32,20 @@ World networkWorld()
     return w;
 }
 
+// The message is dropped whole: nothing changes, and one line is logged
+// under the receiver's name, starting with logged.
+void expectDroppedAndLogged(const std::string& text, const std::string& logged = {})
+{
+    networkWorld();
+    const Machine before;
+    const NewLogLines newLines;
+    DataInP(text);
+    EXPECT_TRUE(Machine().sameStateAs(before));
+    const auto log = newLines();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log.back().find("~DataInP~" + logged), std::string::npos) << log.back();
+}
+
 TEST(DataIn, BadMessagesAreLoggedAndChangeNothing)
 {
     const struct {
@@ -68,14 +82,7 @@ TEST(DataIn, BadMessagesAreLoggedAndChangeNothing)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        networkWorld();
-        const Machine before;
-        const NewLogLines logged;
-        DataInP(r.text);
-        EXPECT_TRUE(Machine().sameStateAs(before));
-        const auto log = logged();
-        ASSERT_EQ(log.size(), 1u);
-        EXPECT_NE(log.back().find("~DataInP~"), std::string::npos) << log.back();
+        expectDroppedAndLogged(r.text);
     }
 }
 
@@ -95,14 +102,7 @@ TEST(DataIn, OverLongNumbersAndForeignCodesAreLoggedPlainly)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        networkWorld();
-        const Machine before;
-        const NewLogLines logged;
-        DataInP(r.text);
-        EXPECT_TRUE(Machine().sameStateAs(before));
-        const auto log = logged();
-        ASSERT_EQ(log.size(), 1u);
-        EXPECT_NE(log.back().find(std::string("~DataInP~") + r.logged), std::string::npos) << log.back();
+        expectDroppedAndLogged(r.text, r.logged);
     }
     networkWorld();
     DataInP("63" "000000000000002");

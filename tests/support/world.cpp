@@ -5,12 +5,14 @@
 #include "model/piece_life.h"
 #include "model/pieces.h"
 #include "model/rules.h"
+#include "network/data_in.h"
 #include "platform/program_folder.h"
 #include "setup/game_state.h"
 #include "turns/turn_state.h"
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -131,6 +133,24 @@ int32_t World::startWithUnitInCity()
     return infantry;
 }
 
+void SentMessages::send(const std::string& text)
+{
+    texts.push_back(text);
+    if (onSend)
+        onSend();
+}
+
+void IndexAnsweringPeer::send(const std::string& text)
+{
+    SentMessages::send(text);
+    if (text.substr(0, 2) != "44")
+        return;
+    const int32_t index = std::stoi(text.substr(2, 5));
+    asked.push_back(index);
+    const auto planned = answers.find(index);
+    DataInP(std::string("45") + (planned != answers.end() ? planned->second : refuseAll ? '2' : '3'));
+}
+
 std::vector<std::string> SentMessages::codes() const
 {
     std::vector<std::string> result;
@@ -139,10 +159,18 @@ std::vector<std::string> SentMessages::codes() const
     return result;
 }
 
+std::string errorLogText()
+{
+    std::ifstream in(errorLogPath(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 std::vector<std::string> errorLogLines()
 {
     std::vector<std::string> lines;
-    std::ifstream log(errorLogPath());
+    std::istringstream log(errorLogText());
     for (std::string line; std::getline(log, line);) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();

@@ -14,6 +14,8 @@
 #include "network/data_out.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,13 +49,27 @@ class SentMessages : public MessageTransport {
 public:
     SentMessages() { setMessageTransport(this); }
     ~SentMessages() override { setMessageTransport(nullptr); }
-    void send(const std::string& text) override { texts.push_back(text); }
+    void send(const std::string& text) override;
     // The codes of the texts sent, in order ("55", "32"...).
     std::vector<std::string> codes() const;
     std::vector<std::string> texts;
+    // Runs after each text is kept: where a test lets the other machine answer.
+    std::function<void()> onSend;
 };
 
-// The error log's lines so far (without their line ends).
+// The other machine as far as the index query goes: answers each query at
+// once, "3" (free) unless answers or refuseAll say "2" (taken).
+class IndexAnsweringPeer : public SentMessages {
+public:
+    void send(const std::string& text) override;
+    std::map<int32_t, char> answers;
+    bool refuseAll = false;
+    // The indexes asked, in order.
+    std::vector<int32_t> asked;
+};
+
+// The error log as it stands, and its lines so far (without their line ends).
+std::string errorLogText();
 std::vector<std::string> errorLogLines();
 
 // The error log's lines written since this was made (without line ends):

@@ -5,7 +5,8 @@
 #
 #   tools/sounds/make_sounds.sh [OUT_DIR]     (default: src/resources/sounds)
 #
-# sox runs in repeatable mode without dither, so a re-run gives the same files.
+# Needs sox, espeak-ng and bc. sox runs in repeatable mode without dither, so
+# a re-run gives the same files.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)

@@ -20,16 +20,12 @@ void box(QPainter& p, int x, int y, int w, int h, const QColor& f)
 
 void poly(QPainter& p, std::initializer_list<QPoint> points, const QColor& f)
 {
-    p.setPen(ink::outline);
-    p.setBrush(f);
-    p.drawPolygon(QPolygon(QList<QPoint>(points)));
+    polyOf(p, QPolygon(QList<QPoint>(points)), f);
 }
 
 void polyFlat(QPainter& p, std::initializer_list<QPoint> points, const QColor& f)
 {
-    p.setPen(f);
-    p.setBrush(f);
-    p.drawPolygon(QPolygon(QList<QPoint>(points)));
+    polyOfFlat(p, QPolygon(QList<QPoint>(points)), f);
 }
 
 void oval(QPainter& p, int x, int y, int w, int h, const QColor& f)

@@ -167,6 +167,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
         return 2;
     }
+    // Drawn into images only: no display is needed, so none is asked for.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     SheetBuilder builder;
     build(builder);

@@ -4,8 +4,6 @@
 
 #include "art.h"
 
-#include <QTransform>
-
 #include <cmath>
 
 namespace {

@@ -1,0 +1,24 @@
+#include "support/read_back.h"
+
+#include "support/world.h"
+
+#include <QListWidget>
+
+#include <algorithm>
+
+QStringList listRows(const QListWidget* list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
+    return rows;
+}
+
+bool errorLogHas(std::initializer_list<std::string> words)
+{
+    const std::vector<std::string> lines = errorLogLines();
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return std::all_of(words.begin(), words.end(),
+                           [&](const std::string& word) { return line.find(word) != std::string::npos; });
+    });
+}

@@ -1,6 +1,7 @@
 #pragma once
-// The folder the game keeps its files in, where the original kept them
-// beside the program: $TORVANE_HOME when set, else ~/.local/share/Torvane.
+// The folder the game keeps its files in: a per-user data folder, since the
+// program's own folder is not writable once installed. $TORVANE_HOME when
+// set, else ~/.local/share/Torvane.
 
 #include <filesystem>
 

@@ -7,3 +7,9 @@ MapDisplay* gInstalled = nullptr;
 
 MapDisplay& mapDisplay() { return gInstalled ? *gInstalled : gNone; }
 void setMapDisplay(MapDisplay* d) { gInstalled = d; }
+
+void addInfoBarLine(const std::string& line)
+{
+    infoBarText.insert(0, line + "\r\n");
+    mapDisplay().infoBarChanged();
+}

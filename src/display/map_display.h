@@ -9,6 +9,8 @@
 // The text of the info bar txtInfoBar under the map, newest line on top: the
 // rules write it and call mapDisplay().infoBarChanged(); the window shows it.
 inline std::string infoBarText;
+// Puts line in front of the info bar's text, followed by CR LF, and shows it.
+void addInfoBarLine(const std::string& line);
 
 class MapDisplay {
 public:

@@ -1,0 +1,5 @@
+#include "turns/aircraft_fuel.h"
+
+// Being built.
+void CheckFuelLevelP(int32_t /*aircraft*/) {}
+void FuelReductionP() {}

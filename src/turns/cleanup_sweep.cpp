@@ -1,0 +1,4 @@
+#include "turns/cleanup_sweep.h"
+
+// Being built.
+void EndTurnCleanUpPiecesP() {}

@@ -1,0 +1,9 @@
+#include "turns/end_game.h"
+
+// Being built.
+void EndGameP()
+{
+    if (gbolEndGameDone)
+        return;
+    gbolEndGameDone = true;
+}

@@ -1,0 +1,54 @@
+#include "storage/movie_record.h"
+
+#include "display/sprite_images.h"
+#include "model/pieces.h"
+#include "platform/database.h"
+#include "platform/guard.h"
+#include "storage/game_connection.h"
+#include "storage/game_register_state.h"
+#include "storage/replay_state.h"
+#include "turns/turn_state.h"
+
+void ensureMoviesTable(Database& db)
+{
+    if (db.hasTable("tblMovies"))
+        return;
+    db.execute("CREATE TABLE tblMovies (fldSquence INTEGER PRIMARY KEY AUTOINCREMENT, fldGameId INTEGER, "
+               "fldIndex INTEGER, fldType INTEGER, fldOwner INTEGER, fldAlive INTEGER, fldZorder INTEGER, "
+               "fldLocation INTEGER, fldDayNumber INTEGER, fldActionCode INTEGER, fldSpecial INTEGER)");
+}
+
+void MovieRecordDataP(int32_t index, uint8_t action, uint8_t owner, int32_t location, int32_t special)
+{
+    if (!gbolMovieRecording)
+        return;
+    guardP("MovieRecordDataP", [&] {
+        const PieceInfo& p = piece(index);
+        const bool isPiece = index > int32_t{gintMapColumns} * gintMapRows;
+        // What the watcher cannot see is not recorded; the dead and squares always are.
+        if (isPiece && p.Alv && !spriteImage(GetICIF(index)).visible)
+            return;
+        const int64_t alive = p.Alv ? 1 : 0;
+        const int64_t zOrder = piece(p.Loc).OcI == index ? 0 : 1;
+        ensureMoviesTable(gobjGameConnection);
+        Statement insert = gobjGameConnection.prepare(
+            "INSERT INTO tblMovies (fldGameId, fldIndex, fldType, fldOwner, fldAlive, fldZorder, fldLocation, "
+            "fldDayNumber, fldActionCode, fldSpecial) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        insert.bind(1, glngGameId).bind(2, index).bind(3, p.Typ).bind(4, owner).bind(5, alive).bind(6, zOrder);
+        insert.bind(7, location).bind(8, gintDayNumber).bind(9, action).bind(10, special);
+        insert.run();
+    });
+}
+
+void MovieRecordCitiesP()
+{
+    if (!gbolMovieRecording)
+        return;
+    guardP("MovieRecordCitiesP", [] {
+        for (int32_t city = glngFirstCityIndex; city < glngFirstCityIndex + gbytTotNumOfCities; ++city) {
+            const PieceInfo& c = piece(city);
+            if (c.Alv && spriteImage(GetICIF(city)).visible)
+                MovieRecordDataP(city, MovieAction::Placed, c.Own, c.Loc, 0);
+        }
+    });
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Replay recording: while a recorded game is played, every change a watcher
+// of the map can see is kept as one row of tblMovies on the main window's
+// long-lived connection; the game's end turns the rows into the replay file.
+
+#include <cstdint>
+
+// Replay action codes of a row.
+namespace MovieAction {
+inline constexpr uint8_t Placed = 0;        // placed or moved
+inline constexpr uint8_t Destroyed = 1;
+inline constexpr uint8_t Hit = 2;
+inline constexpr uint8_t NuclearTarget = 3;
+inline constexpr uint8_t PatriotShot = 4;   // special: the missile's square
+inline constexpr uint8_t MissileRemoved = 5;
+inline constexpr uint8_t SquareTerrain = 6; // index and location: the square
+} // namespace MovieAction
+
+// Creates tblMovies on the connection when it is missing.
+class Database;
+void ensureMoviesTable(Database& db);
+
+// Appends one row for the piece or square index while recording is on. A
+// live piece the local player cannot see is not recorded.
+void MovieRecordDataP(int32_t index, uint8_t action, uint8_t owner, int32_t location, int32_t special);
+// Records every live, visible city as placed; the day change calls it on day 1.
+void MovieRecordCitiesP();

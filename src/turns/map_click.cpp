@@ -1,4 +1,5 @@
 #include "turns/map_click.h"
 
-// Completed with the turns subsystem; until then a click changes nothing.
+// Being built: the picks and the one-square step follow within the hour.
 void ImagePieceMouseDownP(int16_t /*Index*/, int16_t /*Button*/, int16_t /*Shift*/, float /*X*/, float /*Y*/) {}
+void frmMap_picScrollMap_MouseDown(int16_t /*Button*/, int16_t /*Shift*/, float /*X*/, float /*Y*/) {}

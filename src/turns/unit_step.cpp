@@ -1,0 +1,4 @@
+#include "turns/unit_step.h"
+
+// Being built: the step itself follows within the hour.
+void MoveUnitP() {}

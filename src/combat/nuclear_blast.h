@@ -1,0 +1,23 @@
+#pragma once
+// A Nuclear Missile that strikes a City, an Air Base or an Oil Rig destroys
+// the target, everything on its square and itself, and leaves Wasteland
+// (an oil square keeps its terrain and oil).
+
+#include <cstdint>
+#include <string>
+
+namespace datain {
+class Fields;
+}
+
+// Frames of the explosion picture.
+inline constexpr uint8_t kNuclearBlastFrames = 16;
+
+// Shows the blast and carries out its effects; returns when both pieces
+// are gone.
+void DisplayNuclearBlastP(int32_t missile, int32_t target);
+
+// "37": missile(5) target(5), sent by the step procedure before the blast.
+std::string nuclearBlastMessage(int32_t missile, int32_t target);
+// The receiver's side of 37.
+void receiveNuclearBlast(const datain::Fields& f);

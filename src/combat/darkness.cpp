@@ -3,6 +3,7 @@
 #include "display/map_display.h"
 #include "model/geometry.h"
 #include "model/pieces.h"
+#include "network/messages.h"
 #include "platform/guard.h"
 
 // Lights the squares only; telling the other machine of a network game comes
@@ -19,3 +20,5 @@ void DarknessRemoveP(int32_t pieceIndex)
         });
     });
 }
+
+std::string darknessRemovedMessage(int32_t square) { return "54" + zeroPadded(square, 5) + ";6~9;"; }

@@ -1,5 +1,9 @@
 #include "combat/invisibility.h"
 
-// Sighting by the rules of each kind of seer is completed with the fog-of-war
-// rules; until then a sighting shows nothing.
+// Being built with the fog-of-war rules: until then a sighting shows nothing.
 void InvisibilityUpdateP(int32_t /*piece*/, int32_t /*unused*/) {}
+void InvisibilityActionP(int32_t /*seer*/, int32_t /*seen*/) {}
+void InvisibilityRemoteP(int32_t /*piece*/) {}
+void InvisibilityCpuUpdateP(int32_t /*piece*/) {}
+void InvisibliltyBeginningOfTurnP(uint8_t /*player*/) {}
+void InvisibilityMakeEnemyInvisibleP() {}

@@ -1,10 +1,17 @@
 #pragma once
-// The removal of a destroyed piece.
+// The removal of a destroyed piece, whatever destroyed it: its death sound
+// and explosion, its cargo, its container's list, the kill counted, the
+// square freed and the record made a dead slot. A fallen ordinary or
+// neutral city changes hands instead; a fallen capital ends the game.
 
 #include <cstdint>
 
-// Destroys dead; the winner is whichever of attacker and defender is not the
-// dead piece. A seam for now: it counts the death, frees the square, unloads
-// the image and makes the record a dead slot. The combat subsystem completes
-// it (sound, animation, replay, capture of cities, cargo, end of game).
+// Set by a caller around a removal that makes no sound and no explosion
+// (the mine used up by its blast, a missile shot down).
+inline bool gbolUnloadQuietly = false;
+
+// Removes dead. attacker and defender are the two parties of the fight; the
+// winner is the one that is not the dead piece (the defender when the
+// attacker itself dies). noAnimation (non-zero) suppresses only the
+// explosion over a captured city.
 void UnloadUnitP(int32_t dead, int32_t attacker, int32_t defender, int16_t noAnimation);

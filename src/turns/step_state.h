@@ -6,6 +6,7 @@
 // finder, which writes them too (ai/path_state.h).
 
 #include "ai/path_state.h"
+#include "combat/attack_test.h"
 #include "model/geometry.h"
 #include "turns/turn_state.h"
 
@@ -24,9 +25,9 @@ inline bool gbolIsMoveBlocked = false;
 // A piece stands in the way on the square: an own piece that does not take
 // the mover, or anyone else's.
 inline bool gbolAiMoveFlag = false;
-// The table digit of an attempted attack (0: no attack possible); the
-// attack test turns it into the real hit number before the roll.
-inline int16_t gintHitNumber = 0;
+// An attempted attack leaves its table digit in gintHitNumber
+// (combat/attack_test.h; 0: no attack possible), which the attack test
+// turns into the real hit number before the roll.
 
 // ---- What the unit step leaves ------------------------------------------
 // The square the mover left and its top piece before the step (message 35).

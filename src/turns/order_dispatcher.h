@@ -1,9 +1,10 @@
 #pragma once
 // The one order dispatcher for menu items, keys and the opponent's order
-// messages.
+// messages: every order to the current piece gCPI comes through here.
 
 #include <cstdint>
 
-// Applies the order of a key code with its shift state. A seam for now: the
-// turns subsystem completes it with its orders and its turn and pick guards.
+// Applies the order of a key code (letters, arrows, keypad); Shift is ignored.
+// Nothing happens outside the local side's turn or while a pick, the walk,
+// a purchase or another order is busy.
 void GlobalMenusP(uint8_t KeyCode, uint8_t Shift);

@@ -1,6 +1,12 @@
 #include "turns/turn_driver.h"
 
+#include <cstdlib>
+
 void PlayGameP()
 {
-    // Completed with the turns: until then a started world waits here.
+    // Being built: the main loop.
 }
+
+void EndTurnP() {}
+
+void EndGameImediatelyP() { std::exit(0); }

@@ -1,5 +1,13 @@
 #pragma once
 // The turn driver: the game's main loop, entered from the shared timer's
-// first tick after a start and again at the end of every turn.
+// first tick after a start and again at the end of every turn. Each pass
+// touches the game register, ends a game whose capital fell, changes the
+// day, autosaves where due and hands control to whoever acts next.
 
+// One pass of the main loop; returns while a human (here or on the other
+// machine) is to act.
 void PlayGameP();
+// Ends the turn of the side to move and runs the driver again.
+void EndTurnP();
+// Ends the program at once, saving nothing.
+[[noreturn]] void EndGameImediatelyP();

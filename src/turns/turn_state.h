@@ -21,6 +21,24 @@ inline int32_t glngTargetPiece = 0;
 inline int32_t glngClickedSquare = 0;
 // Where the unit walk stands: the last piece it looked at.
 inline int32_t glngTurnWalkIndex = 0;
+// 0 until the walk first runs past the last piece in a turn, then 1.
+inline int16_t gintTurnWalkPass = 0;
+// A unit was woken or told to wait: the next run past the last piece starts
+// the walk over without counting a pass.
+inline bool gbolIsUnitActivated = false;
+// The player answered "Buy Units" to the end-turn prompt in this call of the walk.
+inline bool gbolTurnReminderShown = false;
+// The end-turn prompt's answer: True for "End Turn".
+inline bool gbolEndTurnChosen = false;
+// The load dialog of order L (or a nuclear blast) is up: orders wait.
+inline bool gbolIsOrderInProgress = false;
+// The piece a carrier patrol's offsets are measured from.
+inline int32_t glngPatrolHomePiece = 0;
+// True only while the driver's autosave step runs: the save asks for no name.
+inline bool gbolIsAutoSaving = false;
+// Each side's economic efficiency of the day, in percent of its capital.
+inline uint8_t gbytPlayer1EcoEff = 100;
+inline uint8_t gbytPlayer2EcoEff = 100;
 // The first turn of a new world centres the map on the own capital.
 inline bool gbolIsFirstTurn = false;
 // Detours an automatic move has tried around a blocked square.

@@ -1,0 +1,4 @@
+#include "ai/computer_turn.h"
+
+void AiComputerTurnP() {}
+void AiDoEndOfTurnStuffForCpuP() {}

@@ -1,0 +1,13 @@
+#pragma once
+// The human side's unit walk: it steps through the side's units in index
+// order, moves those with standing orders and stops at the first unit that
+// needs the player; after two runs past the last unit it asks whether to end
+// the turn. Every finished unit action re-enters it through EndUnitMoveP.
+
+#include <cstdint>
+
+void HumanTurnP();
+// Ends the piece's action (its movement left is used up) and walks on.
+void EndUnitMoveP(int32_t piece);
+// Wakes the piece: its orders are cleared and the walk presents it next.
+void ActivateUnitP(int32_t piece);

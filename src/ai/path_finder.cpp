@@ -1,41 +1,194 @@
 #include "ai/path_finder.h"
 
 #include "ai/path_state.h"
+#include "ai/path_walk.h"
+#include "display/sounds.h"
+#include "model/geometry.h"
 #include "model/pieces.h"
+#include "platform/busy_pointer.h"
+#include "platform/clock.h"
 #include "platform/guard.h"
+#include "platform/pause.h"
+#include "setup/game_state.h"
 
-// SEAM (straight step): until the greedy walk lands, both finders answer with
-// one straight step toward the target so automatic movement can run. The
-// real finder replaces straightStepSeam and removes it.
+#include <cstdio>
+#include <string>
+
 namespace {
-int sign(int v) { return (v > 0) - (v < 0); }
 
-bool straightStepSeam(int32_t mover, int32_t target)
+constexpr size_t kGroup = 5;
+constexpr int16_t kErrorSound = 5;
+
+bool isOnePlayer() { return gbytGameType == GameType::OnePlayer; }
+
+// The current piece is the human's in a one-player game, or the game has two humans.
+bool currentPieceIsHumans() { return !isOnePlayer() || piece(gCPI).Own == Own::Green; }
+
+// The number in a five-digit group of a path cache, or 0 when the group is
+// not a square of this map (a damaged cache is simply not used).
+int32_t cachedSquare(const std::string& path, size_t group)
 {
-    const int32_t s = piece(mover).Loc;
+    int32_t value = 0;
+    for (size_t i = group * kGroup; i < group * kGroup + kGroup; ++i) {
+        const char ch = path[i];
+        if (ch < '0' || ch > '9')
+            return 0;
+        value = value * 10 + (ch - '0');
+    }
+    return value >= 1 && value <= glngNumOfSquares ? value : 0;
+}
+
+void setNextSquare(int32_t square)
+{
+    const RowCol rc = rowColOfSquare(square);
+    gintNextRow = checkedNarrow<int16_t>(rc.row);
+    gintNextCol = checkedNarrow<int16_t>(rc.col);
+}
+
+// Follows the mover's cached path when it still leads next to the target and
+// the mover stands on it; otherwise clears it.
+bool followCachedPath(PieceInfo& mover, int32_t target)
+{
+    std::string& path = mover.PathStr;
+    if (path.empty())
+        return false;
+    const size_t groups = path.size() / kGroup;
+    const int32_t last = groups > 0 && path.size() % kGroup == 0 ? cachedSquare(path, groups - 1) : 0;
+    if (last != 0 && CheckDistanceF(last, target) <= 1) {
+        for (size_t k = 0; k + 1 < groups; ++k) {
+            if (cachedSquare(path, k) == mover.Loc) {
+                const int32_t next = cachedSquare(path, k + 1);
+                if (next == 0)
+                    break;
+                setNextSquare(next);
+                return true;
+            }
+        }
+    }
+    path.clear();
+    return false;
+}
+
+std::string pathText(const std::vector<int32_t>& squares, size_t count)
+{
+    std::string text;
+    char group[16];
+    for (size_t i = 0; i < count; ++i) {
+        std::snprintf(group, sizeof group, "%05d", static_cast<int>(squares[i]));
+        text += group;
+    }
+    return text;
+}
+
+bool findPath(int32_t mover, int32_t target, bool water)
+{
+    PieceInfo& m = piece(mover);
     const int32_t t = piece(target).Loc;
-    const int cols = gintMapColumns;
-    const int sr = (s - 1) / cols + 1, sc = s - (sr - 1) * cols;
-    const int tr = (t - 1) / cols + 1, tc = t - (tr - 1) * cols;
-    gintNextRow = static_cast<int16_t>(sr + sign(tr - sr));
-    gintNextCol = static_cast<int16_t>(sc + sign(tc - sc));
-    return true;
+    const int32_t s = m.Loc;
+    glngPathSquares.assign({0, s});
+    glngPathSquareCount = 1;
+    glngDeadEndSquares.assign(1, 0);
+    glngDeadEndCount = 0;
+    glngFoundPathSquares.assign({0, s});
+    glngFoundPathCount = 1;
+
+    if (!targetHasNeighbourFor(target, water)) {
+        const bool humanInOnePlayer = isOnePlayer() && m.Own == Own::Green;
+        if (humanInOnePlayer || !isOnePlayer()) {
+            SoundPlayP(kErrorSound);
+            PauseP(0.25f);
+            m.Ord = Ord::None;
+            if (water && m.Mis == Mis::RemoveDarkness)
+                m.Mis = Mis::None;
+            m.PathStr.clear();
+            if (humanInOnePlayer)
+                m.Des = m.Loc;
+        }
+        return false;
+    }
+
+    const int16_t d = CheckDistanceF(s, t);
+    int32_t limit = searchLimitMs(d, 10000, 30000);
+    if (water && currentPieceIsHumans())
+        limit /= 2;
+    glngPathStartTime = GetTickCount();
+    if (d == 1)
+        return false;
+    if (followCachedPath(m, target))
+        return true;
+
+    ThinkingCursorP();
+    const WalkEnd end = walkTowardTarget(s, t, m.Own, water ? WalkTerrain::Water : WalkTerrain::Land, limit, true);
+    const bool found = end == WalkEnd::Reached;
+    if (found) {
+        const std::vector<int32_t> path = traceBackFoundPath(s);
+        // The computer's Artillery keeps only its next square, so it looks
+        // again at every step.
+        const bool firstOnly = !water && isOnePlayer() && m.Typ == Typ::Artillery && m.Own == Own::Red;
+        m.PathStr = pathText(path, firstOnly ? 1 : path.size());
+        setNextSquare(path.front());
+    }
+    showDefaultPointer();
+    if (!found && currentPieceIsHumans()) {
+        SoundPlayP(kErrorSound);
+        piece(gCPI).Ord = Ord::None;
+        if (water && m.Mis == Mis::RemoveDarkness)
+            m.Mis = Mis::None;
+        PauseP(0.25f);
+    }
+    return found;
 }
+
+bool isLandTerrain(uint8_t type)
+{
+    return (type >= Typ::Clear && type <= Typ::Wasteland) || type == Typ::LandOil;
 }
+
+} // namespace
 
 bool AiFindPathWaterF(int32_t mover, int32_t target)
 {
-    return guardF("AiFindPathWaterF", false, [&] { return straightStepSeam(mover, target); });
+    return guardF("AiFindPathWaterF", false, [&] {
+        try {
+            return findPath(mover, target, true);
+        } catch (...) {
+            showDefaultPointer();
+            throw;
+        }
+    });
 }
 
 bool AiFindPathLandF(int32_t mover, int32_t target)
 {
-    return guardF("AiFindPathLandF", false, [&] { return straightStepSeam(mover, target); });
+    return guardF("AiFindPathLandF", false, [&] {
+        try {
+            return findPath(mover, target, false);
+        } catch (...) {
+            showDefaultPointer();
+            throw;
+        }
+    });
 }
 
-// SEAM: no detour until the real chooser lands.
-int32_t AiAvoidTrafficJamF(int32_t piece)
+int32_t AiAvoidTrafficJamF(int32_t unit)
 {
-    (void)piece;
-    return 0;
+    return guardF("AiAvoidTrafficJamF", int32_t{0}, [&] {
+        const PieceInfo& p = piece(unit);
+        const int32_t own = AiLongDistanceF(unit, p.Des);
+        int32_t result = 0;
+        forEachSquareInBox(1, unit, [&](int32_t sq) {
+            if (sq == p.Loc)
+                return;
+            const PieceInfo& square = piece(sq);
+            if (piece(square.OcI).Own == Own::Red && square.OcT != OcT::City)
+                return;
+            if (!isLandTerrain(square.Typ))
+                return;
+            // The bound stays at the unit's own distance: the last
+            // qualifying square in scan order wins.
+            if (AiLongDistanceF(sq, p.Des) <= own)
+                result = sq;
+        });
+        return result;
+    });
 }

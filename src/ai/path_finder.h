@@ -10,4 +10,4 @@ bool AiFindPathWaterF(int32_t mover, int32_t target);
 // A path over land terrain, avoiding containers and foreign cities.
 bool AiFindPathLandF(int32_t mover, int32_t target);
 // A detour square for a land unit whose step was refused, 0 when none.
-int32_t AiAvoidTrafficJamF(int32_t piece);
+int32_t AiAvoidTrafficJamF(int32_t unit);

@@ -10,4 +10,4 @@ void PlayGameP();
 // Ends the turn of the side to move and runs the driver again.
 void EndTurnP();
 // Ends the program at once, saving nothing.
-[[noreturn]] void EndGameImediatelyP();
+void EndGameImediatelyP();

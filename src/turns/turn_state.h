@@ -34,8 +34,6 @@ inline bool gbolEndTurnChosen = false;
 inline bool gbolIsOrderInProgress = false;
 // The piece a carrier patrol's offsets are measured from.
 inline int32_t glngPatrolHomePiece = 0;
-// True only while the driver's autosave step runs: the save asks for no name.
-inline bool gbolIsAutoSaving = false;
 // Each side's economic efficiency of the day, in percent of its capital.
 inline uint8_t gbytPlayer1EcoEff = 100;
 inline uint8_t gbytPlayer2EcoEff = 100;

@@ -4,6 +4,7 @@
 #include "display/map_display.h"
 #include "display/sounds.h"
 #include "display/sprite_images.h"
+#include "model/error_log.h"
 #include "model/pieces.h"
 #include "model/rules.h"
 #include "network/data_out.h"
@@ -15,6 +16,8 @@
 #include "turns/turn_state.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -49,6 +52,19 @@ uint8_t moveTestWeight(int32_t p)
 {
     GetUnitWeightP(p);
     return gbytUnitWeight;
+}
+
+// One statement of a procedure without a handler of its own: skipped when
+// it fails while errors are skipped silently, else passed to the caller.
+template <typename Statement>
+void resumeNext(Statement&& statement)
+{
+    try {
+        std::forward<Statement>(statement)();
+    } catch (...) {
+        if (!gbolErrorResumeNextOn)
+            throw;
+    }
 }
 
 void moveImageOnto(int32_t p, int32_t container)
@@ -186,8 +202,14 @@ void ContainerUnloadUnitsP(int32_t container)
 
 void ContainerCheckCapacityP(int32_t mover, int32_t target)
 {
-    const uint8_t T = piece(target).Typ;
-    const uint8_t moverType = piece(mover).Typ;
+    // No handler of its own and no name in the log: a failing statement is
+    // skipped while errors are skipped silently, else the caller's handler
+    // takes it. A damaged list entry therefore weighs nothing instead of
+    // ending the test.
+    uint8_t T = 0;
+    uint8_t moverType = 0;
+    resumeNext([&] { T = piece(target).Typ; });
+    resumeNext([&] { moverType = piece(mover).Typ; });
     if (T == Typ::City) {
         if (moverType != Typ::TacticalMissile && moverType != Typ::NuclearMissile)
             gbolEnteredContainer = true;
@@ -196,32 +218,35 @@ void ContainerCheckCapacityP(int32_t mover, int32_t target)
     if (T != Typ::TransportChopper && T != Typ::Transport && T != Typ::InvasionCraft &&
         T != Typ::AircraftCarrier && T != Typ::AirBase)
         return;
-    const uint8_t capacity = GetCarryingCapacityF(target);
-    const uint8_t moverWeight = withRidersWeight(0, mover, moveTestWeight);
+    uint8_t capacity = 0;
+    resumeNext([&] { capacity = GetCarryingCapacityF(target); });
+    uint8_t moverWeight = 0;
+    resumeNext([&] { moverWeight = withRidersWeight(0, mover, moveTestWeight); });
     uint8_t load = 0;
-    for (int32_t p : cargoList(piece(target).Cry))
-        load = withRidersWeight(load, p, moveTestWeight);
+    std::vector<int32_t> list;
+    resumeNext([&] { list = cargoList(piece(target).Cry); });
+    for (int32_t p : list)
+        resumeNext([&] { load = withRidersWeight(load, p, moveTestWeight); });
     // The weight test comes first: an over-weight mover is told even where
     // its type would not be let in.
     if (moverWeight + load > capacity) {
         if (gbytGameType == GameType::OnePlayer && gbytWhosTurn == 2)
             return;
-        SoundPlayP(5);
+        resumeNext([] { SoundPlayP(5); });
         gstrMessageText = "You can't move this unit here.\r\nYou will exceed its carrying capacity.\r\n";
-        prompts().messageBox(gstrMessageText, Mb::OkOnly + Mb::Exclamation, "ITS FULL!");
+        resumeNext([] { prompts().messageBox(gstrMessageText, Mb::OkOnly + Mb::Exclamation, "ITS FULL!"); });
         return;
     }
     const bool intoTransport = T == Typ::TransportChopper || T == Typ::Transport || T == Typ::InvasionCraft;
     const bool ontoCarrier = T == Typ::AircraftCarrier || T == Typ::AirBase;
-    if (isLandUnit(moverType) && intoTransport) {
-        piece(mover).Cry = "B";
-    } else if (isAircraft(moverType) && ontoCarrier) {
-        piece(mover).Cry = moverType == Typ::TransportChopper ? withCargoFlag(piece(mover).Cry, 'B') : "B";
-    } else {
+    if (!(isLandUnit(moverType) && intoTransport) && !(isAircraft(moverType) && ontoCarrier))
         return;
-    }
     gbolEnteredContainer = true;
-    piece(target).Cry += cargoEntry(mover);
+    resumeNext([&] {
+        piece(mover).Cry = moverType == Typ::TransportChopper && ontoCarrier ? withCargoFlag(piece(mover).Cry, 'B')
+                                                                              : std::string("B");
+    });
+    resumeNext([&] { piece(target).Cry += cargoEntry(mover); });
 }
 
 void ContainerLoadUnitsOnP(int32_t p)

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -68,16 +69,23 @@ uint8_t GetEcoEffF(int32_t city)
 
 int16_t GetIncomeF(uint8_t player)
 {
-    return guardF("GetIncomeF", int16_t{0}, [player] {
-        int16_t sum = 0;
-        for (int32_t i = glngFirstCityIndex; i <= glngFirstCityIndex + gbytTotNumOfCities - 1; ++i) {
+    // Each addition runs under the guard on its own: one that would pass
+    // 32767 is logged and skipped, and the income is the partial sum of the
+    // cities that fit, never a wholesale 0.
+    const char* name = "GetIncomeF";
+    int16_t sum = 0;
+    for (int32_t i = glngFirstCityIndex; i <= glngFirstCityIndex + gbytTotNumOfCities - 1; ++i) {
+        guardP(name, [&] {
             const PieceInfo& p = piece(i);
             if (p.Typ == Typ::City && p.Alv && p.Own == player)
                 sum = checkedNarrow<int16_t>(sum + p.Val);
-        }
-        if (player != 1 && player != 2)
-            return sum;
-        return static_cast<int16_t>(afterCapitalEfficiency(player == 1 ? glngGreenCapital : glngRedCapital, sum));
+        });
+    }
+    if (player != 1 && player != 2)
+        return sum;
+    return guardF(name, int16_t{0}, [&] {
+        return checkedNarrow<int16_t>(static_cast<int64_t>(
+            afterCapitalEfficiency(player == 1 ? glngGreenCapital : glngRedCapital, sum)));
     });
 }
 

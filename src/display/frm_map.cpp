@@ -41,6 +41,7 @@ FrmMap::FrmMap(QWidget* parent) : QMainWindow(parent)
     buildTimers();
     buildMenus();
     buildStartControls();
+    connectOrders();
     connectRadar();
     connectBuyPanel();
 

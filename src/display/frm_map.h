@@ -202,6 +202,49 @@ public:
     void mnuWakeUpOff_Click();
     void tmrShared_Timer();
 
+    // ---- Orders menu, the STOP! button and the keys that reach the order
+    //      dispatcher (turns/orders_menu.cpp)
+    QAction* mnuActivate = nullptr;
+    QAction* mnuBuild = nullptr;
+    QAction* mnuCenterUnit = nullptr;
+    QAction* mnuDestination = nullptr;
+    QAction* mnuEndUnit = nullptr;
+    QAction* mnuExpand = nullptr;
+    QAction* mnuHome = nullptr;
+    QAction* mnuRemoveUnit = nullptr;
+    QAction* mnuLayMines = nullptr;
+    QAction* mnuLoadUnits = nullptr;
+    QAction* mnuPatrol = nullptr;
+    QAction* mnuSentry = nullptr;
+    QAction* mnuWait = nullptr;
+    QAction* mnuEndTurn = nullptr;
+    void Form_KeyDown(int16_t KeyCode, int16_t Shift);
+    void cmdQ1_KeyDown(int16_t KeyCode, int16_t Shift);
+    void cmdStop_KeyDown(int16_t KeyCode, int16_t Shift);
+    void cmdTestConnection_KeyDown(int16_t KeyCode, int16_t Shift);
+    void cmdReadMessage_KeyDown(int16_t KeyCode, int16_t Shift);
+    void cmdBuy_KeyDown(int16_t KeyCode, int16_t Shift);
+    void txtInfoBar_KeyDown(int16_t KeyCode, int16_t Shift);
+    void hsbMap_KeyDown(int16_t KeyCode, int16_t Shift);
+    void vsbMap_KeyDown(int16_t KeyCode, int16_t Shift);
+    void picMap_KeyDown(int16_t KeyCode, int16_t Shift);
+    void picScrollMap_KeyDown(int16_t KeyCode, int16_t Shift);
+    void mnuActivate_Click();
+    void mnuBuild_Click();
+    void mnuCenterUnit_Click();
+    void mnuDestination_Click();
+    void mnuEndUnit_Click();
+    void mnuExpand_Click();
+    void mnuHome_Click();
+    void mnuRemoveUnit_Click();
+    void mnuLayMines_Click();
+    void mnuLoadUnits_Click();
+    void mnuPatrol_Click();
+    void mnuSentry_Click();
+    void mnuWait_Click();
+    void mnuEndTurn_Click();
+    void cmdStop_Click();
+
 protected:
     // The inner area's resize is the window's resize event.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -216,6 +259,7 @@ private:
     void connectRadar(); // display/frm_map_radar.cpp
     void connectBuyPanel(); // display/frm_map_buy.cpp
     void buildStartControls(); // setup/frm_map_life_cycle.cpp
+    void connectOrders(); // turns/orders_menu.cpp
 };
 
 // The open main window, or nullptr while none is open.

@@ -12,6 +12,7 @@
 #include "network/data_out.h"
 #include "network/message_fields.h"
 #include "network/messages.h"
+#include "network/turn_messages.h"
 #include "platform/guard.h"
 #include "setup/game_state.h"
 
@@ -161,9 +162,14 @@ void DataInP(const std::string& text)
         if (code == "19") pieceImage(fields);
         else if (code == "20") pieceCreated(fields);
         else if (code == "21") unitMoved(fields);
+        else if (code == "22") receiveEndTurn(fields);
+        else if (code == "24") receiveSentryOrder(fields);
+        else if (code == "25") receiveCurrentUnit(fields);
+        else if (code == "28") receiveActivateUnit(fields);
         else if (code == "30") cargo(fields);
         else if (code == "32") ownFunds(fields);
         else if (code == "33") yourFunds(fields);
+        else if (code == "40") receiveWaitOrder(fields);
         else if (code == "44") indexQuery(fields);
         else if (code == "45") indexReply(fields);
         else if (code == "55") statistic(fields);

@@ -1,6 +1,429 @@
 #include "turns/human_turn.h"
 
-// Being built: the walk over the side's units.
-void HumanTurnP() {}
-void EndUnitMoveP(int32_t /*piece*/) {}
-void ActivateUnitP(int32_t /*piece*/) {}
+#include "combat/bombing_state.h"
+#include "combat/invisibility.h"
+#include "display/animation.h"
+#include "display/frm_message_state.h"
+#include "display/map_display.h"
+#include "display/scrolling.h"
+#include "display/sounds.h"
+#include "display/sprite_images.h"
+#include "display/sprite_sheet.h"
+#include "model/containers.h"
+#include "model/money.h"
+#include "model/pieces.h"
+#include "model/rules.h"
+#include "network/data_out.h"
+#include "network/remote_update.h"
+#include "network/turn_messages.h"
+#include "platform/guard.h"
+#include "platform/pause.h"
+#include "platform/prompts.h"
+#include "setup/game_state.h"
+#include "setup/setup_outputs.h"
+#include "turns/aircraft_fuel.h"
+#include "turns/auto_move.h"
+#include "turns/end_game.h"
+#include "turns/frm_end_turn_prompt.h"
+#include "turns/healing.h"
+#include "turns/orders_patrol.h"
+#include "turns/turn_driver.h"
+#include "turns/turn_driver_display.h"
+#include "turns/turn_state.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr const char* kStillYourTurn1 = "It's still your turn, when your done hit E on ";
+constexpr const char* kStillYourTurn2 = "your keyboard";
+
+// Counts the walk's entries, so a walk that hands a unit to automatic
+// movement can tell whether that move re-entered it (the nested walk has
+// then taken over) or was refused.
+unsigned long gWalkEntries = 0;
+
+bool isNetworkGame() { return gbytGameType == GameType::Network; }
+
+int32_t firstUnitIndex() { return glngFirstCityIndex + gbytTotNumOfCities; }
+
+void send(std::string text)
+{
+    if (isNetworkGame())
+        DataOutP(text);
+}
+
+bool isAble(const PieceInfo& p) { return p.Own == gbytWhosTurn && p.Spd > 0 && p.Alv; }
+
+void showImage(int32_t pieceIndex, bool visible)
+{
+    const int16_t image = GetICIF(pieceIndex);
+    spriteImage(image).visible = visible;
+    mapDisplay().imageChanged(image);
+}
+
+void trimInfoBar()
+{
+    if (infoBarText.size() > 6000) {
+        infoBarText.resize(3000);
+        mapDisplay().infoBarChanged();
+    }
+}
+
+std::string presentedUnitLine(int32_t index, const PieceInfo& p)
+{
+    std::string line = "The current selected unit is " + gstrUnitTypeName + "-" + std::to_string(index) +
+                       "   Movement = " + std::to_string(p.Spd) + "/" + std::to_string(gbytMaxSpeed);
+    if (p.Cat == Cat::Air)
+        line += "   Fuel = " + std::to_string(p.Fue) + "/" + std::to_string(gbytMaxFuel);
+    line += "   Strength = " + std::to_string(p.Str) + "/" + std::to_string(gbytMaxStrength);
+    return line;
+}
+
+// The unit stops the walk and waits for the player's order.
+void presentUnit(int32_t index)
+{
+    guardP("HumanTurnP", [&] {
+        gbytBlinkState = 1;
+        bringImageToFront(GetICIF(index));
+        showImage(index, false);
+    });
+    guardP("HumanTurnP", [] {
+        gbytAnimationFrame = 0;
+        setBlinkTimerOn(true);
+    });
+    guardP("HumanTurnP", [&] { SoundPlayP(static_cast<int16_t>(piece(index).Typ + 47)); });
+    guardP("HumanTurnP", [&] { GatherPieceDataP(index); });
+    guardP("HumanTurnP", [&] { ScrollMapToLocationP(0, 0, index); });
+    guardP("HumanTurnP", [&] {
+        const PieceInfo& p = piece(index);
+        if (p.Own != (gbolIsMaster ? Own::Green : Own::Red))
+            return;
+        if (p.Cat == Cat::Air) {
+            gbolLowFuelWarned = false;
+            CheckFuelLevelP(index);
+        }
+        addInfoBarLine(presentedUnitLine(index, piece(index)));
+    });
+    guardP("HumanTurnP", [&] { InvisibilityUpdateP(index, 1); });
+}
+
+// Parses the decimal in text, sign allowed; throws on anything else, so a
+// damaged patrol string is reported and the unit passed over.
+int32_t signedNumber(const std::string& text)
+{
+    size_t used = 0;
+    const int value = std::stoi(text, &used);
+    if (used != text.size())
+        throw RuntimeError("Type mismatch");
+    return value;
+}
+
+int32_t livePieceLoc(int32_t index)
+{
+    const PieceInfo& p = piece(index);
+    if (!p.Alv)
+        throw RuntimeError("Patrol home is gone");
+    return p.Loc;
+}
+
+// The square of the patrol point the unit heads for. A carrier patrol whose
+// carrier is gone has nowhere to go: that throws, and the unit is passed over.
+int32_t patrolDestination(const PieceInfo& p)
+{
+    const std::string& s = p.PatStr;
+    int32_t destination = 0;
+    if (!s.empty() && s[0] == 'c') {
+        const int32_t k = signedNumber(s.substr(1, 1));
+        const std::string point = s.substr(static_cast<size_t>(6 * k - 4), 6);
+        if (point.find('E') != std::string::npos) {
+            destination = livePieceLoc(signedNumber(point.substr(point.size() - 5)));
+        } else {
+            const int32_t home = signedNumber(s.substr(s.size() - 5));
+            destination = signedNumber(point.substr(0, 3)) * gintMapColumns + livePieceLoc(home) +
+                          signedNumber(point.substr(3, 3));
+        }
+    } else {
+        const int32_t k = signedNumber(s.substr(0, 1));
+        destination = signedNumber(s.substr(static_cast<size_t>(5 * k - 4), 5));
+    }
+    if (destination < 1 || destination > int32_t{gintMapColumns} * gintMapRows)
+        throw RuntimeError("Patrol point off the map");
+    return destination;
+}
+
+enum class Next { Walk, SamePiece, Stop };
+
+// Hands the unit to automatic movement. The move ends the unit's action
+// through EndUnitMoveP, which walks on by itself: this walk then stops. A
+// move that was refused without ending the action leaves the unit where it
+// was; the walk passes it over rather than wait on it.
+bool movedAndWalkedOn()
+{
+    const unsigned long entries = gWalkEntries;
+    guardP("HumanTurnP", [] { MovementDestinationP(); });
+    return gWalkEntries != entries;
+}
+
+Next decide(int32_t index)
+{
+    PieceInfo& p = piece(index);
+    if (!isAble(p))
+        return Next::Walk;
+    if (p.Ord == Ord::None) {
+        presentUnit(index);
+        return Next::Stop;
+    }
+    if (p.Ord != Ord::Destination)
+        return Next::Walk;
+    if (p.Mis == Mis::RemoveDarkness) {
+        guardP("HumanTurnP", [&] {
+            const int32_t d = FindDarknessF(index);
+            if (d >= 1 && d <= int32_t{gintMapColumns} * gintMapRows) {
+                piece(index).Des = d;
+                piece(index).Ord = Ord::Destination;
+            }
+        });
+    }
+    if (p.Mis == Mis::None || p.Mis == Mis::RemoveDarkness) {
+        guardP("HumanTurnP", [] { setBlinkTimerOn(true); });
+        gbolIsTurnWalkBusy = true;
+        guardP("HumanTurnP", [&] {
+            if (piece(index).Alv)
+                showImage(index, true);
+        });
+        guardP("HumanTurnP", [&] { InvisibilityUpdateP(index, 1); });
+        const bool walkedOn = movedAndWalkedOn();
+        gbolIsTurnWalkBusy = false;
+        return walkedOn ? Next::Stop : Next::Walk;
+    }
+    if (p.Mis == Mis::Patrol) {
+        int32_t destination = 0;
+        if (!guardF("HumanTurnP", false, [&] {
+                destination = patrolDestination(piece(index));
+                return true;
+            }))
+            return Next::Walk;
+        gbolIsTurnWalkBusy = true;
+        guardP("HumanTurnP", [&] {
+            if (piece(index).Alv)
+                showImage(index, true);
+            setBlinkTimerOn(true);
+        });
+        guardP("HumanTurnP", [&] { InvisibilityUpdateP(index, 1); });
+        const int16_t speedBefore = piece(index).Spd;
+        const int32_t squareBefore = piece(index).Loc;
+        piece(index).Des = destination;
+        const bool walkedOn = movedAndWalkedOn();
+        gbolIsTurnWalkBusy = false;
+        if (walkedOn)
+            return Next::Stop;
+        // A patrol that reached its point with movement left goes on to the
+        // next point at once; one that could not move is passed over.
+        const PieceInfo& after = piece(index);
+        const bool moved = after.Spd != speedBefore || after.Loc != squareBefore;
+        return moved ? Next::SamePiece : Next::Walk;
+    }
+    return Next::Walk;
+}
+
+void showEndTurnPromptAndAct()
+{
+    showEndTurnPromptModal();
+    if (gbolEndTurnChosen) {
+        EndTurnP();
+    } else {
+        gbolTurnReminderShown = true;
+        addInfoBarLine(std::string(kStillYourTurn1) + kStillYourTurn2);
+    }
+}
+
+void firstTurn()
+{
+    runGuardedSteps({
+        {"HumanTurnP", [] { mapDisplay().refreshWindow(); }},
+        {"HumanTurnP", [] { gbolIsTurnWalkBusy = true; }},
+        {"HumanTurnP",
+         [] {
+             deskDisplay().setLabel("lblPlayer1Income", gstrPlayer1Name + "'s Income");
+             deskDisplay().setLabel("lblPlayer2Income", gstrPlayer2Name + "'s Income");
+         }},
+        {"HumanTurnP",
+         [] {
+             gstrMessageCaption = " End First Turn";
+             gintMessagePicture = 39;
+             gbytMessageOwner = 0;
+             gbytMessageFrames = 8;
+             gstrMessageText = std::string("Its your first turn and you have no pieces. ") +
+                               "You can buy a piece now or save your money. " +
+                               "When your done choose [End-Turn] from the [Orders] menu. ";
+             showMessageWindowModal();
+         }},
+        {"HumanTurnP", [] { PauseP(0.25f); }},
+        {"HumanTurnP",
+         [] {
+             infoBarText = std::string(kStillYourTurn1) + kStillYourTurn2;
+             mapDisplay().infoBarChanged();
+         }},
+        {"HumanTurnP",
+         [] {
+             gbolIsFirstTurn = false;
+             turnDisplay().setBuyEnabled(true);
+         }},
+        {"HumanTurnP", [] { PauseP(0.25f); }},
+        {"HumanTurnP", [] { gbolIsTurnWalkBusy = false; }},
+    });
+}
+
+// One run over the units from after the walk index; true when the walk
+// stopped (a unit presented, a move took over, the game ended).
+bool walkOnce()
+{
+    const int32_t end = glngTotNumOfPieces;
+    for (gCPI = firstUnitIndex(); gCPI <= end; ++gCPI) {
+        guardP("HumanTurnP", trimInfoBar);
+        gbolEnteredContainer = false;
+        gbolIsBombingRun = false;
+        if (gbolGameOver)
+            return true;
+        ++glngTurnWalkIndex;
+        gCPI = glngTurnWalkIndex;
+        if (isNetworkGame() && isThisMachinesTurn()) {
+            send(currentUnitMessage(gCPI, glngTurnWalkIndex));
+            guardP("HumanTurnP", [] {
+                if (gCPI < static_cast<int32_t>(Gpiece.size()) && isAble(piece(gCPI)))
+                    send(visibilityCheckMessage(gCPI));
+            });
+        }
+        if (gCPI > glngGpieceUpperBound - 1)
+            gCPI = glngGpieceUpperBound - 1;
+        const Next next = guardF("HumanTurnP", Next::Walk, [] { return decide(gCPI); });
+        if (next == Next::Stop)
+            return true;
+        if (next == Next::SamePiece) {
+            --gCPI;
+            --glngTurnWalkIndex;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool isThisMachinesTurn()
+{
+    if (gbytGameType != GameType::Network)
+        return gbytWhosTurn == 1;
+    return gbolIsMaster ? gbytWhosTurn == 1 : gbytWhosTurn == 2;
+}
+
+void HumanTurnP()
+{
+    guardP("HumanTurnP", [] {
+        if (isNetworkGame() && !isThisMachinesTurn())
+            return;
+        ++gWalkEntries;
+        gbolTurnReminderShown = false;
+        if (gbolIsFirstTurn) {
+            firstTurn();
+            return;
+        }
+        for (;;) {
+            if (walkOnce())
+                return;
+            if (gbolIsUnitActivated) {
+                glngTurnWalkIndex = firstUnitIndex() - 1;
+                gbolIsUnitActivated = false;
+                continue;
+            }
+            if (gintTurnWalkPass == 0) {
+                gintTurnWalkPass = 1;
+                glngTurnWalkIndex = firstUnitIndex() - 1;
+                gbolIsUnitActivated = false;
+                continue;
+            }
+            if ((!isNetworkGame() || isThisMachinesTurn()) && !gbolTurnReminderShown && gintTurnWalkPass == 1)
+                showEndTurnPromptAndAct();
+            return;
+        }
+    });
+}
+
+void EndUnitMoveP(int32_t index)
+{
+    guardP("EndUnitMoveP", [index] {
+        if (index > glngTotNumOfPieces)
+            return;
+        guardP("EndUnitMoveP", [index] { HealSingleUnitsP(index); });
+        PieceInfo& p = piece(index);
+        const bool onTop = piece(p.Loc).OcI == index;
+        guardP("EndUnitMoveP", [&] {
+            if (p.Alv && !onTop)
+                showImage(index, false);
+        });
+        // An aircraft inside a city, carrier or air base burns nothing here.
+        if (p.Cat == Cat::Air && onTop)
+            p.Fue = checkedNarrow<int16_t>(p.Fue - p.Spd);
+        if (p.Fue < 0)
+            p.Fue = 0;
+        p.Spd = 0;
+        if (isNetworkGame() && !gbolIsRemoteAction) {
+            guardP("EndUnitMoveP", [&] { RemoteUpdatePropertiesP(p.Loc); });
+            guardP("EndUnitMoveP", [index] { RemoteUpdatePropertiesP(index); });
+        }
+        guardP("EndUnitMoveP", [] { DisableBlinkTimerP(); });
+        // The computer's units never re-enter the walk.
+        if (p.Own != Own::Green && !isNetworkGame())
+            return;
+        guardP("EndUnitMoveP", [&] {
+            if (gbolEnteredContainer && p.Alv)
+                showImage(index, false);
+        });
+        HumanTurnP();
+    });
+}
+
+void ActivateUnitP(int32_t index)
+{
+    guardP("ActivateUnitP", [index] {
+        if (!isThisMachinesTurn())
+            return;
+        if (isNetworkGame())
+            send(activateUnitMessage(index));
+        GatherPieceDataP(index);
+        ClearOrdersP(index);
+        const PieceInfo& p = piece(index);
+        gbolIsUnitActivated = true;
+        if (p.Spd == 0) {
+            SoundPlayP(5);
+            prompts().messageBox(gstrUnitTypeName + "-" + std::to_string(index) +
+                                     " has no movement left for this turn.\r\n" +
+                                     "You cannot activate or move this unit till next\r\n" +
+                                     "turn. But this unit's orders has been set to None",
+                                 Mb::OkOnly + Mb::Exclamation, "CAN'T ACTIVATE");
+            return;
+        }
+        if (gCPI > glngTotNumOfPieces) {
+            gCPI = index;
+            if (isNetworkGame() && !gbolIsRemoteAction)
+                send(activateUnitMessage(gCPI));
+        }
+        guardP("ActivateUnitP", [] {
+            if (piece(gCPI).Alv) {
+                gbytBlinkState = 1;
+                bringImageToFront(GetICIF(gCPI));
+            }
+        });
+        guardP("ActivateUnitP", [] {
+            const PieceInfo& current = piece(gCPI);
+            if (current.Alv && piece(current.Loc).OcT == OcT::City) {
+                SpriteImage& image = spriteImage(GetICIF(gCPI));
+                image.zOrder = zOrderRange().lowest - 1;
+                mapDisplay().imageChanged(GetICIF(gCPI));
+            }
+        });
+        glngTurnWalkIndex = index - 1;
+        DisableBlinkTimerP();
+    });
+}

@@ -11,3 +11,7 @@ void HumanTurnP();
 void EndUnitMoveP(int32_t piece);
 // Wakes the piece: its orders are cleared and the walk presents it next.
 void ActivateUnitP(int32_t piece);
+
+// The master (and every one-player game) plays at turn 1, the network slave
+// at turn 2.
+bool isThisMachinesTurn();

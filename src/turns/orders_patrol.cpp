@@ -1,7 +1,75 @@
 #include "turns/orders_patrol.h"
 
-// Being built with the order dispatcher.
-void ClearOrdersP(int32_t /*piece*/) {}
-void DestinationErrorP() {}
-void PatrolTooLongErrorP() {}
-void PatrolRelativePointsP(int32_t /*piece*/, int32_t /*square*/) {}
+#include "display/sounds.h"
+#include "model/geometry.h"
+#include "model/pieces.h"
+#include "platform/guard.h"
+#include "platform/prompts.h"
+#include "turns/turn_state.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// A sign and two digits: +05, -12, +00.
+std::string signedOffset(int32_t offset)
+{
+    const int32_t size = std::abs(offset);
+    return std::string(offset < 0 ? "-" : "+") + (size < 10 ? "0" : "") + std::to_string(size);
+}
+
+} // namespace
+
+void ClearOrdersP(int32_t index)
+{
+    guardP("ClearOrdersP", [index] {
+        PieceInfo& p = piece(index);
+        p.Ord = Ord::None;
+        p.Pat = 0;
+        p.PatStr = "0";
+        p.Mis = Mis::None;
+    });
+}
+
+void DestinationErrorP()
+{
+    guardP("DestinationErrorP", [] {
+        SoundPlayP(5);
+        prompts().messageBox(std::string("You can't set a unit's destination\r\n") +
+                                 "to an unexplored terrain space\r\n\r\n" + "The destination process was canceled.",
+                             Mb::OkOnly + Mb::Exclamation, "UNEXPLORED TERRITORY!");
+    });
+}
+
+void PatrolTooLongErrorP()
+{
+    guardP("PatrolTooLongErrorP", [] {
+        SoundPlayP(5);
+        prompts().messageBox(std::string("This leg of the patrol is too long.\r\n\r\n") +
+                                 "The patrol process was canceled.",
+                             Mb::OkOnly + Mb::Exclamation, "PATROL LEG TOO LONG!");
+        PieceInfo& p = piece(gCPI);
+        p.Ord = Ord::None;
+        p.Mis = Mis::None;
+        p.PatStr = "";
+        gbolIsDestinationPick = false;
+    });
+}
+
+void PatrolRelativePointsP(int32_t index, int32_t square)
+{
+    guardP("PatrolRelativePointsP", [index, square] {
+        const int32_t rowOffset = GetRowF(square) - GetRowF(glngPatrolHomePiece);
+        if (std::abs(rowOffset) > 99) {
+            PatrolTooLongErrorP();
+            return;
+        }
+        const int32_t columnOffset = GetColF(square) - GetColF(glngPatrolHomePiece);
+        if (std::abs(columnOffset) > 99) {
+            PatrolTooLongErrorP();
+            return;
+        }
+        piece(index).PatStr += signedOffset(rowOffset) + signedOffset(columnOffset);
+    });
+}

@@ -1,12 +1,216 @@
 #include "turns/turn_driver.h"
 
-#include <cstdlib>
+#include "ai/computer_turn.h"
+#include "combat/bombing_state.h"
+#include "combat/invisibility.h"
+#include "combat/spy.h"
+#include "display/animation.h"
+#include "display/scrolling.h"
+#include "display/sounds.h"
+#include "model/buying.h"
+#include "model/pieces.h"
+#include "network/data_out.h"
+#include "network/turn_messages.h"
+#include "platform/guard.h"
+#include "platform/pause.h"
+#include "platform/program_end.h"
+#include "reports/music.h"
+#include "setup/game_state.h"
+#include "setup/setup_outputs.h"
+#include "storage/file_starts.h"
+#include "storage/game_register.h"
+#include "storage/game_register_state.h"
+#include "storage/saved_game_state.h"
+#include "turns/aircraft_fuel.h"
+#include "turns/cleanup_sweep.h"
+#include "turns/day_change.h"
+#include "turns/end_game.h"
+#include "turns/healing.h"
+#include "turns/human_turn.h"
+#include "turns/map_click.h"
+#include "turns/turn_driver_display.h"
+#include "turns/turn_state.h"
+
+#include <string>
+
+namespace {
+
+bool isNetworkGame() { return gbytGameType == GameType::Network; }
+
+void showWhosUp(uint8_t player)
+{
+    turnDisplay().setWhosUp((player == 1 ? gstrPlayer1Name : gstrPlayer2Name) + "'s Turn", player);
+}
+
+void touchGameRegister()
+{
+    if (glngGameId == 0) {
+        guardP("PlayGameP", [] { DatabaseNewGameP(); });
+        return;
+    }
+    guardP("PlayGameP", [] { DatabasePreventSurrenderCheatP(); });
+    guardP("PlayGameP", [] { DatabaseResumeGameP(); });
+}
+
+void autosave()
+{
+    gbolIsAutoSaving = true;
+    guardP("PlayGameP", [] {
+        if (!gbolIsAutoSaveOn)
+            return;
+        if (!turnDisplay().everyThirdTurnChecked() || gintDayNumber % 3 == 0)
+            SaveGameP();
+    });
+    gbolIsAutoSaving = false;
+}
+
+bool capitalsStand() { return piece(glngGreenCapital).Alv && piece(glngRedCapital).Alv; }
+
+// The local human's turn begins; the walk returns at the first unit that
+// needs the player.
+void humanTurn(uint8_t player)
+{
+    runGuardedSteps({
+        {"PlayGameP",
+         [player] {
+             turnDisplay().setBuyEnabled(true);
+             if (player == 1)
+                 turnDisplay().setRadarButtonEnabled(true);
+         }},
+        {"PlayGameP",
+         [player] {
+             if (player == 1 || gbytGameType != GameType::OnePlayer)
+                 SoundPlayP(15);
+         }},
+        {"PlayGameP", [player] { showWhosUp(player); }},
+        {"PlayGameP", [] { SpyReportsCheckForP(gbytWhosTurn); }},
+        {"PlayGameP", [] { gCPI = 1; }},
+        {"PlayGameP", [player] { InvisibliltyBeginningOfTurnP(player); }},
+        {"PlayGameP", [] { HumanTurnP(); }},
+    });
+}
+
+void computerTurn()
+{
+    runGuardedSteps({
+        {"PlayGameP", [] { showWhosUp(2); }},
+        {"PlayGameP",
+         [] {
+             setBlinkTimerOn(false);
+             turnDisplay().setRadarButtonEnabled(false);
+         }},
+        {"PlayGameP", [] { PauseP(0.5f); }},
+        {"PlayGameP", [] { AiComputerTurnP(); }},
+        {"PlayGameP", [] { AiDoEndOfTurnStuffForCpuP(); }},
+        {"PlayGameP", autosave},
+        {"PlayGameP", [] { gbytWhosTurn = 3; }},
+    });
+}
+
+} // namespace
 
 void PlayGameP()
 {
-    // Being built: the main loop.
+    guardP("PlayGameP", [] {
+        touchGameRegister();
+        guardP("PlayGameP", [] {
+            if (gbolIsFirstTurn)
+                ScrollMapToLocationP(0, 0, gbolIsMaster ? glngGreenCapital : glngRedCapital);
+        });
+        for (;;) {
+            if (!guardF("PlayGameP", true, capitalsStand)) {
+                guardP("PlayGameP", [] { EndGameP(); });
+                return;
+            }
+            if (gbytWhosTurn == 3 && !gbolGameOver)
+                guardP("PlayGameP", [] { BeginNextDayP(); });
+            if (isNetworkGame() && gbolIsMaster && gbytWhosTurn == 1 && gintDayNumber != 1)
+                autosave();
+            if (gbytWhosTurn == 1 && !gbolGameOver && gbolIsMaster) {
+                humanTurn(1);
+                if (gbytWhosTurn == 1 && !gbolGameOver)
+                    return;
+            }
+            if (isNetworkGame() && gbytWhosTurn == 2 && gbolIsMaster) {
+                guardP("PlayGameP", [] { showWhosUp(2); });
+                return;
+            }
+            if (gbytWhosTurn == 2 && !gbolGameOver && !gbolIsMaster) {
+                humanTurn(2);
+                if (gbytWhosTurn == 2 && !gbolGameOver)
+                    return;
+            }
+            if (isNetworkGame() && gbytWhosTurn == 1 && !gbolIsMaster) {
+                guardP("PlayGameP", [] { showWhosUp(1); });
+                return;
+            }
+            if (gbytGameType == GameType::OnePlayer && gbytWhosTurn == 2 && !gbolGameOver)
+                computerTurn();
+            // Only a finished computer turn comes round again, for the day
+            // change; any other state waits for an event (a game marked over
+            // with both capitals standing must not spin here).
+            if (gbytWhosTurn != 3 || gbolGameOver)
+                return;
+        }
+    });
 }
 
-void EndTurnP() {}
+void EndTurnP()
+{
+    guardP("EndTurnP", [] {
+        const bool ownTurnEnds = gbytGameType == GameType::OnePlayer ||
+                                 (gbolIsMaster ? gbytWhosTurn == 1 : gbytWhosTurn == 2);
+        runGuardedSteps({
+            {"EndTurnP",
+             [ownTurnEnds] {
+                 if (ownTurnEnds)
+                     EndTurnCleanUpPiecesP();
+             }},
+            {"EndTurnP", [] { DisableBlinkTimerP(); }},
+            {"EndTurnP",
+             [] {
+                 if (isNetworkGame() && !gbolIsRemoteAction) {
+                     std::string text = endTurnMessage();
+                     DataOutP(text);
+                 }
+             }},
+            {"EndTurnP",
+             [] {
+                 if (gbolIsRemoteAction)
+                     return;
+                 guardP("EndTurnP", [] { HealUnitsP(); });
+                 guardP("EndTurnP", [] { FuelReductionP(); });
+                 turnDisplay().setBuyEnabled(false);
+             }},
+            {"EndTurnP",
+             [] {
+                 if (gbytGameType != GameType::OnePlayer)
+                     InvisibilityMakeEnemyInvisibleP();
+             }},
+            {"EndTurnP",
+             [] {
+                 gbolIsRemoteAction = false;
+                 gbolIsDestinationPick = false;
+                 gbolBuyArmed = false;
+                 gbolIsKillUnitPick = false;
+                 gbolIsTurnWalkBusy = false;
+                 gbolIsMapClickBusy = false;
+                 gbolIsBombingRun = false;
+             }},
+            {"EndTurnP",
+             [] {
+                 ++gbytWhosTurn;
+                 if (gbytWhosTurn > 3)
+                     gbytWhosTurn = 1;
+             }},
+            {"EndTurnP", [] { PlayGameP(); }},
+        });
+    });
+}
 
-void EndGameImediatelyP() { std::exit(0); }
+void EndGameImediatelyP()
+{
+    guardP("EndGameImediatelyP", [] { closeMidiMusic(); });
+    guardP("EndGameImediatelyP", [] { SoundStopP(); });
+    endProgram();
+}

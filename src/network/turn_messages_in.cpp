@@ -1,0 +1,88 @@
+// The receiving side of the turns' messages: the other machine's end of
+// turn, its current unit, a unit it woke, and its sentry and wait orders.
+
+#include "network/turn_messages.h"
+
+#include "combat/bombing_state.h"
+#include "display/animation.h"
+#include "display/map_display.h"
+#include "display/sprite_images.h"
+#include "model/pieces.h"
+#include "network/data_out.h"
+#include "network/message_fields.h"
+#include "setup/game_state.h"
+#include "turns/order_dispatcher.h"
+#include "turns/orders_patrol.h"
+#include "turns/turn_driver.h"
+#include "turns/turn_state.h"
+
+using namespace datain;
+
+namespace {
+
+// A live city, structure or unit of this array; anything else is a bad message.
+int32_t livePiece(const Fields& f, size_t position)
+{
+    const auto index = static_cast<int32_t>(f.number(position, 5, squareCount() + 1, lastIndex(), "piece"));
+    if (!piece(index).Alv)
+        f.fail("piece not alive");
+    return index;
+}
+
+} // namespace
+
+void receiveEndTurn(const Fields& f)
+{
+    f.requireLength(0);
+    // Only the side whose turn it is can end it.
+    if (gbytWhosTurn != (gbolIsMaster ? 2 : 1))
+        f.fail("not the other side's turn");
+    gintTurnWalkPass = 0;
+    glngTurnWalkIndex = glngFirstCityIndex + gbytTotNumOfCities - 1;
+    gbolIsRemoteAction = true;
+    EndTurnP();
+}
+
+void receiveSentryOrder(const Fields& f)
+{
+    f.requireLength(7);
+    const int32_t index = livePiece(f, 1);
+    // Only the sentry key travels in this message.
+    const auto key = static_cast<uint8_t>(f.number(6, 2, 83, 83, "key"));
+    gbolIsRemoteAction = true;
+    gCPI = index;
+    GlobalMenusP(key, 0);
+}
+
+void receiveCurrentUnit(const Fields& f)
+{
+    f.requireLength(10);
+    // The walk reports every index it visits, dead slots and the one past
+    // the last piece included.
+    const auto index = static_cast<int32_t>(f.number(1, 5, 0, lastIndex(), "piece"));
+    const auto walkIndex = static_cast<int32_t>(f.number(6, 5, 0, lastIndex(), "walk index"));
+    gCPI = index;
+    glngTurnWalkIndex = walkIndex;
+    gbolIsBombingRun = false;
+    setBlinkTimerOn(true);
+}
+
+void receiveActivateUnit(const Fields& f)
+{
+    f.requireLength(5);
+    const int32_t index = livePiece(f, 1);
+    gCPI = index;
+    ClearOrdersP(index);
+    gbolIsUnitActivated = true;
+}
+
+void receiveWaitOrder(const Fields& f)
+{
+    f.requireLength(5);
+    const int32_t index = livePiece(f, 1);
+    gCPI = index;
+    if (piece(piece(index).Loc).OcI != index) {
+        spriteImage(GetICIF(index)).visible = false;
+        mapDisplay().imageChanged(GetICIF(index));
+    }
+}

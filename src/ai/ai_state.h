@@ -4,6 +4,7 @@
 // with the computer player itself.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Its posture, 1 at a start.
@@ -16,5 +17,41 @@ inline int16_t gintSpottedStructureCount = 0;
 inline uint8_t gbytAiNextPlaneType = 8;
 // Every Water Oil square of the world, in increasing order, one entry each.
 inline std::vector<int32_t> glngWaterOilSquares;
-// Enemy submarines that attacked it this turn; entry 0 only when none.
+// Enemy submarines that attacked it this turn, entries 1 to
+// gintAttackingSubCount (entry 0 only when none), and beside each the square
+// where it was seen fighting. Whoever empties the list only has to reset
+// glngAttackingSubs: its readers never go past its end.
 inline std::vector<int32_t> glngAttackingSubs;
+inline std::vector<int32_t> glngAttackingSubSquares;
+inline int16_t gintAttackingSubCount = 0;
+
+// Its battle groups, one per computer Battleship, entries 1 to the count:
+// the leader and its members' indexes, five digits each.
+struct WolfPack {
+    int32_t leader = 0;
+    std::string members;
+};
+inline std::vector<WolfPack> gWolfPacks;
+inline int16_t gintWolfPackCount = 0;
+
+// Enemy Air Bases, Oil Rigs and Patriots its pieces have passed, entries 1
+// to gintSpottedStructureCount.
+inline std::vector<int32_t> glngSpottedStructures;
+
+// Every human ICBM Sub and how many pieces it carried when the day began,
+// entries 1 to the count.
+struct NukeSubPayload {
+    int32_t sub = 0;
+    int16_t missiles = 0;
+};
+inline std::vector<NukeSubPayload> gNukeSubPayloads;
+inline int16_t gintNukeSubPayloadCount = 0;
+// The human ICBM Sub whose load last shrank; 0 until the first.
+inline int32_t glngGuiltyNukeSub = 0;
+
+// The search procedures' shared results: the candidates of the nearest-piece
+// searches (glngAiCandidates, model/geometry.h) number glngAiCandidateCount;
+// the threat distances of the last threat search.
+inline int32_t glngAiCandidateCount = 0;
+inline int16_t gintAiClosestThreatDistance = 0;
+inline int16_t gintAiThreatDistance = -1;

@@ -1,0 +1,25 @@
+#pragma once
+// Seeded maps for the path finder's tests: random land of a given density
+// with mixed terrain, cities of both sides, units and containers, and mazes.
+
+#include "support/world.h"
+
+#include <cstdint>
+#include <random>
+
+struct PathMap {
+    int32_t mover = 0;
+    int32_t target = 0;
+};
+
+// Random terrain on an n x n world: each square land with probability
+// landShare (Clear, Forest, Mountain, Wasteland or Land Oil), else Water or
+// now and then Water Oil. Some land squares get cities of either side; some
+// squares get units and containers; then a mover (a land unit when land is
+// true, else a ship) on a square of its kind and a target square.
+PathMap randomPathMap(World& w, std::mt19937& rng, int16_t n, double landShare, bool land, bool adjacentTarget);
+
+// A maze of Clear corridors in Water (or Water corridors in land): cells at
+// odd rows and columns joined by a seeded depth-first carve. Returns the top
+// left cell's square; the mover goes there and the target to the far corner.
+PathMap mazePathMap(World& w, std::mt19937& rng, int16_t n, bool land);

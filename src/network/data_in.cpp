@@ -1,5 +1,7 @@
 #include "network/data_in.h"
 
+#include "combat/spy.h"
+#include "combat/combat_receivers.h"
 #include "display/map_display.h"
 #include "display/sprite_images.h"
 #include "model/buying.h"
@@ -10,8 +12,10 @@
 #include "model/pieces.h"
 #include "model/statistics.h"
 #include "network/data_out.h"
+#include "network/end_of_turn_messages.h"
 #include "network/message_fields.h"
 #include "network/messages.h"
+#include "network/movement_messages.h"
 #include "network/turn_messages.h"
 #include "platform/guard.h"
 #include "setup/game_state.h"
@@ -162,19 +166,30 @@ void DataInP(const std::string& text)
         if (code == "19") pieceImage(fields);
         else if (code == "20") pieceCreated(fields);
         else if (code == "21") unitMoved(fields);
+        else if (code == "23") receiveAttackResult(fields);
         else if (code == "22") receiveEndTurn(fields);
         else if (code == "24") receiveSentryOrder(fields);
         else if (code == "25") receiveCurrentUnit(fields);
         else if (code == "28") receiveActivateUnit(fields);
+        else if (code == "29") receiveBuild(fields);
         else if (code == "30") cargo(fields);
         else if (code == "32") ownFunds(fields);
         else if (code == "33") yourFunds(fields);
+        else if (code == "35") receiveDeparture(fields);
+        else if (code == "36") receiveUnitLost(fields);
         else if (code == "40") receiveWaitOrder(fields);
+        else if (code == "43") receiveKillUnit(fields);
         else if (code == "44") indexQuery(fields);
         else if (code == "45") indexReply(fields);
+        else if (code == "46") receiveMovedPieceSighting(fields);
+        else if (code == "48") receiveSurrenderNotice(fields);
+        else if (code == "49") receiveSurrenderAcknowledged(fields);
+        else if (code == "50") receivePieceDied(fields);
+        else if (code == "54") receiveDarknessRemoved(fields);
         else if (code == "55") statistic(fields);
         else if (code == "63") allowanceReport(fields);
         else if (code == "64") allowanceRestore(fields);
+        else if (code == "65") receiveTheft(fields);
         else throw BadMessage("Message code not handled: " + printable(code));
     });
 }

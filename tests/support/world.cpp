@@ -7,6 +7,7 @@
 #include "model/rules.h"
 #include "network/data_in.h"
 #include "platform/program_folder.h"
+#include "platform/random.h"
 #include "setup/game_state.h"
 #include "turns/turn_state.h"
 
@@ -157,6 +158,17 @@ std::vector<std::string> SentMessages::codes() const
     for (const std::string& t : texts)
         result.push_back(t.substr(0, 2));
     return result;
+}
+
+void seedForNextRoll(int32_t k, int32_t roll)
+{
+    for (uint32_t seed = 1;; ++seed) {
+        seedRandom(seed);
+        if (static_cast<int32_t>(Rnd() * k + 1) == roll) {
+            seedRandom(seed);
+            return;
+        }
+    }
 }
 
 std::string errorLogText()

@@ -68,6 +68,9 @@ public:
     std::vector<int32_t> asked;
 };
 
+// Seeds the one generator so that its next draw Int(Rnd x k + 1) is roll.
+void seedForNextRoll(int32_t k, int32_t roll);
+
 // The error log as it stands, and its lines so far (without their line ends).
 std::string errorLogText();
 std::vector<std::string> errorLogLines();

@@ -1,0 +1,18 @@
+#include "combat/spy_report_window.h"
+
+#include "display/frm_report.h"
+#include "platform/prompts.h"
+
+#include <QPlainTextEdit>
+#include <QString>
+
+void showSpyReportWindow(const std::string& text)
+{
+    frmReport& form = frmReportForm();
+    form.txtReport->clear();
+    QString shown = QString::fromStdString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    form.txtReport->setPlainText(shown);
+    form.setWindowTitle(QStringLiteral("  Spy Report"));
+    prompts().showModal(form);
+}

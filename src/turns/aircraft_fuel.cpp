@@ -1,5 +1,89 @@
 #include "turns/aircraft_fuel.h"
 
-// Being built.
-void CheckFuelLevelP(int32_t /*aircraft*/) {}
-void FuelReductionP() {}
+#include "display/map_display.h"
+#include "display/sounds.h"
+#include "model/geometry.h"
+#include "model/pieces.h"
+#include "platform/guard.h"
+#include "setup/game_state.h"
+#include "turns/human_turn.h"
+#include "turns/turn_state.h"
+
+namespace {
+
+bool isRefuellingPlace(const PieceInfo& p, uint8_t owner)
+{
+    return p.Own == owner && (p.Typ == Typ::City || p.Typ == Typ::AircraftCarrier || p.Typ == Typ::AirBase);
+}
+
+void cancelRoute(PieceInfo& a)
+{
+    a.PathStr.clear();
+    a.Pat = 0;
+    a.PatStr = "0";
+}
+
+} // namespace
+
+void CheckFuelLevelP(int32_t aircraft)
+{
+    guardP("CheckFuelLevelP", [aircraft] {
+        PieceInfo& a = piece(aircraft);
+        if (a.Typ == Typ::TacticalMissile || a.Typ == Typ::NuclearMissile)
+            return;
+        // The computer steers its own aircraft by its own fuel rules.
+        if (gbytGameType == GameType::OnePlayer && a.Own == Own::Red)
+            return;
+
+        SearchRadiusP(a.Fue, aircraft);
+        int16_t best = gintMapColumns;
+        int32_t nearest = 0;
+        for (int32_t k = 1; k <= glngSearchResultCount; ++k) {
+            const int32_t place = glngSearchResults.at(static_cast<size_t>(k));
+            if (!isRefuellingPlace(piece(place), a.Own))
+                continue;
+            const int16_t d = CheckDistanceF(aircraft, place);
+            if (d < best) {
+                best = d;
+                nearest = place;
+                if (best < a.Fue - 1)
+                    return;
+            }
+        }
+        // With no place in reach there is nothing to turn back to (and an
+        // explorer's destination must name a real place).
+        if (nearest == 0 || (best != a.Fue - 1 && best != a.Fue))
+            return;
+
+        if (a.Mis == Mis::RemoveDarkness) {
+            a.Ord = Ord::Destination;
+            a.Des = piece(nearest).Loc;
+            cancelRoute(a);
+            if (a.Spd < 1)
+                EndUnitMoveP(aircraft);
+            return;
+        }
+        if (gbolLowFuelWarned)
+            return;
+        gbolLowFuelWarned = true;
+        SoundPlayP(13);
+        addInfoBarLine("LOW FUEL!!  Turn back now or risk losing the plane.");
+        a.Mis = Mis::None;
+        a.Ord = Ord::None;
+        cancelRoute(a);
+        if (a.Spd < 1)
+            EndUnitMoveP(aircraft);
+    });
+}
+
+void FuelReductionP()
+{
+    guardP("FuelReductionP", [] {
+        for (int32_t i = glngFirstCityIndex + gbytTotNumOfCities; i <= glngTotNumOfPieces; ++i) {
+            PieceInfo& p = piece(i);
+            if (p.Cat != Cat::Air || p.Own != gbytWhosTurn || piece(p.Loc).OcI != i)
+                continue;
+            p.Fue = static_cast<int16_t>(p.Fue - p.Spd);
+        }
+    });
+}

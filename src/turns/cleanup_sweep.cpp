@@ -1,4 +1,236 @@
 #include "turns/cleanup_sweep.h"
 
-// Being built.
-void EndTurnCleanUpPiecesP() {}
+#include "display/map_display.h"
+#include "display/painters.h"
+#include "display/sprite_images.h"
+#include "model/containers.h"
+#include "model/money.h"
+#include "model/piece_life.h"
+#include "model/pieces.h"
+#include "model/rules.h"
+#include "network/data_out.h"
+#include "network/remote_update.h"
+#include "platform/guard.h"
+#include "setup/game_state.h"
+#include "setup/setup_outputs.h"
+#include "network/end_of_turn_messages.h"
+
+#include <vector>
+
+namespace {
+
+bool isNetworkGame() { return gbytGameType == GameType::Network; }
+
+bool isOnMap(int32_t square) { return square >= 1 && square <= int32_t{gintMapColumns} * gintMapRows; }
+
+// Only land and air units ride in containers.
+bool canBeCargo(uint8_t type) { return type >= Typ::Infantry && type <= Typ::NuclearMissile; }
+
+bool hasImage(int32_t index)
+{
+    const int16_t image = GetICIF(index);
+    return image > 0 && static_cast<size_t>(image) < imgPiece.size() && imgPiece[static_cast<size_t>(image)].loaded;
+}
+
+void removeImage(int32_t index)
+{
+    if (!hasImage(index))
+        return;
+    const int16_t image = GetICIF(index);
+    SpriteImage& sprite = spriteImage(image);
+    sprite.loaded = false;
+    sprite.visible = false;
+    mapDisplay().imageChanged(image);
+}
+
+void freeSquareIfOnTop(int32_t index)
+{
+    const int32_t at = piece(index).Loc;
+    if (!isOnMap(at))
+        return;
+    PieceInfo& square = piece(at);
+    if (square.OcI == index) {
+        square.OcI = NoOccupant;
+        square.OcT = OcT::Empty;
+    }
+}
+
+void sendPieceDied(int32_t index)
+{
+    if (!isNetworkGame())
+        return;
+    std::string text = pieceDiedMessage(index);
+    DataOutP(text);
+}
+
+// A record the sweep takes off the board: its square freed, its image gone,
+// and whatever it carries with it (riders listed and standing on its
+// square), so no live piece is left aboard a piece that no longer exists.
+void removePiece(int32_t index, bool tellOtherMachine)
+{
+    const PieceInfo& p = piece(index);
+    std::vector<int32_t> riders;
+    if (p.Cry.size() > 1)
+        skipOnError([&] { riders = cargoList(p.Cry); });
+    const int32_t at = p.Loc;
+    freeSquareIfOnTop(index);
+    AssignDeadValuesP(index);
+    removeImage(index);
+    if (tellOtherMachine)
+        sendPieceDied(index);
+    for (int32_t rider : riders) {
+        if (rider > 0 && rider < static_cast<int32_t>(Gpiece.size()) && piece(rider).Alv && piece(rider).Loc == at &&
+            rider != index)
+            removePiece(rider, true);
+    }
+}
+
+// A carried unit whose container no longer lists it is set down where it
+// stands.
+bool isListedByContainerOnItsSquare(int32_t unit, int32_t firstUnit)
+{
+    const int32_t at = piece(unit).Loc;
+    for (int32_t c = firstUnit; c <= glngTotNumOfPieces; ++c) {
+        const PieceInfo& container = piece(c);
+        if (c == unit || !container.Alv || container.Loc != at || container.Cry.size() < 6)
+            continue;
+        bool listed = false;
+        skipOnError([&] {
+            for (int32_t rider : cargoList(container.Cry))
+                listed = listed || rider == unit;
+        });
+        if (listed)
+            return true;
+    }
+    return false;
+}
+
+void setDownOrphanedRiders(int32_t firstUnit)
+{
+    for (int32_t i = firstUnit; i <= glngTotNumOfPieces; ++i) {
+        skipOnError([&] {
+            PieceInfo& p = piece(i);
+            if (!p.Alv || p.Cry.empty() || p.Cry[0] != 'B' || isListedByContainerOnItsSquare(i, firstUnit))
+                return;
+            p.Cry = withCargoFlag(p.Cry, 'A');
+            if (isNetworkGame())
+                RemoteUpdatePropertiesP(i);
+        });
+    }
+}
+
+void strandedDestination(int32_t i)
+{
+    PieceInfo& p = piece(i);
+    if (!isNetworkGame() || p.Ord != Ord::Destination || p.Mis == Mis::Patrol || p.Mis == Mis::RemoveDarkness)
+        return;
+    if (piece(p.Loc).OcI != i)
+        p.Ord = Ord::None;
+}
+
+// A computer unit left on water drowns; its price goes to the computer.
+void drownedLandUnit(int32_t i)
+{
+    const PieceInfo& p = piece(i);
+    if (gbytGameType != GameType::OnePlayer || p.Cat != Cat::Land || p.Typ == Typ::Engineer || p.Cry != "A")
+        return;
+    const uint8_t terrain = piece(p.Loc).Typ;
+    if (terrain != Typ::Water && terrain != Typ::WaterOil)
+        return;
+    glngPlayer2BankAccount += GetCostF(i);
+    removePiece(i, false);
+}
+
+void imageAndAliveAgree(int32_t i)
+{
+    const PieceInfo& p = piece(i);
+    if (!p.Alv && hasImage(i))
+        removePiece(i, true);
+    else if (p.Alv && !hasImage(i))
+        removePiece(i, true);
+}
+
+// Keeps the listed pieces that can still be cargo and stand aboard.
+void pruneCargoList(int32_t i)
+{
+    PieceInfo& p = piece(i);
+    if (p.Cry.size() <= 1)
+        return;
+    std::string rebuilt(1, p.Cry[0]);
+    const size_t entries = (p.Cry.size() - 1) / 5;
+    for (size_t k = 0; k < entries; ++k) {
+        const std::string entry = p.Cry.substr(1 + 5 * k, 5);
+        int32_t rider = 0;
+        skipOnError([&] { rider = std::stoi(entry); });
+        if (rider <= 0 || rider >= static_cast<int32_t>(Gpiece.size()))
+            continue;
+        const PieceInfo& r = piece(rider);
+        if (canBeCargo(r.Typ) && r.Alv && r.Loc == p.Loc)
+            rebuilt += entry;
+    }
+    p.Cry = rebuilt;
+    if (isNetworkGame())
+        RemoteUpdatePropertiesP(i);
+}
+
+void repaintAndOccupy(int32_t i)
+{
+    PieceInfo& p = piece(i);
+    if (!p.Alv || !canBeCargo(p.Typ))
+        return;
+    PaintingSingleUnitP(GetICIF(i), p.Typ, p.Own, p.Loc);
+    PieceInfo& square = piece(p.Loc);
+    if (square.OcI != NoOccupant)
+        return;
+    p.Ord = Ord::None;
+    square.OcI = i;
+    square.OcT = OcT::Unit;
+    if (isNetworkGame()) {
+        RemoteUpdatePropertiesP(i);
+        RemoteUpdatePropertiesP(p.Loc);
+    }
+}
+
+void clearSquaresNamingNoPiece()
+{
+    const int32_t squares = int32_t{gintMapColumns} * gintMapRows;
+    // Which squares some piece stands on; dead records have Loc 0.
+    std::vector<bool> stoodOn(static_cast<size_t>(squares) + 1, false);
+    for (int32_t i = glngFirstCityIndex; i <= glngTotNumOfPieces; ++i) {
+        const int32_t at = piece(i).Loc;
+        if (isOnMap(at))
+            stoodOn[static_cast<size_t>(at)] = true;
+    }
+    for (int32_t s = 1; s <= squares; ++s) {
+        PieceInfo& square = piece(s);
+        if (square.OcI != NoOccupant && !stoodOn[static_cast<size_t>(s)])
+            square.OcI = NoOccupant;
+    }
+}
+
+} // namespace
+
+void EndTurnCleanUpPiecesP()
+{
+    guardP("EndTurnCleanUpPiecesP", [] {
+        const int32_t firstUnit = glngFirstCityIndex + gbytTotNumOfCities;
+        setDownOrphanedRiders(firstUnit);
+        for (int32_t i = firstUnit; i <= glngTotNumOfPieces; ++i) {
+            // A live piece off the map can be neither seen nor reached.
+            skipOnError([i] {
+                if (piece(i).Alv && !isOnMap(piece(i).Loc))
+                    removePiece(i, true);
+            });
+            skipOnError([i] { strandedDestination(i); });
+            skipOnError([i] { drownedLandUnit(i); });
+            skipOnError([i] { imageAndAliveAgree(i); });
+            skipOnError([i] { pruneCargoList(i); });
+            skipOnError([i] { repaintAndOccupy(i); });
+        }
+        skipOnError([] { clearSquaresNamingNoPiece(); });
+        if (gbytGameType == GameType::Network && !gbolIsMaster) {
+            gstrPlayer2Name = gstrSetupName;
+            deskDisplay().setLabel("lblPlayer2Income", gstrPlayer2Name + "'s Income");
+        }
+    });
+}

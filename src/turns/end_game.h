@@ -13,3 +13,7 @@ inline bool gbolLocalSideLost = false;
 
 // Closes the game on this machine; a second call does nothing.
 void EndGameP();
+
+// Ends the game when either capital has fallen (a capital removed by a
+// surrender); nothing otherwise, and nothing after the first time.
+void endGameWhenACapitalIsDead();

@@ -4,7 +4,6 @@
 // or Water and leaves the map.
 
 #include <cstdint>
-#include <string>
 
 // What to build: 24 Air Base, 25 Oil Rig, 26 Patriot, 28 Clear, 32 Water.
 inline uint8_t gbytBuildChoice = 0;
@@ -23,6 +22,3 @@ void BuildStuffRemotelyP();
 
 // Shows the build dialog frmBuild modally (window side).
 void showBuildScreenModal();
-
-// "29": index(5) choice(2), then the structure's name ("" for terrain).
-std::string buildMessage(int32_t index, uint8_t choice, const std::string& name);

@@ -1,0 +1,104 @@
+#include "network/end_of_turn_messages.h"
+
+#include "combat/unload_unit.h"
+#include "display/frm_message_state.h"
+#include "display/map_display.h"
+#include "display/sprite_images.h"
+#include "model/piece_life.h"
+#include "model/pieces.h"
+#include "model/rules.h"
+#include "network/data_out.h"
+#include "network/messages.h"
+#include "setup/game_state.h"
+#include "setup/setup_outputs.h"
+#include "turns/end_game.h"
+#include "turns/end_game_window.h"
+#include "turns/engineer_build.h"
+#include "turns/surrender.h"
+
+std::string pieceDiedMessage(int32_t index) { return "50" + zeroPadded(index, 5) + kMessageEnd; }
+
+std::string buildMessage(int32_t index, uint8_t choice, const std::string& name)
+{
+    return "29" + zeroPadded(index, 5) + zeroPadded(choice, 2) + name + kMessageEnd;
+}
+
+std::string surrenderAcknowledgedMessage() { return std::string("49") + kMessageEnd; }
+
+namespace datain {
+
+void receivePieceDied(const Fields& f)
+{
+    f.requireLength(5);
+    const auto k = static_cast<int32_t>(f.number(1, 5, squareCount() + 1, lastIndex(), "index"));
+    PieceInfo& p = piece(k);
+    if (!p.Alv || k > glngTotNumOfPieces)
+        return;
+    if (p.Loc >= 1 && p.Loc <= squareCount()) {
+        PieceInfo& square = piece(p.Loc);
+        if (square.OcI == k) {
+            square.OcI = NoOccupant;
+            square.OcT = OcT::Empty;
+        }
+    }
+    AssignDeadValuesP(k, true);
+    const int16_t image = GetICIF(k);
+    if (static_cast<size_t>(image) < imgPiece.size()) {
+        imgPiece[static_cast<size_t>(image)].loaded = false;
+        imgPiece[static_cast<size_t>(image)].visible = false;
+        mapDisplay().imageChanged(image);
+    }
+}
+
+void receiveBuild(const Fields& f)
+{
+    f.requireAtLeast(7);
+    const auto engineer = static_cast<int32_t>(f.number(1, 5, squareCount() + 1, lastUnitIndex(), "engineer"));
+    const auto choice = static_cast<uint8_t>(f.number(6, 2, Typ::AirBase, Typ::Water, "choice"));
+    const std::string name = f.payload().substr(7);
+    // Only what the build dialog can send: a structure with its own name, or
+    // Clear or Water with none.
+    const bool known = (choice == Typ::AirBase && name == "AirBase") || (choice == Typ::OilRig && name == "OilRig") ||
+                       (choice == Typ::Patriot && name == "Patriot") ||
+                       ((choice == Typ::Clear || choice == Typ::Water) && name.empty());
+    if (!known)
+        f.fail("build choice");
+    const PieceInfo& p = piece(engineer);
+    if (!p.Alv || p.Typ != Typ::Engineer || p.Loc < 1 || p.Loc > squareCount())
+        f.fail("not an engineer on the map");
+    gCPI = engineer;
+    gbytBuildChoice = choice;
+    gstrUnitTypeName = name;
+    BuildStuffRemotelyP();
+}
+
+void receiveSurrenderNotice(const Fields& f)
+{
+    f.requireLength(0);
+    const std::string name = gbolIsMaster ? gstrPlayer2Name : gstrPlayer1Name;
+    gstrMessageCaption = "  NO MORE WAR!";
+    gstrMessageText = "Congratulations " + name + " has surrendered \r\nunconditionally!  You have proved to be the" +
+                      "\r\nbetter General and have become a national hero!";
+    showMessageWindowModal();
+    std::string ack = surrenderAcknowledgedMessage();
+    DataOutP(ack);
+    infoBarText = "The war is over!";
+    mapDisplay().infoBarChanged();
+    if (gbolIsMaster)
+        UnloadUnitP(glngRedCapital, glngRedCapital, glngGreenCapital, 0);
+    else
+        UnloadUnitP(glngGreenCapital, glngGreenCapital, glngRedCapital, 0);
+    endGameWhenACapitalIsDead();
+}
+
+void receiveSurrenderAcknowledged(const Fields& f)
+{
+    f.requireLength(0);
+    infoBarText = "The war is over!";
+    mapDisplay().infoBarChanged();
+    mapDisplay().setInfoBarBackground(255, 255, 255);
+    enableMainWindowAfterSurrender();
+    SurrenderP();
+}
+
+} // namespace datain

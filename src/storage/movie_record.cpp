@@ -18,6 +18,40 @@ void ensureMoviesTable(Database& db)
                "fldLocation INTEGER, fldDayNumber INTEGER, fldActionCode INTEGER, fldSpecial INTEGER)");
 }
 
+namespace {
+
+constexpr const char* kInsert =
+    "INSERT INTO tblMovies (fldGameId, fldIndex, fldType, fldOwner, fldAlive, fldZorder, fldLocation, "
+    "fldDayNumber, fldActionCode, fldSpecial) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
+void recordTerrainOnce()
+{
+    if (glngMovieTerrainGame == glngGameId)
+        return;
+    Statement any = gobjGameConnection.prepare("SELECT 1 FROM tblMovies WHERE fldGameId = ? LIMIT 1");
+    any.bind(1, glngGameId);
+    if (!any.step()) {
+        gobjGameConnection.execute("BEGIN");
+        try {
+            Statement insert = gobjGameConnection.prepare(kInsert);
+            for (int32_t square = 1; square <= int32_t{gintMapColumns} * gintMapRows; ++square) {
+                insert.reset();
+                insert.bind(1, glngGameId).bind(2, square).bind(3, piece(square).Typ).bind(4, Own::Neutral);
+                insert.bind(5, 1).bind(6, 1).bind(7, square).bind(8, gintDayNumber);
+                insert.bind(9, MovieAction::SquareTerrain).bind(10, 0);
+                insert.run();
+            }
+            gobjGameConnection.execute("COMMIT");
+        } catch (...) {
+            gobjGameConnection.execute("ROLLBACK");
+            throw;
+        }
+    }
+    glngMovieTerrainGame = glngGameId;
+}
+
+} // namespace
+
 void MovieRecordDataP(int32_t index, uint8_t action, uint8_t owner, int32_t location, int32_t special)
 {
     if (!gbolMovieRecording)
@@ -30,13 +64,18 @@ void MovieRecordDataP(int32_t index, uint8_t action, uint8_t owner, int32_t loca
             return;
         const int64_t alive = p.Alv ? 1 : 0;
         const int64_t zOrder = piece(p.Loc).OcI == index ? 0 : 1;
-        ensureMoviesTable(gobjGameConnection);
-        Statement insert = gobjGameConnection.prepare(
-            "INSERT INTO tblMovies (fldGameId, fldIndex, fldType, fldOwner, fldAlive, fldZorder, fldLocation, "
-            "fldDayNumber, fldActionCode, fldSpecial) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        insert.bind(1, glngGameId).bind(2, index).bind(3, p.Typ).bind(4, owner).bind(5, alive).bind(6, zOrder);
-        insert.bind(7, location).bind(8, gintDayNumber).bind(9, action).bind(10, special);
-        insert.run();
+        try {
+            ensureMoviesTable(gobjGameConnection);
+            recordTerrainOnce();
+            Statement insert = gobjGameConnection.prepare(kInsert);
+            insert.bind(1, glngGameId).bind(2, index).bind(3, p.Typ).bind(4, owner).bind(5, alive).bind(6, zOrder);
+            insert.bind(7, location).bind(8, gintDayNumber).bind(9, action).bind(10, special);
+            insert.run();
+        } catch (...) {
+            // The row is lost; the replay file will say so instead of claiming success.
+            ++glngMovieLostRows;
+            throw;
+        }
     });
 }
 

@@ -28,6 +28,7 @@ protected:
         gstrConnectionString = ConnectionString{databasePath(), databasePasswordSetting()};
         gobjGameConnection.open(gstrConnectionString, true);
         gobjGameConnection.execute("DROP TABLE IF EXISTS tblMovies");
+        glngMovieTerrainGame = 0;
         gbolMovieRecording = true;
         glngGameId = 7;
         gintDayNumber = 3;
@@ -38,7 +39,8 @@ protected:
         gobjGameConnection.close();
     }
 
-    static std::vector<Row> rows()
+    // Every row of the game, the squares' terrain rows first.
+    static std::vector<Row> allRows()
     {
         std::vector<Row> out;
         if (!gobjGameConnection.hasTable("tblMovies"))
@@ -50,6 +52,13 @@ protected:
             out.push_back({q.columnInt(0), q.columnInt(1), q.columnInt(2), q.columnInt(3), q.columnInt(4),
                            q.columnInt(5), q.columnInt(6), q.columnInt(7), q.columnInt(8), q.columnInt(9)});
         return out;
+    }
+    // The rows after the terrain rows.
+    static std::vector<Row> rows()
+    {
+        std::vector<Row> all = allRows();
+        const auto squares = static_cast<size_t>(gintMapColumns) * static_cast<size_t>(gintMapRows);
+        return all.size() <= squares ? std::vector<Row>{} : std::vector<Row>(all.begin() + squares, all.end());
     }
 };
 
@@ -77,6 +86,23 @@ TEST_F(MovieRecording, RowsCarryTheGameTheDayAndTheTopOfTheSquare)
         {7, square, piece(square).Typ, Own::Neutral, 1, 1, square, 3, MovieAction::SquareTerrain, 0},
     };
     EXPECT_EQ(rows(), expected);
+}
+
+TEST_F(MovieRecording, AGamesFirstRowComesAfterOneTerrainRowPerSquare)
+{
+    World w = twoCapitalsWorld();
+    const int32_t tank = w.unit(Typ::LiteTank, Own::Green, 10, 10);
+    MovieRecordDataP(tank, MovieAction::Placed, Own::Green, piece(tank).Loc, 0);
+    MovieRecordDataP(tank, MovieAction::Placed, Own::Green, piece(tank).Loc, 0);
+    const std::vector<Row> all = allRows();
+    ASSERT_EQ(all.size(), 900u + 2u);
+    for (int32_t square = 1; square <= 900; ++square) {
+        const Row& r = all[static_cast<size_t>(square - 1)];
+        ASSERT_EQ(r.index, square);
+        ASSERT_EQ(r.type, piece(square).Typ);
+        ASSERT_EQ(r.action, MovieAction::SquareTerrain);
+    }
+    EXPECT_EQ(all[900].index, tank);
 }
 
 TEST_F(MovieRecording, AHiddenLivePieceLeavesNoRowUntilItIsShown)

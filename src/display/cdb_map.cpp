@@ -1,0 +1,22 @@
+#include "display/cdb_map.h"
+
+#include "platform/prompts.h"
+
+#include <QFileDialog>
+
+std::optional<std::filesystem::path> chooseFileToSave(const std::string& title, const std::filesystem::path& folder,
+                                                      const std::string& fileName, const QStringList& filters)
+{
+    QFileDialog cdbMap;
+    cdbMap.setObjectName("cdbMap");
+    cdbMap.setOption(QFileDialog::DontUseNativeDialog);
+    cdbMap.setAcceptMode(QFileDialog::AcceptSave);
+    cdbMap.setFileMode(QFileDialog::AnyFile);
+    cdbMap.setWindowTitle(QString::fromStdString(title));
+    cdbMap.setDirectory(QString::fromStdString(folder.string()));
+    cdbMap.setNameFilters(filters);
+    cdbMap.selectFile(QString::fromStdString(std::filesystem::path(fileName).filename().string()));
+    if (prompts().showModal(cdbMap) != QDialog::Accepted || cdbMap.selectedFiles().isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(cdbMap.selectedFiles().first().toStdString());
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The main window's common dialog cdbMap, as its save dialogs use it: shown
+// through the prompts, so tests answer it with a script.
+
+#include <QStringList>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// A save dialog on folder offering fileName; the chosen file, or nothing
+// when the player cancels.
+std::optional<std::filesystem::path> chooseFileToSave(const std::string& title, const std::filesystem::path& folder,
+                                                      const std::string& fileName, const QStringList& filters);

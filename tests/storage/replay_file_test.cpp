@@ -1,0 +1,236 @@
+#include "storage/replay_file.h"
+
+#include "display/frm_message_state.h"
+#include "display/sprite_images.h"
+#include "model/pieces.h"
+#include "platform/database.h"
+#include "platform/program_folder.h"
+#include "setup/setup_outputs.h"
+#include "storage/game_connection.h"
+#include "storage/game_register_state.h"
+#include "storage/movie_record.h"
+#include "storage/replay_state.h"
+#include "storage/saved_game_state.h"
+#include "support/scripted_prompts.h"
+#include "support/world.h"
+#include "turns/turn_state.h"
+
+#include <QFileDialog>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string fileText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+int64_t rowsOfGame(int32_t game)
+{
+    Statement q = gobjGameConnection.prepare("SELECT COUNT(*) FROM tblMovies WHERE fldGameId = ?");
+    q.bind(1, game);
+    q.step();
+    return q.columnInt(0);
+}
+
+class ReplayFile : public ::testing::Test {
+protected:
+    fs::path target = programFolder() / "SavedGames" / "battle.tvv";
+
+    void SetUp() override
+    {
+        gstrConnectionString = ConnectionString{databasePath(), databasePasswordSetting()};
+        gobjGameConnection.open(gstrConnectionString, true);
+        gobjGameConnection.execute("DROP TABLE IF EXISTS tblMovies");
+        glngMovieTerrainGame = 0;
+        fs::remove(target);
+        gbolMovieRecording = true;
+        gbolIsAutoSaving = false;
+        glngMovieLostRows = 0;
+        glngGameId = 41;
+        gintDayNumber = 1;
+    }
+    void TearDown() override
+    {
+        gbolMovieRecording = false;
+        gobjGameConnection.close();
+    }
+
+    // The save dialog answered with the target file.
+    void expectSaveDialog(ScriptedPrompts& script)
+    {
+        script.expectModal("cdbMap", [this](QDialog& d) {
+            auto& dialog = static_cast<QFileDialog&>(d);
+            EXPECT_EQ(dialog.windowTitle().toStdString(), "Enter A Name For This Movie");
+            dialog.selectFile(QString::fromStdString(target.string()));
+            return int(QDialog::Accepted);
+        });
+    }
+
+    // A move, a hit and a death on the rules tests' stage.
+    void recordShortGame()
+    {
+        World w = twoCapitalsWorld();
+        const int32_t tank = w.unit(Typ::LiteTank, Own::Green, 10, 10);
+        MovieRecordCitiesP();
+        gintDayNumber = 2;
+        MovieRecordDataP(tank, MovieAction::Placed, Own::Green, piece(tank).Loc, 0);
+        MovieRecordDataP(tank, MovieAction::Hit, Own::Green, piece(tank).Loc, 0);
+        MovieRecordDataP(tank, MovieAction::Destroyed, Own::Green, piece(tank).Loc, 0);
+    }
+};
+
+TEST_F(ReplayFile, ARecordedGameWritesItsRowsAndReadsBackIntoTheSameFrames)
+{
+    recordShortGame();
+    const int32_t squares = 30 * 30;
+    const int64_t rows = rowsOfGame(41);
+    ASSERT_EQ(rows, squares + 2 + 3); // the terrain rows, two capitals, three events
+
+    ScriptedPrompts script;
+    expectSaveDialog(script);
+    MovieBuildMovieFileP();
+
+    const std::string bytes = fileText(target);
+    EXPECT_EQ(bytes.size(), 11u + squares + 15u * (rows - squares));
+    EXPECT_EQ(rowsOfGame(41), 0) << "the rows go once the file is whole";
+
+    LoadMovieStartingMapP(target);
+    EXPECT_EQ(gintMapColumns, 30);
+    EXPECT_EQ(gintMapRows, 30);
+    EXPECT_EQ(glngMovieLastFrame, rows);
+    EXPECT_EQ(gMovieFrames[1].fldType, Typ::Water);
+    EXPECT_EQ(gMovieFrames[squares + 1].fldIndex, glngGreenCapital);
+    const MovieFrameInfo& death = gMovieFrames[static_cast<size_t>(rows)];
+    EXPECT_EQ(death.fldActionCode, MovieAction::Destroyed);
+    EXPECT_EQ(death.fldType, Typ::LiteTank);
+    EXPECT_EQ(death.fldDayNumber, 2);
+    EXPECT_EQ(movieFileBytes({30, 30, glngTotNumOfPieces, gbolIsAllTerrainVisible, glngMovieViewPiece}, gMovieFrames),
+              bytes);
+}
+
+TEST_F(ReplayFile, CancellingTheDialogKeepsTheRowsAndSaysNothing)
+{
+    recordShortGame();
+    const int64_t rows = rowsOfGame(41);
+    ScriptedPrompts script;
+    script.expectModal("cdbMap", [](QDialog&) { return int(QDialog::Rejected); });
+    MovieBuildMovieFileP();
+    EXPECT_EQ(rowsOfGame(41), rows);
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_FALSE(gbolIsSaving);
+}
+
+TEST_F(ReplayFile, AnIndexPastTheFormatFailsWithOverflowAndKeepsTheRows)
+{
+    MovieFileHeader header{1, 1, 40000, false, 1};
+    std::vector<MovieFrameInfo> frames(3);
+    frames[1].fldType = Typ::Water;
+    frames[2] = {32767, Typ::Infantry, 1, 1, 0, 1, 1, 0, 0};
+    EXPECT_THROW(movieFileBytes(header, frames), Overflow) << "40000 pieces";
+    header.totalPieces = 32767;
+    const MovieFile back = readMovieFileBytes(movieFileBytes(header, frames));
+    EXPECT_EQ(back.frames[2].fldIndex, 32767);
+    frames[2].fldIndex = 32768;
+    EXPECT_THROW(movieFileBytes(header, frames), Overflow);
+
+    // Through the build: the box with error 6, the rows kept.
+    recordShortGame();
+    gobjGameConnection.execute("UPDATE tblMovies SET fldIndex = 32768 WHERE fldActionCode = 1");
+    ScriptedPrompts script;
+    expectSaveDialog(script);
+    script.expectMessage("MOVIE NOT SAVED! ERROR # = 6", Mb::Ok,
+                         "An unknown error occured while trying to save\r\nthe movie. The movie cannot be created.");
+    const int64_t rows = rowsOfGame(41);
+    MovieBuildMovieFileP();
+    EXPECT_EQ(rowsOfGame(41), rows);
+    EXPECT_FALSE(fs::exists(target));
+}
+
+TEST_F(ReplayFile, AMapTooLargeForTheFormatIsRefused)
+{
+    MovieFileHeader header{256, 256, 65536, false, 1};
+    std::vector<MovieFrameInfo> frames(static_cast<size_t>(256 * 256 + 1));
+    EXPECT_THROW(movieFileBytes(header, frames), Overflow);
+}
+
+TEST_F(ReplayFile, LostRowsAreReportedInsteadOfSuccess)
+{
+    recordShortGame();
+    glngMovieLostRows = 2;
+    ScriptedPrompts script;
+    expectSaveDialog(script);
+    MovieBuildMovieFileP();
+    EXPECT_TRUE(fs::exists(target));
+    EXPECT_EQ(glngMovieLostRows, 2);
+}
+
+// A one-square map with one event, as bytes to be spoiled.
+std::string goodFile()
+{
+    MovieFileHeader header{1, 2, 5, true, 2};
+    std::vector<MovieFrameInfo> frames(4);
+    frames[1].fldType = Typ::Water;
+    frames[2].fldType = 28;
+    frames[3] = {3, Typ::Infantry, 1, 1, 0, 2, 1, MovieAction::Placed, 0};
+    return movieFileBytes(header, frames);
+}
+
+TEST(ReplayFileReader, HostileFilesAreRefusedWhole)
+{
+    struct Case {
+        const char* name;
+        std::function<std::string()> make;
+    };
+    auto with = [](size_t at, uint8_t value) {
+        std::string b = goodFile();
+        b[at] = static_cast<char>(value);
+        return b;
+    };
+    const Case cases[] = {
+        {"empty", [] { return std::string(); }},
+        {"header cut", [] { return goodFile().substr(0, 10); }},
+        {"terrain cut", [] { return goodFile().substr(0, 12); }},
+        {"event cut", [] { return goodFile().substr(0, goodFile().size() - 1); }},
+        {"trailing junk", [] { return goodFile() + "x"; }},
+        {"no squares", [&] { return with(0, 0); }},
+        {"frames fewer than squares", [&] { return with(2, 1); }},
+        {"frames past the end", [&] { return with(5, 0x7f); }},
+        {"negative frame count", [&] { return with(5, 0xff); }},
+        {"pieces below squares", [&] { return with(6, 1); }},
+        {"capital off the map", [&] { return with(9, 3); }},
+        {"terrain not a terrain", [&] { return with(11, 5); }},
+        {"piece out of range", [&] { return with(13, 9); }},
+        {"square out of range", [&] { return with(19, 7); }},
+        {"action out of range", [&] { return with(25, 7); }},
+    };
+    ASSERT_NO_THROW(readMovieFileBytes(goodFile()));
+    for (const Case& c : cases)
+        EXPECT_THROW(readMovieFileBytes(c.make()), RuntimeError) << c.name;
+}
+
+TEST(ReplayFileReader, ABadFileLeavesTheMapAsItWas)
+{
+    const fs::path path = programFolder() / "SavedGames" / "bad.tvv";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << goodFile().substr(0, 14);
+    }
+    gintMapColumns = 77;
+    glngMovieLastFrame = 9;
+    EXPECT_THROW(LoadMovieStartingMapP(path), RuntimeError);
+    EXPECT_EQ(gintMapColumns, 77);
+    EXPECT_EQ(glngMovieLastFrame, 9);
+}
+
+} // namespace

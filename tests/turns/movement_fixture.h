@@ -1,0 +1,61 @@
+#pragma once
+// What the movement tests share: a recording sound player, a recording map
+// display, the hit table filled, and one-player turn state on Green's turn.
+
+#include "display/map_display.h"
+#include "display/sound_switches.h"
+#include "display/sounds.h"
+#include "display/sounds_player.h"
+#include "setup/hit_numbers.h"
+#include "support/scripted_prompts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The numbers of the sounds asked for, in order.
+class MovementSounds final : public SoundPlayer {
+public:
+    MovementSounds() { setSoundPlayer(this); }
+    ~MovementSounds() override { setSoundPlayer(nullptr); }
+    void play(const std::string& file, bool) override
+    {
+        for (int16_t n = 1; n <= 74; ++n)
+            if ("Sounds/" + soundFileName(n) == file)
+                numbers.push_back(n);
+    }
+    void stop() override {}
+    bool played(int16_t n) const
+    {
+        for (int16_t m : numbers)
+            if (m == n)
+                return true;
+        return false;
+    }
+    std::vector<int16_t> numbers;
+};
+
+// The images the rules changed and the requests to repaint.
+class MovementDisplay final : public MapDisplay {
+public:
+    MovementDisplay() { setMapDisplay(this); }
+    ~MovementDisplay() override { setMapDisplay(nullptr); }
+    void imageChanged(int16_t image) override { images.push_back(image); }
+    std::vector<int16_t> images;
+};
+
+class MovementTest : public ::testing::Test {
+protected:
+    MovementTest()
+    {
+        gbolSoundOn = gbolSpeechOn = gbolMovementSoundOn = true;
+        StartingAnyGameGetHitNumbersP();
+    }
+    ~MovementTest() override { gbolSoundOn = gbolSpeechOn = gbolMovementSoundOn = false; }
+
+    MovementSounds sounds;
+    MovementDisplay display;
+    ScriptedPrompts prompts;
+};

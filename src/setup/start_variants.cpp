@@ -59,7 +59,3 @@ void NewGame1PlayerFromMapP()
     startFrame("NewGame1PlayerFromMapP", "Painting The World", NewGame1PlayerFromMapInitializeP,
                NewGame1PlayerFromMapBuildMapP);
 }
-
-// Completed with the saved games and maps.
-void ResumeGame1PlayerBuildMapP() {}
-void NewGame1PlayerFromMapBuildMapP() {}

@@ -8,8 +8,8 @@ void NewGame1PlayerP();
 void ResumeGame1PlayerP();
 void NewGame1PlayerFromMapP();
 
-// The build steps of the two file starts: they bring a world read from a
-// file onto the screen. Completed with the saved games and maps; until then
-// they paint nothing (and the readers never let a file start get here).
+// The build steps of the two file starts (setup/paint_from_file.cpp): they
+// bring a world read from a file onto the screen. The saved game shows what
+// the player saw when saving; the map starts dark around this side's pieces.
 void ResumeGame1PlayerBuildMapP();
 void NewGame1PlayerFromMapBuildMapP();

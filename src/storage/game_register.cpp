@@ -1,7 +1,153 @@
 #include "storage/game_register.h"
 
-// Being built: the register rows in tblGames.
-void DatabaseNewGameP() {}
-void DatabaseResumeGameP() {}
-void DatabasePreventSurrenderCheatP() {}
-void DatabaseEndGameP() {}
+#include "model/pieces.h"
+#include "network/data_out.h"
+#include "platform/database.h"
+#include "platform/guard.h"
+#include "platform/prompts.h"
+#include "reports/scores.h"
+#include "setup/game_state.h"
+#include "setup/setup_outputs.h"
+#include "storage/checksum_strength.h"
+#include "storage/game_connection.h"
+#include "storage/game_register_state.h"
+#include "turns/end_game.h"
+#include "turns/turn_driver.h"
+#include "turns/turn_state.h"
+
+#include <QDate>
+
+#include <string>
+
+namespace {
+
+std::string today() { return QDate::currentDate().toString(Qt::ISODate).toStdString(); }
+
+bool isNetworkSlave() { return gbytGameType == GameType::Network && !gbolIsMaster; }
+
+const std::string& localPlayerName() { return gbolIsMaster ? gstrPlayer1Name : gstrPlayer2Name; }
+const std::string& otherPlayerName() { return gbolIsMaster ? gstrPlayer2Name : gstrPlayer1Name; }
+
+ConnectionString registerConnection()
+{
+    // Before the main window has loaded (a saved game being read on the
+    // setup screen) the string is built as the load will build it.
+    if (!gstrConnectionString.dataSource.empty())
+        return gstrConnectionString;
+    return ConnectionString{databasePath(), databasePasswordSetting()};
+}
+
+// Each register operation has its own connection; the table is made the
+// first time a game is registered.
+Database openRegister()
+{
+    Database db;
+    db.open(registerConnection(), true);
+    ensureGamesTable(db);
+    return db;
+}
+
+} // namespace
+
+void ensureGamesTable(Database& db)
+{
+    if (db.hasTable("tblGames"))
+        return;
+    // AUTOINCREMENT: an id once given is never given again, so a saved game
+    // cannot come to name a later game's row.
+    db.execute("CREATE TABLE tblGames (fldId INTEGER PRIMARY KEY AUTOINCREMENT, fldPlayer TEXT, "
+               "fldOpponent TEXT, fldGameType INTEGER, fldDateStarted TEXT, fldSkillLevel INTEGER, "
+               "fldMapWidth INTEGER, fldMapHeight INTEGER, fldCheckSum INTEGER, fldLastPlayed TEXT, "
+               "fldDateEnded TEXT, fldNumOfTurns INTEGER, fldGameOver TEXT DEFAULT 'No', fldYourScore INTEGER, "
+               "fldOpponentScore INTEGER, fldWinner TEXT)");
+}
+
+void DatabaseNewGameP()
+{
+    guardP("DatabaseNewGameP", [] {
+        glngCheckSumStrength = DatabaseCalculateCheckSumStrengthF();
+        Database db = openRegister();
+        Statement add = db.prepare(
+            "INSERT INTO tblGames (fldPlayer, fldOpponent, fldGameType, fldDateStarted, fldSkillLevel, "
+            "fldMapWidth, fldMapHeight, fldCheckSum, fldLastPlayed) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        add.bind(1, localPlayerName()).bind(2, otherPlayerName()).bind(3, gbytGameType).bind(4, today());
+        add.bind(5, gbytSkillLevel).bind(6, gintMapColumns).bind(7, gintMapRows).bind(8, glngCheckSumStrength);
+        add.bind(9, today()).run();
+        Statement id = db.prepare("SELECT last_insert_rowid()");
+        if (id.step())
+            glngGameId = checkedNarrow<int32_t>(id.columnInt(0));
+        db.close();
+        if (isNetworkSlave()) {
+            std::string text = "58" + std::to_string(glngGameId) + kMessageEnd;
+            DataOutP(text);
+        }
+    });
+}
+
+void DatabaseResumeGameP()
+{
+    guardP("DatabaseResumeGameP", [] {
+        Database db = openRegister();
+        Statement touch = db.prepare("UPDATE tblGames SET fldLastPlayed = ? WHERE fldId = ?");
+        touch.bind(1, today()).bind(2, glngGameId).run();
+    });
+}
+
+void DatabasePreventSurrenderCheatP()
+{
+    guardP("DatabasePreventSurrenderCheatP", [] {
+        if (gbytGameType != GameType::OnePlayer)
+            return;
+        std::string over;
+        {
+            Database db = openRegister();
+            Statement row = db.prepare("SELECT fldGameOver FROM tblGames WHERE fldId = ?");
+            row.bind(1, glngGameId);
+            if (row.step())
+                over = row.columnText(0);
+        }
+        if (over != "Yes")
+            return;
+        prompts().messageBox("The game you are trying to resume is\r\n"
+                             "over.  You cannot resume a game once\r\n"
+                             "it has ended and the entire map was\r\n"
+                             "made visible.  You can not resume\r\n"
+                             "this game anymore, start a new one. ",
+                             Mb::OkOnly + Mb::Exclamation, "GAME OVER!");
+        EndGameImediatelyP();
+    });
+}
+
+void DatabaseEndGameP()
+{
+    guardP("DatabaseEndGameP", [] {
+        const std::string& winner = gbolLocalSideLost ? otherPlayerName() : localPlayerName();
+        Database db = openRegister();
+        if (gbytGameType == GameType::OnePlayer)
+            glngOpponentScore = 0;
+        Statement close = db.prepare(
+            "UPDATE tblGames SET fldDateEnded = ?, fldNumOfTurns = ?, fldGameOver = 'Yes', fldYourScore = ?, "
+            "fldOpponentScore = ?, fldWinner = ? WHERE fldId = ?");
+        close.bind(1, today()).bind(2, gintDayNumber).bind(3, glngYourScore).bind(4, glngOpponentScore);
+        close.bind(5, winner).bind(6, glngGameId).run();
+    });
+}
+
+int32_t DatabaseCheckGameIdF(int32_t gameId, uint8_t gameType, int16_t columns, int16_t rows,
+                             const std::string& playerName)
+{
+    return guardF("DatabaseCheckGameIdF", gameId, [&]() -> int32_t {
+        if (gameId <= 0)
+            return 0;
+        Database db = openRegister();
+        Statement row = db.prepare("SELECT fldGameType, fldMapWidth, fldMapHeight, fldPlayer FROM tblGames "
+                                   "WHERE fldId = ?");
+        row.bind(1, gameId);
+        if (!row.step())
+            return 0;
+        // Saved games keep the first 15 characters of a name.
+        const bool same = row.columnInt(0) == gameType && row.columnInt(1) == columns &&
+                          row.columnInt(2) == rows && row.columnText(3).substr(0, 15) == playerName.substr(0, 15);
+        return same ? gameId : 0;
+    });
+}

@@ -14,3 +14,17 @@ void DatabaseResumeGameP();
 void DatabasePreventSurrenderCheatP();
 // Closes the current game's row: end date, days, scores and the winner.
 void DatabaseEndGameP();
+
+#include <cstdint>
+#include <string>
+
+class Database;
+// Creates tblGames on the connection when it is missing.
+void ensureGamesTable(Database& db);
+
+// The register's answer for a game id read from a saved game: the id when its
+// row is this game's (same type, map size and local player), else 0, so the
+// game gets a row of its own and never writes over another game's. A register
+// that cannot be read keeps the id (the failure is logged).
+int32_t DatabaseCheckGameIdF(int32_t gameId, uint8_t gameType, int16_t columns, int16_t rows,
+                             const std::string& playerName);

@@ -1,0 +1,154 @@
+// The build steps of the two file starts: the world a saved game or a map
+// brought into the piece array is put on the screen. Map squares are not
+// drawn here: the map paints the explored ones when it is shown.
+
+#include "setup/start_variants.h"
+
+#include "combat/darkness.h"
+#include "combat/invisibility.h"
+#include "display/map_display.h"
+#include "display/painters.h"
+#include "display/painters_surfaces.h"
+#include "display/sprite_images.h"
+#include "model/geometry.h"
+#include "model/money.h"
+#include "model/pieces.h"
+#include "platform/guard.h"
+#include "setup/game_state.h"
+#include "setup/progress.h"
+#include "setup/setup_outputs.h"
+#include "setup/start_steps.h"
+#include "storage/saved_game_state.h"
+#include "turns/turn_state.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+bool isCity(const PieceInfo& p) { return p.Typ == Typ::City || p.Typ == Typ::NeutralCity; }
+bool isTopPiece(int32_t i) { return piece(piece(i).Loc).OcI == i; }
+
+void setShown(int32_t index, bool shown)
+{
+    const int16_t image = GetICIF(index);
+    spriteImage(image).visible = shown;
+    mapDisplay().imageChanged(image);
+}
+
+void bringToFront(int32_t index)
+{
+    const int16_t image = GetICIF(index);
+    spriteImage(image).zOrder = zOrderRange().highest + 1;
+    mapDisplay().imageChanged(image);
+}
+
+// Both steps begin alike: the side panel's labels, then one image per live
+// piece at its square, hidden, with its picture composed; body decides the rest.
+void loadImages(const char* procedureName, const std::function<void(int32_t)>& body)
+{
+    guardP(procedureName, [] {
+        deskDisplay().setLabel("lblDay", "Day Number = " + std::to_string(gintDayNumber));
+        const int32_t funds = gbolIsMaster ? glngPlayer1BankAccount : glngPlayer2BankAccount;
+        deskDisplay().setLabel("lblBankAccount", "Funds = $" + std::to_string(funds));
+        deskDisplay().setLabel("lblPlayer1Income", gstrPlayer1Name + "'s Income");
+        deskDisplay().setLabel("lblPlayer2Income", gstrPlayer2Name + "'s Income");
+    });
+    int32_t bar = 0;
+    guardP(procedureName, [] {
+        progressWindow().setProgressMax(glngTotNumOfPieces - glngFirstCityIndex + 1);
+        progressWindow().setProgressValue(0);
+        progressWindow().setProgressText("Loading Units");
+        progressWindow().refreshProgress();
+    });
+    for (int32_t i = glngFirstCityIndex; i <= glngTotNumOfPieces; ++i) {
+        guardP(procedureName, [&] {
+            progressWindow().setProgressValue(++bar);
+            const PieceInfo& p = piece(i);
+            if (!p.Alv)
+                return;
+            const int16_t k = GetICIF(i);
+            if (k < 1)
+                throw std::out_of_range("image index");
+            if (static_cast<size_t>(k) >= imgPiece.size())
+                imgPiece.resize(static_cast<size_t>(k) + 1);
+            SpriteImage& image = imgPiece[static_cast<size_t>(k)];
+            image = SpriteImage{};
+            image.loaded = true;
+            image.left = (GetColF(p.Loc) - 1) * gbytTileSize;
+            image.top = (GetRowF(p.Loc) - 1) * gbytTileSize;
+            image.picture = p.Typ;
+            image.owner = p.Own;
+            PaintingUnitsOnLoadP(p.Typ, p.Loc, p.Own);
+            setImagePicture(k, picBitBlt);
+            body(i);
+        });
+    }
+    guardP(procedureName, [] {
+        if (!imgPiece.empty()) {
+            imgPiece[0].visible = false;
+            mapDisplay().imageChanged(0);
+        }
+    });
+}
+
+} // namespace
+
+void ResumeGame1PlayerBuildMapP()
+{
+    static constexpr const char* kName = "ResumeGame1PlayerBuildMapP";
+    loadImages(kName, [](int32_t i) {
+        const PieceInfo& p = piece(i);
+        // A city shows where this side has explored; every other piece shows
+        // until the sorting below.
+        setShown(i, !isCity(p) || piece(p.Loc).Mis == View::Explored);
+        if (isTopPiece(i))
+            bringToFront(i);
+    });
+    guardP(kName, [] {
+        // The computer's pieces show as the player last saw them, and only
+        // the top piece of a square shows at all.
+        for (int32_t i = glngFirstCityIndex; i <= glngTotNumOfPieces; ++i)
+            if (piece(i).Alv && piece(i).Own == Own::Red)
+                setShown(i, false);
+        for (int32_t k = 1; k <= gintShownPieceCount; ++k)
+            setShown(glngShownPieces.at(static_cast<size_t>(k)), true);
+        for (int32_t i = glngFirstCityIndex + gbytTotNumOfCities; i <= glngTotNumOfPieces; ++i)
+            if (piece(i).Alv && !isTopPiece(i))
+                setShown(i, false);
+    });
+}
+
+void NewGame1PlayerFromMapBuildMapP()
+{
+    static constexpr const char* kName = "NewGame1PlayerFromMapBuildMapP";
+    loadImages(kName, [](int32_t i) {
+        if (gbolIsAllTerrainVisible && isCity(piece(i))) {
+            bringToFront(i);
+            setShown(i, true);
+        }
+    });
+    gbolSightingSoundOn = false;
+    // A map starts dark: this side's top pieces light their surroundings
+    // and sight what is next to them, without the sighting sound.
+    for (int32_t i = glngFirstCityIndex; i <= glngTotNumOfPieces; ++i) {
+        guardP(kName, [i] {
+            const PieceInfo& p = piece(i);
+            if (!p.Alv || !isTopPiece(i) || (!gbolAllPiecesVisible && p.Own != gbytMyPlayerNumber))
+                return;
+            setShown(i, true);
+            bringToFront(i);
+            DarknessRemoveP(i);
+            InvisibilityUpdateP(i, 0);
+        });
+    }
+    gbolSightingSoundOn = true;
+    guardP(kName, [] {
+        const int32_t squares = int32_t{gintMapColumns} * gintMapRows;
+        for (int32_t square = 1; square <= squares; ++square) {
+            PieceInfo& s = piece(square);
+            if (gbolIsAllTerrainVisible || s.Typ == Typ::Border)
+                s.Mis = View::Explored;
+        }
+    });
+}

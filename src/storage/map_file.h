@@ -1,0 +1,28 @@
+#pragma once
+// A map file (.tvm) as a game reads it to play on it: the map maker's header,
+// the squares, the pieces, the units' cargo and the city names. The file
+// alone: no game global is read or written here.
+
+#include "storage/world_records.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct MapFile {
+    uint8_t gameType = 0; // the map maker writes 5; a game never keeps it
+    uint8_t landDensity = 0;
+    uint8_t cityDensity = 0;
+    int16_t version = 0;
+    int32_t player1Bank = 0;
+    int32_t player2Bank = 0;
+    int32_t greenCapital = 0;
+    int32_t redCapital = 0;
+    uint8_t whosTurn = 0;
+    std::string author;
+    FileWorld world;
+};
+
+// Reads and checks the whole file; throws BadFile saying what is wrong. The
+// version is read but not judged.
+MapFile decodeMapFile(std::string_view bytes);

@@ -1,0 +1,143 @@
+// The two readers the setup screen's file starts run before the main window
+// opens: a saved game ("Play Svd Game") and a player-made map ("Play A Map").
+// Each reads the whole file and checks it before anything of the game
+// changes; a damaged file is named to the player and the start is abandoned.
+
+#include "storage/file_starts.h"
+
+#include "model/money.h"
+#include "model/pieces.h"
+#include "platform/guard.h"
+#include "platform/program_end.h"
+#include "platform/prompts.h"
+#include "setup/city_names.h"
+#include "setup/frm_game_setup.h"
+#include "setup/game_state.h"
+#include "setup/setup_outputs.h"
+#include "storage/game_register.h"
+#include "storage/game_register_state.h"
+#include "storage/map_file.h"
+#include "storage/saved_game_globals.h"
+#include "turns/turn_state.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <filesystem>
+#include <fstream>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// No saved game or map comes near this: a 300 x 300 game with every piece
+// slot used and every string at its longest is under 2 MB.
+constexpr uintmax_t kLargestGameFile = 4u << 20;
+
+fs::path chosenFile()
+{
+    FrmGameSetup* setup = frmGameSetup();
+    if (!setup || setup->cdbSetup->selectedFiles().isEmpty())
+        throw RuntimeError("No file was chosen");
+    return fs::path(setup->cdbSetup->selectedFiles().first().toStdString());
+}
+
+// The whole file, or a run-time error when it cannot be opened (the start is
+// then abandoned as the setup screen does for any failure).
+std::string readWhole(const fs::path& file)
+{
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(file, ec);
+    if (ec)
+        throw RuntimeError("File not found: " + file.string());
+    if (size > kLargestGameFile)
+        throw BadFile("the file is " + std::to_string(size) + " bytes long, larger than any game file");
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(size)))
+        throw RuntimeError("Path/File access error: " + file.string());
+    return bytes;
+}
+
+void showReadingLabel(const std::string& text)
+{
+    if (FrmGameSetup* setup = frmGameSetup()) {
+        setup->lblReadingFile->setText(QString::fromStdString(text));
+        setup->lblReadingFile->setVisible(true);
+        setup->lblReadingFile->repaint();
+    }
+}
+
+// Tells the player which file is wrong and why, then fails the read so the
+// setup screen stays as it was.
+template <typename Decode>
+auto decodeOrRefuse(const fs::path& file, const char* title, Decode&& decode)
+{
+    try {
+        return std::forward<Decode>(decode)(readWhole(file));
+    } catch (const BadFile& bad) {
+        prompts().messageBox("The file \"" + file.filename().string() + "\" cannot be read:\r\n" + bad.what() + ".",
+                             Mb::OkOnly + Mb::Exclamation, title);
+        throw;
+    }
+}
+
+// Another version's file is refused only once it has been read whole, and
+// the program ends, as it always has for a file of another version.
+void refuseOtherVersion(const char* title, const char* text)
+{
+    prompts().messageBox(text, Mb::OkOnly + Mb::Exclamation, title);
+    endProgram();
+    throw RuntimeError(title);
+}
+
+} // namespace
+
+void ReadSavedGameFileP()
+{
+    const fs::path file = chosenFile();
+    showReadingLabel("Reading Saved Game File:");
+    SavedGame game = decodeOrRefuse(file, "SAVED GAME NOT READ",
+                                    [](const std::string& bytes) { return decodeSavedGame(bytes, showReadingLabel); });
+    if (game.version != kGameFileVersion)
+        refuseOtherVersion("INCOMPATIBLE GAME VERSION", "The game you are trying to resume was\r\n"
+                                                        "from a different version of Torvane.\r\n"
+                                                        "You cannot resume this game.");
+    // The id names a register row only when that row is this game's.
+    game.gameId = DatabaseCheckGameIdF(game.gameId, game.gameType, game.world.columns, game.world.rows,
+                                       game.player1Name);
+    applySavedGame(std::move(game));
+}
+
+void ReadMapFileP()
+{
+    const fs::path file = chosenFile();
+    MapFile map = decodeOrRefuse(file, "MAP NOT READ", [](const std::string& bytes) { return decodeMapFile(bytes); });
+    if (map.version != kGameFileVersion)
+        refuseOtherVersion("INCOMPATIBLE MAP VERSION", "The map you are trying to play was made\r\n"
+                                                       "from a different version of Torvane.\r\n"
+                                                       "You cannot play this map.");
+    FileWorld& w = map.world;
+    gbytLandDensity = map.landDensity;
+    gbytCityDensity = map.cityDensity;
+    gintMapColumns = w.columns;
+    gintMapRows = w.rows;
+    glngGpieceUpperBound = w.bound();
+    glngFirstCityIndex = w.firstCity();
+    glngTotNumOfPieces = w.totNumOfPieces;
+    gbytTotNumOfCities = w.cities;
+    glngPlayer1BankAccount = map.player1Bank;
+    glngPlayer2BankAccount = map.player2Bank;
+    glngGreenCapital = map.greenCapital;
+    glngRedCapital = map.redCapital;
+    // Whatever turn the map maker left, a game on a map starts on player 1's first day.
+    gbytWhosTurn = 1;
+    gstrMapAuthor = map.author;
+    Gpiece = std::move(w.pieces);
+    gstrCityNames = std::move(w.cityNames);
+    FrmGameSetup* setup = frmGameSetup();
+    gbytGameType = setup && setup->optOpponent[2]->isChecked() ? GameType::Network : GameType::OnePlayer;
+    gintDayNumber = 1;
+}

@@ -1,0 +1,185 @@
+// Saving the game: by the menu, on closing the main window, and as autosave
+// by the turn driver.
+
+#include "storage/file_starts.h"
+
+#include "display/frm_message_state.h"
+#include "display/map_display.h"
+#include "model/pieces.h"
+#include "platform/guard.h"
+#include "platform/pause.h"
+#include "platform/program_folder.h"
+#include "platform/prompts.h"
+#include "setup/city_names.h"
+#include "storage/checksum_strength.h"
+#include "storage/game_register_state.h"
+#include "storage/saved_game_globals.h"
+#include "storage/saved_game_state.h"
+
+#include <QFileDialog>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The saving picture of the information window.
+constexpr int16_t kSavingPicture = 38;
+// The error numbers the failure box shows.
+constexpr int kOverflowError = 6;
+constexpr int kSubscriptError = 9;
+constexpr int kFileAccessError = 75;
+
+// A save that fails after the dialog: the number and text the box shows.
+struct SaveFailure : std::runtime_error {
+    SaveFailure(int number, const std::string& text) : std::runtime_error(text), number(number) {}
+    int number;
+};
+
+// Set for the whole of a save, its pauses included: a menu click or a timer
+// tick let in by a pause cannot start a second save over the first.
+bool saveInProgress = false;
+
+fs::path savedGamesFolder() { return programFolder() / "SavedGames"; }
+
+// The save dialog; empty when the player cancels.
+std::optional<fs::path> askForName()
+{
+    QFileDialog cdbMap;
+    cdbMap.setObjectName("cdbMap");
+    cdbMap.setOption(QFileDialog::DontUseNativeDialog);
+    cdbMap.setAcceptMode(QFileDialog::AcceptSave);
+    cdbMap.setFileMode(QFileDialog::AnyFile);
+    cdbMap.setWindowTitle("Enter A Name For The Saved Game");
+    cdbMap.setDirectory(QString::fromStdString(savedGamesFolder().string()));
+    cdbMap.setNameFilters({QStringLiteral("Saved Game (*.tvg)"), QStringLiteral("All Files (*)")});
+    cdbMap.setDefaultSuffix("tvg");
+    cdbMap.selectFile(QString::fromStdString(gstrLastGameFile));
+    if (prompts().showModal(cdbMap) != QDialog::Accepted || cdbMap.selectedFiles().isEmpty())
+        return std::nullopt;
+    return fs::path(cdbMap.selectedFiles().first().toStdString());
+}
+
+void showSavingWindow()
+{
+    gstrMessageCaption = "  SAVING GAME";
+    gstrMessageText = std::string("\r\n\r\n") +
+                      (gbolIsAutoSaving ? "Auto-saving of game in progress....." : "Saving game in progress.....");
+    gintMessagePicture = kSavingPicture;
+    gbytMessageOwner = 0;
+    gbytMessageFrames = 8;
+    gbolHideMessageOk = true;
+    showMessageWindowModeless();
+}
+
+void showSavingRow(const std::string& text)
+{
+    infoBarText = text;
+    mapDisplay().infoBarChanged();
+    mapDisplay().refreshWindow();
+}
+
+std::string encodeTheGame()
+{
+    try {
+        return encodeSavedGame(captureSavedGame(), Gpiece, gstrCityNames, showSavingRow);
+    } catch (const Overflow& e) {
+        throw SaveFailure(kOverflowError, e.what());
+    } catch (const std::out_of_range&) {
+        throw SaveFailure(kSubscriptError, "Subscript out of range");
+    }
+}
+
+// The file is written whole beside its target and then renamed over it, so
+// a save that fails half way leaves the previous file as it was.
+void writeOver(const fs::path& target, const fs::path& temporary, const std::string& bytes)
+{
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (out)
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            const std::string why = std::strerror(errno);
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            throw SaveFailure(kFileAccessError, "Path/File access error: " + temporary.string() + ": " + why);
+        }
+    }
+    std::error_code ec;
+    fs::rename(temporary, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw SaveFailure(kFileAccessError, "Path/File access error: " + target.string() + ": " + ec.message());
+    }
+}
+
+void reportFailure(int number, const std::string& description)
+{
+    unloadMessageWindow();
+    prompts().messageBox("An unknown error occured while trying to save\r\n"
+                         "this game. It is recommended you quit, restart\r\n"
+                         "your computer and resume from the Autosave file.",
+                         Mb::OkOnly + Mb::Exclamation,
+                         "GAME NOT SAVED! ERROR # = " + std::to_string(number) + "\r\nError description = " +
+                             description);
+}
+
+void saveGame()
+{
+    mapDisplay().refreshWindow();
+    fs::path target = savedGamesFolder() / "Autosave.tvg";
+    fs::path temporary = savedGamesFolder() / "Autosave2.tvg";
+    gbolIsSaving = true;
+    glngCheckSumStrength = DatabaseCalculateCheckSumStrengthF();
+    DatabaseUpdateCheckSumStrengthP();
+    try {
+        if (!gbolIsAutoSaving) {
+            const std::optional<fs::path> chosen = askForName();
+            PauseP(0.5f);
+            if (!chosen) {
+                gbolIsSaving = false;
+                gbolHideMessageOk = false;
+                return;
+            }
+            target = *chosen;
+            temporary = fs::path(target).concat(".saving");
+            gstrLastGameFile = target.string();
+        }
+        showSavingWindow();
+        writeOver(target, temporary, encodeTheGame());
+    } catch (const SaveFailure& failure) {
+        gbolIsSaving = false;
+        gbolHideMessageOk = false;
+        reportFailure(failure.number, failure.what());
+        return;
+    } catch (const std::exception& e) {
+        gbolIsSaving = false;
+        gbolHideMessageOk = false;
+        reportFailure(kFileAccessError, e.what());
+        return;
+    }
+    gbolIsSaving = false;
+    setMessageWindowText("\r\nThe game was successfully saved.");
+    PauseP(1.5f);
+    unloadMessageWindow();
+    gbolHideMessageOk = false;
+}
+
+} // namespace
+
+void SaveGameP()
+{
+    if (saveInProgress)
+        return;
+    saveInProgress = true;
+    guardP("SaveGameP", saveGame);
+    saveInProgress = false;
+}

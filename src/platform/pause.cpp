@@ -20,9 +20,14 @@ double initialScale()
 
 double gScale = initialScale();
 
+// What a nested event loop returns when the application is quitting: it does
+// not run at all then, and the game is ending.
+constexpr int kQuitting = -1;
+
 } // namespace
 
 void setPauseScale(double scale) { gScale = scale < 0 ? 0 : scale; }
+double pauseScale() { return gScale; }
 
 void PauseP(float seconds)
 {
@@ -33,13 +38,20 @@ void PauseP(float seconds)
             return;
         QElapsedTimer clock;
         clock.start();
-        // A nested loop with a deadline: the thread sleeps between events
-        // instead of spinning, and the pause is never cut short.
+        // A nested loop with one deadline timer: the thread sleeps between
+        // events instead of spinning, and the pause is never cut short while
+        // the game runs. Once the application quits, every nested loop
+        // returns at once: the pause ends with it, so a window closed in the
+        // middle of an animation lets the program exit at once.
+        QEventLoop loop;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        deadline.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
         while (clock.elapsed() < wanted) {
-            QEventLoop loop;
-            QTimer::singleShot(static_cast<int>(wanted - clock.elapsed()), Qt::PreciseTimer, &loop,
-                               &QEventLoop::quit);
-            loop.exec();
+            deadline.start(static_cast<int>(wanted - clock.elapsed()));
+            if (loop.exec() == kQuitting)
+                return;
         }
     });
 }

@@ -3,8 +3,10 @@
 // and network waits: pending events run all the while.
 
 // Returns after at least seconds x the pause scale; events run at least once.
+// Ends at once when the application is quitting.
 void PauseP(float seconds);
 
 // The factor on every pause: 1 in play; the tests use 0, so every pause only
 // lets events run once. TORVANE_PAUSE_SCALE sets the starting value.
 void setPauseScale(double scale);
+double pauseScale();

@@ -2,6 +2,7 @@
 
 #include "combat/spy.h"
 #include "combat/combat_receivers.h"
+#include "combat/cruise_missile.h"
 #include "display/map_display.h"
 #include "display/sprite_images.h"
 #include "model/buying.h"
@@ -190,6 +191,8 @@ void DataInP(const std::string& text)
         else if (code == "63") allowanceReport(fields);
         else if (code == "64") allowanceRestore(fields);
         else if (code == "65") receiveTheft(fields);
+        else if (code == "38") receiveCruiseMissileCity(fields);
+        else if (code == "42") receiveCruiseMissileUnit(fields);
         else throw BadMessage("Message code not handled: " + printable(code));
     });
 }

@@ -85,6 +85,8 @@ bool findPath(int32_t mover, int32_t target, bool water)
     PieceInfo& m = piece(mover);
     const int32_t t = piece(target).Loc;
     const int32_t s = m.Loc;
+    if (!isMapSquare(t))
+        return false;
     glngPathSquares.assign({0, s});
     glngPathSquareCount = 1;
     glngDeadEndSquares.assign(1, 0);

@@ -63,6 +63,7 @@ int32_t sq(int16_t r, int16_t c) { return (r - 1) * int32_t{gintMapColumns} + c;
 TEST(PathFinderDifferential, SameAnswersAsThePlainWalk)
 {
     FakeClock clock; // never advances: no search runs out of time
+    const NewLogLines logged;
     std::mt19937 rng(20261212);
     int cases = 0, found = 0, notFound = 0, adjacent = 0;
     const int16_t sizes[] = {30, 40, 50};
@@ -95,6 +96,7 @@ TEST(PathFinderDifferential, SameAnswersAsThePlainWalk)
         EXPECT_TRUE(fast.found) << "maze " << i;
         ++cases;
     }
+    EXPECT_TRUE(logged().empty());
     EXPECT_GE(cases, 300);
     EXPECT_GT(found, 50);
     EXPECT_GT(notFound, 50);
@@ -302,4 +304,20 @@ TEST(AiAvoidTrafficJam, NothingWhenEveryNeighbourIsWaterOrFarther)
     w.start();
     piece(tank).Des = w.square(10, 15);
     EXPECT_EQ(AiAvoidTrafficJamF(tank), 0);
+}
+
+// A destination of 0 (cleared orders) is no square at all: no path, nothing
+// changed, rather than a walk toward a point off the map's edge.
+TEST_F(PathFinderTest, NoDestinationMeansNoPathAndNoChange)
+{
+    const int32_t tank = world.unit(Typ::LiteTank, Own::Green, 5, 5);
+    world.start();
+    gCPI = tank;
+    piece(tank).Ord = Ord::Destination;
+    const NewLogLines logged;
+    EXPECT_FALSE(AiFindPathLandF(tank, 0));
+    EXPECT_FALSE(AiFindPathLandQuicklyF(tank, 0));
+    EXPECT_FALSE(AiFindPathWaterQuicklyF(tank, 0));
+    EXPECT_EQ(piece(tank).Ord, Ord::Destination);
+    EXPECT_TRUE(logged().empty());
 }

@@ -63,7 +63,6 @@ int32_t sq(int16_t r, int16_t c) { return (r - 1) * int32_t{gintMapColumns} + c;
 TEST(PathFinderDifferential, SameAnswersAsThePlainWalk)
 {
     FakeClock clock; // never advances: no search runs out of time
-    const NewLogLines logged;
     std::mt19937 rng(20261212);
     int cases = 0, found = 0, notFound = 0, adjacent = 0;
     const int16_t sizes[] = {30, 40, 50};
@@ -78,8 +77,10 @@ TEST(PathFinderDifferential, SameAnswersAsThePlainWalk)
                 if (map.mover == 0)
                     continue;
                 w.start();
+                const NewLogLines logged;
                 const auto [fast, plain] = bothFinders(land, map.mover, map.target);
                 ASSERT_EQ(fast, plain) << "map " << cases << " size " << n << " land " << land;
+                ASSERT_TRUE(logged().empty()) << logged().front();
                 ++cases;
                 (fast.found ? found : notFound)++;
                 adjacent += adjacentTarget;
@@ -96,7 +97,6 @@ TEST(PathFinderDifferential, SameAnswersAsThePlainWalk)
         EXPECT_TRUE(fast.found) << "maze " << i;
         ++cases;
     }
-    EXPECT_TRUE(logged().empty());
     EXPECT_GE(cases, 300);
     EXPECT_GT(found, 50);
     EXPECT_GT(notFound, 50);

@@ -6,12 +6,14 @@
 #include "display/sound_switches.h"
 #include "display/sounds.h"
 #include "display/sounds_player.h"
+#include "model/pieces.h"
 #include "setup/hit_numbers.h"
 #include "support/scripted_prompts.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,8 +25,11 @@ public:
     void play(const std::string& file, bool) override
     {
         for (int16_t n = 1; n <= 74; ++n)
-            if ("Sounds/" + soundFileName(n) == file)
+            if ("Sounds/" + soundFileName(n) == file) {
                 numbers.push_back(n);
+                if (onPlay)
+                    onPlay(n);
+            }
     }
     void stop() override {}
     bool played(int16_t n) const
@@ -35,15 +40,29 @@ public:
         return false;
     }
     std::vector<int16_t> numbers;
+    // Runs as each sound starts: where a test lets something happen in the
+    // middle of a step.
+    std::function<void(int16_t)> onPlay;
 };
 
-// The images the rules changed and the requests to repaint.
+// The images the rules changed; with a piece watched, the squares its
+// image was shown on, in order.
 class MovementDisplay final : public MapDisplay {
 public:
     MovementDisplay() { setMapDisplay(this); }
     ~MovementDisplay() override { setMapDisplay(nullptr); }
-    void imageChanged(int16_t image) override { images.push_back(image); }
+    void imageChanged(int16_t image) override
+    {
+        images.push_back(image);
+        if (watched == 0 || image != GetICIF(watched))
+            return;
+        const int32_t at = piece(watched).Loc;
+        if (trail.empty() || trail.back() != at)
+            trail.push_back(at);
+    }
     std::vector<int16_t> images;
+    int32_t watched = 0;
+    std::vector<int32_t> trail;
 };
 
 class MovementTest : public ::testing::Test {

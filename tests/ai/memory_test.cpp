@@ -63,20 +63,27 @@ TEST(AiMemory, AttackingSubHunts)
     EXPECT_EQ(piece(destroyer).Ord, Ord::Destination);
     EXPECT_EQ(piece(destroyer).Des, piece(sub).Loc);
 
-    // Moved away: only the skill roll's chase can find it; skill 10 (75 in 100).
+    // Moved away: only the skill roll's chase can find it, 30 times in 100 at
+    // skill 1 and 75 at skill 10.
     piece(sub).Loc = w.square(11, 10);
-    gbytSkillLevel = 10;
-    int hunted = 0;
-    seedRandom(7);
-    for (int i = 0; i < 200; ++i) {
-        piece(destroyer).Mis = Mis::None;
-        if (AiWasAnAttackingSubFoundF(destroyer)) {
-            ++hunted;
-            EXPECT_EQ(piece(destroyer).Des, w.square(11, 10)) << "its present square";
+    struct Row {
+        uint8_t skill;
+        int low, high;
+    };
+    for (const Row& r : {Row{1, 40, 80}, Row{10, 120, 180}}) {
+        gbytSkillLevel = r.skill;
+        seedRandom(7);
+        int hunted = 0;
+        for (int i = 0; i < 200; ++i) {
+            piece(destroyer).Mis = Mis::None;
+            if (AiWasAnAttackingSubFoundF(destroyer)) {
+                ++hunted;
+                EXPECT_EQ(piece(destroyer).Des, w.square(11, 10)) << "its present square";
+            }
         }
+        EXPECT_GT(hunted, r.low) << "skill " << int{r.skill};
+        EXPECT_LT(hunted, r.high) << "skill " << int{r.skill};
     }
-    EXPECT_GT(hunted, 120);
-    EXPECT_LT(hunted, 180);
     // A land unit only gets the first pass.
     for (int i = 0; i < 20; ++i)
         EXPECT_FALSE(AiWasAnAttackingSubFoundF(tank));

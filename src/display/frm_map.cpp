@@ -5,6 +5,7 @@
 #include "display/map_display.h"
 #include "display/map_view.h"
 #include "display/picture_box.h"
+#include "setup/game_state.h"
 
 #include <QAction>
 #include <QEvent>
@@ -41,6 +42,7 @@ FrmMap::FrmMap(QWidget* parent) : QMainWindow(parent)
     buildTimers();
     buildMenus();
     buildStartControls();
+    buildMovieControls();
     connectOrders();
     connectRadar();
     connectBuyPanel();
@@ -224,6 +226,9 @@ void FrmMap::buildMenus()
     mnuReportsStrategicMap = item(mnuReports, "mnuReportsStrategicMap", "Strategic Map");
     mnuTools = menu("mnuTools", "&Tools");
     mnuToolsStrategicMap = item(mnuTools, "mnuToolsStrategicMap", "Strategic Map");
+    // The map maker's own menu: a game reaches the strategic map through
+    // Reports, and a second "Strategic Map" there would only confuse.
+    mnuTools->menuAction()->setVisible(gbytGameType == GameType::MapMaker);
     mnuPreferences = menu("mnuPreferences", "&Preferences");
     mnuSound = mnuPreferences->addMenu("Sound");
     mnuSound->setObjectName("mnuSound");

@@ -3,16 +3,18 @@
 #include "platform/pause.h"
 
 #include <QAudioDevice>
-#include <QCoreApplication>
 #include <QFile>
 #include <QMediaDevices>
 #include <QPointer>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -46,44 +48,85 @@ double waveSeconds(const QByteArray& bytes)
     return 0;
 }
 
-// Plays the program's own wave files (resources under ":/") through one
-// QSoundEffect each, made when the sound is first asked for.
-class QtSoundPlayer final : public SoundPlayer {
+// The sound effects live on a thread of their own: a synchronous sound holds
+// the game's thread without letting any event run (no click, timer tick or
+// network message may reach the game in the middle of it), while the audio
+// device, fed from this thread's own event loop, plays it to its end.
+class EffectsThread final : public QObject {
 public:
-    QtSoundPlayer() : hasDevice_(!QMediaDevices::audioOutputs().isEmpty()) {}
-
-    void play(const std::string& file, bool synchronous) override
+    EffectsThread()
     {
-        stop();
-        if (hasDevice_) {
-            if (QSoundEffect* effect = effectFor(file)) {
-                effect->play();
-                playing_ = effect;
-            }
-        }
-        // The game holds for the sound's length even where no device plays
-        // it, so its pace does not depend on the speakers.
-        if (synchronous)
-            PauseP(static_cast<float>(seconds(file)));
+        thread_.setObjectName(QStringLiteral("sounds"));
+        thread_.start();
+        moveToThread(&thread_);
     }
 
-    void stop() override
+    // Asks the sound thread to play file (one QSoundEffect a file, made when
+    // first asked for), cutting short whatever plays.
+    void play(const std::string& file)
+    {
+        QMetaObject::invokeMethod(this, [this, file] {
+            stopPlaying();
+            QPointer<QSoundEffect>& effect = effects_[file];
+            if (!effect) {
+                effect = new QSoundEffect(this);
+                effect->setSource(QUrl(QStringLiteral("qrc:/") + QString::fromStdString(file)));
+            }
+            effect->play();
+            playing_ = effect;
+        });
+    }
+
+    void stop()
+    {
+        QMetaObject::invokeMethod(this, [this] { stopPlaying(); });
+    }
+
+private:
+    void stopPlaying()
     {
         if (playing_)
             playing_->stop();
         playing_ = nullptr;
     }
 
-private:
-    QSoundEffect* effectFor(const std::string& file)
+    // Runs to the program's end, which never waits for it.
+    QThread thread_;
+    std::map<std::string, QPointer<QSoundEffect>> effects_;
+    QPointer<QSoundEffect> playing_;
+};
+
+// Plays the program's own wave files (resources under ":/").
+class QtSoundPlayer final : public SoundPlayer {
+public:
+    QtSoundPlayer()
     {
-        QPointer<QSoundEffect>& effect = effects_[file];
-        if (!effect) {
-            // Parented to the application so none outlives it.
-            effect = new QSoundEffect(QCoreApplication::instance());
-            effect->setSource(QUrl(QStringLiteral("qrc:/") + QString::fromStdString(file)));
-        }
-        return effect;
+        if (!QMediaDevices::audioOutputs().isEmpty())
+            effects_ = new EffectsThread;
+    }
+
+    void play(const std::string& file, bool synchronous) override
+    {
+        if (effects_)
+            effects_->play(file);
+        // The game holds for the sound's length even where no device plays
+        // it, so its pace does not depend on the speakers. The hold follows
+        // the pause scale, so the tests' pauses of zero hold for nothing.
+        if (synchronous)
+            holdWithoutEvents(seconds(file) * pauseScale());
+    }
+
+    void stop() override
+    {
+        if (effects_)
+            effects_->stop();
+    }
+
+private:
+    static void holdWithoutEvents(double seconds)
+    {
+        if (seconds > 0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     }
 
     double seconds(const std::string& file)
@@ -97,10 +140,8 @@ private:
         return length;
     }
 
-    bool hasDevice_;
-    std::map<std::string, QPointer<QSoundEffect>> effects_;
+    EffectsThread* effects_ = nullptr; // none without an audio device
     std::map<std::string, double> lengths_;
-    QPointer<QSoundEffect> playing_;
 };
 
 SoundPlayer* gInstalled = nullptr;
@@ -111,7 +152,7 @@ SoundPlayer& soundPlayer()
 {
     if (gInstalled)
         return *gInstalled;
-    // Made on first use and kept to the end; its effects belong to the application.
+    // Made on first use and kept to the end of the program.
     static QtSoundPlayer* real = new QtSoundPlayer;
     return *real;
 }

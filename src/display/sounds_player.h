@@ -8,8 +8,9 @@ class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     // Plays file ("Sounds/Pop.wav"), cutting short whatever plays. A
-    // synchronous sound returns when it has ended, letting events run
-    // meanwhile; an asynchronous one returns at once.
+    // synchronous sound returns when it has ended, holding the game
+    // meanwhile: no event, timer tick or network message runs; an
+    // asynchronous one returns at once.
     virtual void play(const std::string& file, bool synchronous) = 0;
     // Silences whatever plays.
     virtual void stop() = 0;

@@ -86,7 +86,9 @@ void FrmGameSetup::connectHandlers()
 
 bool FrmGameSetup::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() == QEvent::MouseButtonPress) {
+    // The window system turns the second press of a quick pair into a
+    // double-click; to the player it is one more press, and it counts.
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
         const auto& m = static_cast<const QMouseEvent&>(*e);
         const auto x = static_cast<float>(m.position().x());
         const auto y = static_cast<float>(m.position().y());

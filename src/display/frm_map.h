@@ -29,6 +29,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QSlider;
 class QTimer;
 
 class FrmMap : public QMainWindow, public MapDisplay {
@@ -245,6 +246,25 @@ public:
     void mnuEndTurn_Click();
     void cmdStop_Click();
 
+    // ---- Replay (display/replay_window.cpp, replay_player.cpp,
+    //      replay_displays.cpp)
+    std::array<QPushButton*, 6> cmdMovie{}; // 1 Play, 2 Pause, 3 Stop, 4 Speed Up, 5 Slow Down
+    QSlider* sldMovie = nullptr;
+    void LoadMovieP();
+    void LoadMovieFirstStepP();
+    void LoadMovieBuildMapP();
+    void LoadMovieEnableControlsP();
+    void MoviePaintPictureP(int32_t square, int32_t unused);
+    void LoadMovieViewerP();
+    void LoadMoviePlayP();
+    void cmdMovie_Click(int16_t Index);
+    void LoadMovieDisplayHitP(int32_t frame);
+    void LoadMovieDeathHitP(int32_t frame);
+    void LoadMovieDeathHitCreatePictureP(int32_t frame);
+    void LoadMovieDeathHitSimpleP(int32_t square);
+    void LoadMovieDisplayPatriotP(int32_t frame);
+    void LoadMovieDisplayNuclearBlastP(int32_t frame);
+
 protected:
     // The inner area's resize is the window's resize event.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -260,6 +280,8 @@ private:
     void connectBuyPanel(); // display/frm_map_buy.cpp
     void buildStartControls(); // setup/frm_map_life_cycle.cpp
     void connectOrders(); // turns/orders_menu.cpp
+    void buildMovieControls(); // display/replay_window.cpp
+    void playFrame(int32_t frame); // display/replay_player.cpp
 };
 
 // The open main window, or nullptr while none is open.

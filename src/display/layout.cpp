@@ -13,6 +13,7 @@
 #include "platform/guard.h"
 #include "platform/int_div.h"
 #include "setup/game_state.h"
+#include "storage/replay_state.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -149,7 +150,8 @@ void FrmMap::BuildingMapResizeElseP()
                  txtMessage->resize(txtInfoBar->width(), txtMessage->height());
                  freMap->resize(freMap->width(), picMap->height() + hsbMap->height() + txtInfoBar->height() +
                                                      txtMessage->height());
-             } else {
+             } else if (!gbolWatchingMovie) {
+                 // A replay keeps its info bar closed.
                  txtInfoBar->resize(txtInfoBar->width(), 51);
              }
          }},

@@ -2,6 +2,7 @@
 
 #include "display/frm_map.h"
 #include "platform/guard.h"
+#include "platform/pause.h"
 #include "turns/turn_driver.h"
 
 #include <QTimer>
@@ -13,6 +14,10 @@ void FrmMap::tmrShared_Timer()
         if (gbytSharedTimerMode == SharedTimerMode::StartGame) {
             tmrShared->stop();
             PlayGameP();
+        } else if (gbytSharedTimerMode == SharedTimerMode::WatchMovie) {
+            tmrShared->stop();
+            PauseP(1.0f);
+            LoadMoviePlayP();
         }
     });
 }

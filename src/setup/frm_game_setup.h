@@ -86,6 +86,8 @@ public:
     void BeginMapHumanP();
     void BeginMapComputerP();
     void BeginTutorialP();
+    // The replay start (setup/frm_game_setup_watch.cpp): no button offers it.
+    void BeginWatchMovieP();
 
 protected:
     bool event(QEvent* e) override;

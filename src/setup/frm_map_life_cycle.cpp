@@ -23,6 +23,7 @@
 #include "setup/start_steps.h"
 #include "storage/file_starts.h"
 #include "storage/game_connection.h"
+#include "storage/replay_state.h"
 #include "turns/surrender.h"
 
 #include <QAction>
@@ -144,6 +145,13 @@ void FrmMap::Form_Load()
              gobjGameConnection.open(gstrConnectionString, true);
              ensurePreferencesTable(gobjGameConnection);
          }},
+    });
+    // A replay has a start of its own and none of the game's.
+    if (gbolWatchingMovie) {
+        guardP(name, [this] { LoadMovieP(); });
+        return;
+    }
+    runGuardedSteps({
         {name, [] { runStartVariant(); }},
         {name, [] { StartingAnyGameLastStepP(); }},
     });
@@ -165,7 +173,7 @@ void FrmMap::Form_Unload()
          [] {
              // Only the hosting machine saves; the other side of a network
              // game has the same game from it.
-             if (!gbolIsMaster)
+             if (!gbolIsMaster || gbolWatchingMovie)
                  return;
              if (gbytGameType == GameType::MapMaker)
                  MapMakerMapSaveP();

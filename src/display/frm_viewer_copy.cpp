@@ -15,15 +15,16 @@
 #include "platform/pause.h"
 #include "platform/prompts.h"
 
-#include <QPlainTextEdit>
 #include <QPointer>
 
 namespace {
 
-void setInfoBarText(const QString& text)
+// The copy tool's instructions take the whole info bar, through its one
+// store of text, so the next line the rules add goes on top of them.
+void setInfoBarText(const std::string& text)
 {
-    if (FrmMap* map = frmMap())
-        map->txtInfoBar->setPlainText(text);
+    infoBarText = text;
+    mapDisplay().infoBarChanged();
 }
 
 int16_t squareNumber(int pixels, int scale) { return static_cast<int16_t>(pixels / scale); }
@@ -48,7 +49,7 @@ bool FrmViewer::flashCopyInstructions(const QString& step)
     mapDisplay().setInfoBarBackground(255, 255, 255);
     if (!self)
         return false;
-    setInfoBarText(QStringLiteral("Instructions For Copying/Moving Terrain\r\n") + step);
+    setInfoBarText("Instructions For Copying/Moving Terrain\r\n" + step.toStdString());
     return true;
 }
 
@@ -66,7 +67,7 @@ void FrmViewer::MovingTerrainInstructionsP()
 void FrmViewer::MovingTerrainCancelP()
 {
     guardP("MovingTerrainCancelP", [this] {
-        setInfoBarText(QString());
+        setInfoBarText({});
         bytCopyMode = 0;
         isDragging_ = false;
         shpMove->hide();
@@ -127,6 +128,6 @@ void FrmViewer::picMove_MouseUp(int16_t /*Button*/, int16_t /*Shift*/, float /*X
             map->picScrollMap->hide();
             map->picScrollMap->show();
         }
-        setInfoBarText(QString());
+        setInfoBarText({});
     });
 }

@@ -3,6 +3,7 @@
 
 #include "display/frm_map.h"
 #include "display/frm_viewer.h"
+#include "display/map_display.h"
 #include "display/picture_box.h"
 #include "display/sprite_images.h"
 #include "mapmaker/copy_terrain.h"
@@ -212,6 +213,29 @@ TEST_F(CopyTool, RefreshCancelsACopyInProgress)
     // With the tool off a press centres the main map instead of selecting.
     v->picViewer_MouseDown(1, 0, 5, 3);
     EXPECT_FALSE(v->shpMove->isVisible());
+}
+
+// The instructions are the info bar's text, kept where every other line is:
+// a rules message then goes on top of them, and no older line comes back.
+TEST_F(CopyTool, InstructionsAreTheInfoBarsOneText)
+{
+    map.reset();
+    infoBarText = "Infantry-903 moved.\r\n";
+    map = std::make_unique<FrmMap>();
+    v->mnuMapMakerCopyTerrain->trigger();
+    EXPECT_EQ(infoBarText.rfind("Instructions For Copying/Moving Terrain\r\nStep 1.)", 0), 0u) << infoBarText;
+    addInfoBarLine("Square picked.");
+    const QString shown = map->txtInfoBar->toPlainText();
+    EXPECT_TRUE(shown.startsWith("Square picked.\nInstructions For Copying/Moving Terrain\nStep 1.)")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains("Infantry-903")) << "the line before the tool does not come back";
+
+    v->picViewer_MouseDown(1, 0, 5, 3);
+    v->picViewer_MouseUp(1, 0, 5, 3);
+    EXPECT_TRUE(map->txtInfoBar->toPlainText().contains("Step 2.)"));
+    v->mnuSettingsRefresh->trigger(); // cancels the tool
+    EXPECT_EQ(infoBarText, "");
+    addInfoBarLine("Next.");
+    EXPECT_EQ(map->txtInfoBar->toPlainText(), "Next.\n") << "the cancelled instructions are gone too";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "turns/day_change.h"
 
+#include "ai/memory.h"
 #include "combat/invisibility.h"
 #include "display/map_display.h"
 #include "model/money.h"
@@ -118,6 +119,11 @@ void BeginNextDayP()
          }},
         {"BeginNextDayP", [] { gintSightingChance = static_cast<int16_t>(std::floor(Rnd() * 61 + 20)); }},
         {"BeginNextDayP", [] { deskDisplay().setLabel("lblPlayer2Funds", "Opp's Funds = $" + amount(opponentAccount())); }},
+        {"BeginNextDayP",
+         [] {
+             if (gbytGameType == GameType::OnePlayer)
+                 AiNukeSubPayloadGenerateArrayP();
+         }},
         {"BeginNextDayP",
          [] {
              glngPlayer1BankAccount = std::max(glngPlayer1BankAccount, kAccountFloor);

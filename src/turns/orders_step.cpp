@@ -30,20 +30,24 @@ constexpr std::array<StepKey, 8> kStepKeys{{
 
 } // namespace
 
-bool stepOrder(uint8_t keyCode)
+std::optional<MapPixel> stepClickPixel(uint8_t keyCode)
 {
     for (const StepKey& step : kStepKeys) {
         if (keyCode != step.key && keyCode != step.keypad)
             continue;
-        // A map square has no image to step from.
         const int16_t image = GetICIF(gCPI);
         if (image < 1)
-            return true;
+            return std::nullopt;
         const SpriteImage& from = spriteImage(image);
         const float tile = gbytTileSize;
-        frmMap_picScrollMap_MouseDown(1, 0, static_cast<float>(from.left) + tile / 2 + static_cast<float>(step.dx) * tile,
-                                      static_cast<float>(from.top) + tile / 2 + static_cast<float>(step.dy) * tile);
-        return true;
+        return MapPixel{static_cast<float>(from.left) + tile / 2 + static_cast<float>(step.dx) * tile,
+                        static_cast<float>(from.top) + tile / 2 + static_cast<float>(step.dy) * tile};
     }
-    return false;
+    return std::nullopt;
+}
+
+void stepOrder(uint8_t keyCode)
+{
+    if (const std::optional<MapPixel> at = stepClickPixel(keyCode))
+        frmMap_picScrollMap_MouseDown(1, 0, at->x, at->y);
 }

@@ -32,8 +32,11 @@
 #include "turns/turn_state.h"
 
 #include <string>
+#include <utility>
 
 namespace {
+
+std::function<void()> gAutosaveAction;
 
 bool isNetworkGame() { return gbytGameType == GameType::Network; }
 
@@ -58,7 +61,11 @@ void autosave()
     guardP("PlayGameP", [] {
         if (!gbolIsAutoSaveOn)
             return;
-        if (!turnDisplay().everyThirdTurnChecked() || gintDayNumber % 3 == 0)
+        if (turnDisplay().everyThirdTurnChecked() && gintDayNumber % 3 != 0)
+            return;
+        if (gAutosaveAction)
+            gAutosaveAction();
+        else
             SaveGameP();
     });
     gbolIsAutoSaving = false;
@@ -108,6 +115,8 @@ void computerTurn()
 }
 
 } // namespace
+
+void setAutosaveAction(std::function<void()> save) { gAutosaveAction = std::move(save); }
 
 void PlayGameP()
 {

@@ -141,11 +141,6 @@ bool findPath(int32_t mover, int32_t target, bool water)
     return found;
 }
 
-bool isLandTerrain(uint8_t type)
-{
-    return (type >= Typ::Clear && type <= Typ::Wasteland) || type == Typ::LandOil;
-}
-
 } // namespace
 
 bool AiFindPathWaterF(int32_t mover, int32_t target)

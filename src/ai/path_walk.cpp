@@ -54,12 +54,12 @@ struct Restart {
     }
 };
 
+} // namespace
+
 bool isLandTerrain(uint8_t type)
 {
     return (type >= Typ::Clear && type <= Typ::Wasteland) || type == Typ::LandOil;
 }
-
-} // namespace
 
 bool isWalkable(int32_t square, uint8_t moverOwner, WalkTerrain terrain)
 {

@@ -36,6 +36,9 @@ WalkEnd walkTowardTarget(int32_t start, int32_t target, uint8_t moverOwner, Walk
 // neighbourhood is reached.
 std::vector<int32_t> traceBackFoundPath(int32_t moverSquare);
 
+// Clear, Forest, Mountain, Wasteland or Land Oil: the terrain land units walk on.
+bool isLandTerrain(uint8_t type);
+
 // Whether square may be entered under the terrain rule.
 bool isWalkable(int32_t square, uint8_t moverOwner, WalkTerrain terrain);
 

@@ -1,5 +1,6 @@
 #include "ai/random_squares.h"
 
+#include "ai/path_walk.h"
 #include "ai/quick_paths.h"
 #include "model/geometry.h"
 #include "model/pieces.h"
@@ -10,11 +11,6 @@
 #include <vector>
 
 namespace {
-
-bool isLandTerrain(uint8_t type)
-{
-    return (type >= Typ::Clear && type <= Typ::Wasteland) || type == Typ::LandOil;
-}
 
 // The empty squares of the terrain on the ring at the radius, in search order.
 std::vector<int32_t> ringSquares(int32_t unit, int16_t radius, const std::function<bool(uint8_t)>& terrain)

@@ -3,6 +3,8 @@
 #include "combat/spy.h"
 #include "combat/combat_receivers.h"
 #include "combat/cruise_missile.h"
+#include "combat/bomber_strike.h"
+#include "combat/mines.h"
 #include "display/map_display.h"
 #include "display/sprite_images.h"
 #include "model/buying.h"
@@ -193,6 +195,8 @@ void DataInP(const std::string& text)
         else if (code == "65") receiveTheft(fields);
         else if (code == "38") receiveCruiseMissileCity(fields);
         else if (code == "42") receiveCruiseMissileUnit(fields);
+        else if (code == "31") receiveCityBombed(fields);
+        else if (code == "41") receiveMineBlast(fields);
         else throw BadMessage("Message code not handled: " + printable(code));
     });
 }

@@ -79,8 +79,9 @@ void DoFighterBomberAttackCityP()
         showBombedCity(victimName, city);
     });
     guardP(name, [&] {
-        // A computer bomber whose target holds nothing more gives up the hunt.
-        if (!isComputersPiece(bomber))
+        // A computer bomber whose target holds nothing more gives up the hunt
+        // (one the city shot down has nothing left to give up).
+        if (!isComputersPiece(bomber) || !piece(bomber).Alv)
             return;
         PieceInfo& b = piece(bomber);
         if (AiIndexOfMostExpensiveUnitHereF(b.Hnt) < firstUnitIndex()) {

@@ -3,6 +3,7 @@
 #include "display/form_widgets.h"
 #include "display/layout_twips.h"
 #include "display/map_display.h"
+#include "display/map_clicks.h"
 #include "display/map_view.h"
 #include "display/picture_box.h"
 #include "setup/game_state.h"
@@ -82,6 +83,9 @@ void FrmMap::buildMapView()
     connect(vsbMap, &QScrollBar::valueChanged, this, [this] { vsbMap_Change(); });
     picScrollMap->onPaint = [this] { picScrollMap_Paint(); };
     picScrollMap->onMouseMove = [this](int16_t b, int16_t s, float x, float y) { picScrollMap_MouseMove(b, s, x, y); };
+    picScrollMap->onMouseDown = [this](int16_t b, int16_t s, float x, float y) {
+        picScrollMapPressed(*picScrollMap, b, s, x, y);
+    };
 
     cmdQ1 = makeNamed<QPushButton>(formArea, "cmdQ1", QStringLiteral("?"));
     cmdQ1->setFont(formFont("MS Sans Serif", 9.75, true));

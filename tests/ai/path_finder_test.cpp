@@ -9,6 +9,8 @@
 #include "setup/game_state.h"
 #include "support/world.h"
 
+#include <QGuiApplication>
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -320,4 +322,20 @@ TEST_F(PathFinderTest, NoDestinationMeansNoPathAndNoChange)
     EXPECT_FALSE(AiFindPathWaterQuicklyF(tank, 0));
     EXPECT_EQ(piece(tank).Ord, Ord::Destination);
     EXPECT_TRUE(logged().empty());
+}
+
+// The busy pointer shows only while a search runs.
+TEST_F(PathFinderTest, PointerIsBackToDefaultAfterEverySearch)
+{
+    const int32_t tank = world.unit(Typ::LiteTank, Own::Red, 5, 5);
+    world.start();
+    gCPI = tank;
+    EXPECT_TRUE(AiFindPathLandF(tank, sq(5, 12)));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    for (int16_t r = 1; r <= 30; ++r)
+        piece(sq(r, 8)).Typ = Typ::Water;
+    piece(tank).PathStr.clear();
+    EXPECT_FALSE(AiFindPathLandF(tank, sq(5, 12)));
+    EXPECT_FALSE(AiFindPathLandQuicklyF(tank, sq(5, 12)));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

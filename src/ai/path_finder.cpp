@@ -35,7 +35,7 @@ int32_t cachedSquare(const std::string& path, size_t group)
             return 0;
         value = value * 10 + (ch - '0');
     }
-    return value >= 1 && value <= glngNumOfSquares ? value : 0;
+    return isMapSquare(value) ? value : 0;
 }
 
 void setNextSquare(int32_t square)
@@ -99,12 +99,14 @@ bool findPath(int32_t mover, int32_t target, bool water)
         if (humanInOnePlayer || !isOnePlayer()) {
             SoundPlayP(kErrorSound);
             PauseP(0.25f);
-            m.Ord = Ord::None;
-            if (water && m.Mis == Mis::RemoveDarkness)
-                m.Mis = Mis::None;
-            m.PathStr.clear();
+            // Events ran in the pause: read the record afresh.
+            PieceInfo& stopped = piece(mover);
+            stopped.Ord = Ord::None;
+            if (water && stopped.Mis == Mis::RemoveDarkness)
+                stopped.Mis = Mis::None;
+            stopped.PathStr.clear();
             if (humanInOnePlayer)
-                m.Des = m.Loc;
+                stopped.Des = stopped.Loc;
         }
         return false;
     }

@@ -28,30 +28,63 @@ bool sameName(const std::string& a, const std::string& b)
            });
 }
 
-struct IniText {
-    std::vector<std::string> lines;
-    std::string lineEnd = "\n";
+// A line's text and the line end it had in the file ("" for a last line
+// without one): a write changes one line and leaves the others byte for byte.
+struct IniLine {
+    std::string text;
+    std::string end;
 };
 
-IniText load(const fs::path& file)
+struct IniText {
+    std::vector<IniLine> lines;
+    std::string lineEnd = "\n"; // for new lines: the file's first line end
+};
+
+// CR LF, LF and a lone CR all end a line, as editors on every system write
+// them; a file read as one long line would lose every key after its first.
+IniText split(const std::string& text)
 {
     IniText ini;
+    bool lineEndKnown = false;
+    std::string line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            line += c;
+            continue;
+        }
+        std::string end(1, c);
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            end = "\r\n";
+            ++i;
+        }
+        if (!lineEndKnown) {
+            ini.lineEnd = end;
+            lineEndKnown = true;
+        }
+        ini.lines.push_back({std::move(line), std::move(end)});
+        line.clear();
+    }
+    if (!line.empty())
+        ini.lines.push_back({std::move(line), std::string()});
+    return ini;
+}
+
+// The file's lines; empty for a missing file, nothing at all for a file that
+// exists but cannot be read (writing over it would lose what it holds).
+std::optional<IniText> load(const fs::path& file)
+{
+    std::error_code ec;
+    if (!fs::exists(file, ec))
+        return IniText{};
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        return ini;
+        return std::nullopt;
     std::stringstream buffer;
     buffer << in.rdbuf();
-    const std::string text = buffer.str();
-    if (text.find("\r\n") != std::string::npos)
-        ini.lineEnd = "\r\n";
-    std::string line;
-    std::istringstream lines(text);
-    while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        ini.lines.push_back(line);
-    }
-    return ini;
+    if (in.bad())
+        return std::nullopt;
+    return split(buffer.str());
 }
 
 // The section name when the line is a "[section]" head.
@@ -78,9 +111,20 @@ std::optional<std::string> keyOf(const std::string& line)
     return trimmed(t.substr(0, eq));
 }
 
-bool validName(const std::string& name)
+bool hasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+
+// A section the reader can find again: its head line gives back exactly this
+// name.
+bool validSection(const std::string& name)
 {
-    return !trimmed(name).empty() && name.find_first_of("\r\n=]") == std::string::npos;
+    return !name.empty() && trimmed(name) == name && !hasLineBreak(name) && name.find_first_of("=]") == std::string::npos;
+}
+
+// A key the reader can find again: its line is neither a comment nor a
+// section head, and splits at the "=" after the whole key.
+bool validKey(const std::string& key)
+{
+    return validSection(key) && key.front() != ';' && key.front() != '[';
 }
 
 // Written beside the file and renamed over it, so a failed write never
@@ -98,8 +142,8 @@ bool save(const fs::path& file, const IniText& ini)
         if (!out)
             return false;
         fs::permissions(temp, perms, ec);
-        for (const std::string& line : ini.lines)
-            out << line << ini.lineEnd;
+        for (const IniLine& line : ini.lines)
+            out << line.text << line.end;
         out.flush();
         if (!out) {
             fs::remove(temp, ec);
@@ -120,15 +164,18 @@ fs::path settingsPath() { return programFolder() / "Torvane.ini"; }
 
 std::optional<std::string> iniRead(const fs::path& file, const std::string& section, const std::string& key)
 {
+    const std::optional<IniText> ini = load(file);
+    if (!ini)
+        return std::nullopt;
     bool inSection = false;
-    for (const std::string& line : load(file).lines) {
-        if (const auto head = sectionHead(line)) {
+    for (const IniLine& line : ini->lines) {
+        if (const auto head = sectionHead(line.text)) {
             inSection = sameName(*head, section);
             continue;
         }
         if (inSection) {
-            if (const auto k = keyOf(line); k && sameName(*k, key))
-                return trimmed(line.substr(line.find('=') + 1));
+            if (const auto k = keyOf(line.text); k && sameName(*k, key))
+                return trimmed(line.text.substr(line.text.find('=') + 1));
         }
     }
     return std::nullopt;
@@ -136,16 +183,25 @@ std::optional<std::string> iniRead(const fs::path& file, const std::string& sect
 
 bool iniWrite(const fs::path& file, const std::string& section, const std::string& key, const std::string& value)
 {
-    if (!validName(section) || !validName(key) || value.find_first_of("\r\n") != std::string::npos)
+    if (!validSection(section) || !validKey(key) || hasLineBreak(value))
         return false;
-    IniText ini = load(file);
+    std::optional<IniText> loaded = load(file);
+    if (!loaded)
+        return false;
+    IniText& ini = *loaded;
     const std::string entry = key + "=" + value;
+    // A line put after the file's last line first gives that line its end.
+    const auto insertAt = [&ini](size_t at, std::string text) {
+        if (at > 0 && ini.lines[at - 1].end.empty())
+            ini.lines[at - 1].end = ini.lineEnd;
+        ini.lines.insert(ini.lines.begin() + static_cast<std::ptrdiff_t>(at), IniLine{std::move(text), ini.lineEnd});
+    };
 
     bool inSection = false;
-    bool done = false;
     std::ptrdiff_t sectionEnd = -1; // where a missing key goes: after the section's last entry
-    for (std::size_t i = 0; i < ini.lines.size() && !done; ++i) {
-        if (const auto head = sectionHead(ini.lines[i])) {
+    for (size_t i = 0; i < ini.lines.size(); ++i) {
+        const std::string& text = ini.lines[i].text;
+        if (const auto head = sectionHead(text)) {
             inSection = sameName(*head, section);
             if (inSection)
                 sectionEnd = static_cast<std::ptrdiff_t>(i) + 1;
@@ -153,21 +209,20 @@ bool iniWrite(const fs::path& file, const std::string& section, const std::strin
         }
         if (!inSection)
             continue;
-        if (const auto k = keyOf(ini.lines[i]); k && sameName(*k, key)) {
-            ini.lines[i] = entry;
-            done = true;
-        } else if (!trimmed(ini.lines[i]).empty()) {
-            sectionEnd = static_cast<std::ptrdiff_t>(i) + 1;
+        if (const auto k = keyOf(text); k && sameName(*k, key)) {
+            ini.lines[i].text = entry;
+            return save(file, ini);
         }
+        if (!trimmed(text).empty())
+            sectionEnd = static_cast<std::ptrdiff_t>(i) + 1;
     }
-    if (!done && sectionEnd >= 0) {
-        ini.lines.insert(ini.lines.begin() + sectionEnd, entry);
-    } else if (!done) {
-        if (!ini.lines.empty() && !trimmed(ini.lines.back()).empty())
-            ini.lines.emplace_back();
-        ini.lines.push_back("[" + section + "]");
-        ini.lines.push_back(entry);
+    if (sectionEnd >= 0) {
+        insertAt(static_cast<size_t>(sectionEnd), entry);
+    } else {
+        if (!ini.lines.empty() && !trimmed(ini.lines.back().text).empty())
+            insertAt(ini.lines.size(), std::string());
+        insertAt(ini.lines.size(), "[" + section + "]");
+        insertAt(ini.lines.size(), entry);
     }
-
     return save(file, ini);
 }

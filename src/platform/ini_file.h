@@ -18,9 +18,12 @@ std::optional<std::string> iniRead(const std::filesystem::path& file, const std:
                                    const std::string& key);
 
 // Sets key in section to value: replaces the key's line, or adds it at the end
-// of its section, or adds the section at the end of the file. A new file is
-// readable by its owner only, as it may hold the database password.
-// False when the file cannot be written. Section and key must not hold line
-// breaks, "=" or "]"; value no line break (they would break the file's lines).
+// of its section, or adds the section at the end of the file; every other
+// line stays byte for byte, line ends included (CR LF, LF or CR, read alike).
+// A new file is readable by its owner only, as it may hold the database
+// password. False, with the file untouched, when it cannot be read or
+// written, or for a name iniRead could not find again: empty or with blanks
+// around it, a line break, "=" or "]" in it, or a key starting with ";" or
+// "["; and for a value with a line break.
 bool iniWrite(const std::filesystem::path& file, const std::string& section, const std::string& key,
               const std::string& value);

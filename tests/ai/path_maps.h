@@ -19,7 +19,8 @@ struct PathMap {
 // true, else a ship) on a square of its kind and a target square.
 PathMap randomPathMap(World& w, std::mt19937& rng, int16_t n, double landShare, bool land, bool adjacentTarget);
 
-// A maze of Clear corridors in Water (or Water corridors in land): cells at
-// odd rows and columns joined by a seeded depth-first carve. Returns the top
-// left cell's square; the mover goes there and the target to the far corner.
+// A maze of Clear corridors in Water (land true; Water corridors in Clear
+// otherwise): cells at even rows and columns joined by a seeded depth-first
+// carve. A computer mover stands in the top left cell, the target is the
+// bottom right cell.
 PathMap mazePathMap(World& w, std::mt19937& rng, int16_t n, bool land);

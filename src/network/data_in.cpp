@@ -5,6 +5,7 @@
 #include "combat/cruise_missile.h"
 #include "combat/bomber_strike.h"
 #include "combat/mines.h"
+#include "combat/patriot.h"
 #include "display/map_display.h"
 #include "display/sprite_images.h"
 #include "model/buying.h"
@@ -197,6 +198,7 @@ void DataInP(const std::string& text)
         else if (code == "42") receiveCruiseMissileUnit(fields);
         else if (code == "31") receiveCityBombed(fields);
         else if (code == "41") receiveMineBlast(fields);
+        else if (code == "39") receivePatriotKill(fields);
         else throw BadMessage("Message code not handled: " + printable(code));
     });
 }

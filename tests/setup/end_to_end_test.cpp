@@ -6,6 +6,7 @@
 #include "model/pieces.h"
 #include "setup/preferences.h"
 #include "setup/start_fixture.h"
+#include "support/scripted_prompts.h"
 #include "turns/turn_state.h"
 
 #include <QAction>
@@ -79,7 +80,10 @@ TEST_F(EndToEnd, BeginOpensTheMainWindowOnANewWorldReadyForTheFirstTurn)
     EXPECT_EQ(gbytSharedTimerMode, SharedTimerMode::StartGame);
     EXPECT_TRUE(f.tmrCapital[1]->isActive());
 
-    // The first tick hands over to the game loop and the timer stops.
+    // The first tick hands over to the game loop and the timer stops; the
+    // game loop greets the player's first turn in the information window.
+    ScriptedPrompts firstTurn;
+    firstTurn.expectModal("frmMessage", [](QDialog&) { return 0; });
     f.tmrShared_Timer();
     EXPECT_FALSE(f.tmrShared->isActive());
     EXPECT_EQ(errorLog(), "");

@@ -4,10 +4,17 @@
 // strike ends a unit's move and nothing else waits for orders; it is
 // answered "not yet" every time, so the turn goes on.
 
+#include "display/sound_switches.h"
+#include "display/sounds.h"
+#include "display/sounds_player.h"
 #include "platform/prompts.h"
 #include "support/scripted_prompts.h"
 
 #include <QDialog>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 class TurnGoesOn final : public Prompts {
 public:
@@ -31,4 +38,22 @@ public:
     }
 
     ScriptedPrompts script;
+};
+
+// The sounds asked for, by number, with every sound switched on.
+class RecordedSounds final : public SoundPlayer {
+public:
+    RecordedSounds()
+    {
+        gbolSoundOn = true;
+        setSoundPlayer(this);
+    }
+    ~RecordedSounds() override { setSoundPlayer(nullptr); }
+    void play(const std::string& file, bool) override { files.push_back(file); }
+    void stop() override {}
+    long count(int16_t number) const
+    {
+        return std::count(files.begin(), files.end(), "Sounds/" + soundFileName(number));
+    }
+    std::vector<std::string> files;
 };

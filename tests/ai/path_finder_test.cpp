@@ -46,11 +46,15 @@ std::ostream& operator<<(std::ostream& os, const Answer& a)
 
 // Runs the game's finder and the plain one on the same world, from the same
 // starting records, and returns both answers.
-std::pair<Answer, Answer> bothFinders(bool land, int32_t mover, int32_t target)
+std::pair<Answer, Answer> bothFinders(bool land, int32_t mover, int32_t target, FakeClock* clock = nullptr)
 {
     const std::vector<PieceInfo> before = Gpiece;
+    if (clock)
+        clock->ms = 1000;
     const Answer fast = land ? ask(AiFindPathLandF, mover, target) : ask(AiFindPathWaterF, mover, target);
     Gpiece = before;
+    if (clock)
+        clock->ms = 1000;
     const Answer plain = land ? ask(literal::AiFindPathLandF, mover, target) : ask(literal::AiFindPathWaterF, mover, target);
     return {fast, plain};
 }
@@ -103,6 +107,31 @@ TEST(PathFinderDifferential, SameAnswersAsThePlainWalk)
     EXPECT_GT(found, 50);
     EXPECT_GT(notFound, 50);
     EXPECT_GT(adjacent, 20);
+}
+
+// With a clock that moves on at every reading, both walks give up in the
+// same step: they read it at the same moments.
+TEST(PathFinderDifferential, SameAnswersWhenTheClockRunsOut)
+{
+    FakeClock clock;
+    std::mt19937 rng(777);
+    int outOfTime = 0;
+    for (int i = 0; i < 60; ++i) {
+        const bool land = i % 2 == 0;
+        World w(40, 40);
+        const PathMap map = randomPathMap(w, rng, 40, land ? 0.7 : 0.3, land, false);
+        if (map.mover == 0)
+            continue;
+        w.start();
+        clock.stepPerRead = 100 + 40 * (i % 10);
+        const auto [fast, plain] = bothFinders(land, map.mover, map.target, &clock);
+        ASSERT_EQ(fast, plain) << "map " << i;
+        clock.stepPerRead = 0;
+        piece(map.mover).PathStr.clear();
+        const auto [unhurried, ignored] = bothFinders(land, map.mover, map.target, &clock);
+        outOfTime += unhurried.found && !fast.found;
+    }
+    EXPECT_GT(outOfTime, 5) << "some searches ran out of time";
 }
 
 class PathFinderTest : public ::testing::Test {

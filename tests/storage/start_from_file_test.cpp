@@ -1,0 +1,197 @@
+// A one-player game started from a saved game or from a map: after the
+// reader, the initialize and build steps put the world on the screen. A
+// resumed game shows what the player saw; a map starts dark with only this
+// side's pieces lit.
+
+#include "storage/storage_fixture.h"
+
+#include "display/sprite_images.h"
+#include "model/money.h"
+#include "model/pieces.h"
+#include "setup/city_names.h"
+#include "setup/frm_game_setup.h"
+#include "setup/initialize.h"
+#include "setup/setup_outputs.h"
+#include "setup/start_steps.h"
+#include "setup/start_variants.h"
+#include "storage/file_bytes.h"
+#include "storage/file_starts.h"
+#include "storage/world_records.h"
+#include "support/world.h"
+#include "turns/turn_state.h"
+
+#include <QFileDialog>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RecordedDesk final : public DeskDisplay {
+public:
+    RecordedDesk() { setDeskDisplay(this); }
+    ~RecordedDesk() override { setDeskDisplay(nullptr); }
+    void setLabel(const std::string& control, const std::string& text) override { labels[control] = text; }
+    std::map<std::string, std::string> labels;
+};
+
+bool shown(int32_t index)
+{
+    const SpriteImage& i = spriteImage(GetICIF(index));
+    return i.loaded && i.visible;
+}
+
+class StartFromFile : public StorageFixture {
+protected:
+    RecordedDesk desk;
+
+    // The game saved, then the program as it starts anew: no images yet.
+    void resumeHandBuiltGame()
+    {
+        handBuiltGame();
+        autosave();
+        imgPiece.assign(1, SpriteImage{});
+        readSavedGame(savedGames() / "Autosave.tvg");
+        ResumeGame1PlayerInitializeP();
+        ResumeGame1PlayerBuildMapP();
+    }
+
+    // The map maker's file of the world as it stands: both views dark.
+    static std::string mapFileOfTheWorld(const char* author)
+    {
+        ByteWriter out;
+        out.byte(5);
+        out.byte(2);
+        out.byte(3);
+        out.int16(200);
+        out.int16(200);
+        out.int16(gintMapColumns);
+        out.int16(gintMapRows);
+        out.int32(glngTotNumOfPieces);
+        out.byte(gbytTotNumOfCities);
+        out.int32(3000);
+        out.int32(3500);
+        out.int32(glngGreenCapital);
+        out.int32(glngRedCapital);
+        out.byte(2);
+        out.fixedText(author);
+        for (int32_t i = 1; i <= int32_t{gintMapColumns} * gintMapRows; ++i) {
+            PieceInfo s = piece(i);
+            s.Mis = s.Ord = View::Unexplored;
+            writeSquareRecord(out, s);
+        }
+        for (int32_t i = glngFirstCityIndex; i <= glngTotNumOfPieces; ++i)
+            writePieceRecord(out, piece(i));
+        for (int32_t i = glngFirstCityIndex + gbytTotNumOfCities; i <= glngTotNumOfPieces; ++i)
+            out.countedText(piece(i).Cry);
+        for (size_t k = 1; k <= gbytTotNumOfCities; ++k)
+            out.countedText(gstrCityNames.at(k));
+        return out.bytes();
+    }
+
+    void readMap(const fs::path& file)
+    {
+        if (!frmGameSetup())
+            openSetupScreen();
+        frmGameSetup()->cdbSetup->selectFile(QString::fromStdString(file.string()));
+        ReadMapFileP();
+    }
+
+    // The hand-built world as a map, read back into a fresh program.
+    void startOnMap(bool worldVisible)
+    {
+        handBuiltGame();
+        for (int32_t c = 1; c <= gintMapColumns; ++c)
+            piece(c).Typ = Typ::Border;
+        const fs::path file = programFolder() / "Maps" / "island.tvm";
+        writeFile(file, mapFileOfTheWorld("Mapper"));
+        Gpiece.clear();
+        imgPiece.assign(1, SpriteImage{});
+        gintDayNumber = 9;
+        gbytWhosTurn = 3;
+        readMap(file);
+        gbolIsAllTerrainVisible = worldVisible;
+        NewGame1PlayerFromMapInitializeP();
+        NewGame1PlayerFromMapBuildMapP();
+    }
+};
+
+TEST_F(StartFromFile, AResumedGameShowsWhatThePlayerSaw)
+{
+    resumeHandBuiltGame();
+    EXPECT_EQ(desk.labels["lblDay"], "Day Number = 4");
+    EXPECT_EQ(desk.labels["lblBankAccount"], "Funds = $2750");
+    EXPECT_EQ(desk.labels["lblPlayer1Income"], "Ada's Income");
+    EXPECT_EQ(desk.labels["lblPlayer2Income"], "Computer's Income");
+
+    EXPECT_TRUE(shown(green));
+    EXPECT_TRUE(shown(bombed));
+    EXPECT_TRUE(shown(transport));
+    EXPECT_TRUE(shown(mine));
+    EXPECT_TRUE(shown(red));     // seen when saved
+    EXPECT_TRUE(shown(redTank)); // seen when saved
+    EXPECT_FALSE(shown(redSub)); // hidden when saved
+    EXPECT_FALSE(shown(neutral)); // on a square not yet explored
+    EXPECT_FALSE(shown(rider1)); // aboard the Transport
+    EXPECT_FALSE(shown(rider2));
+    const size_t deadImage = size_t(GetICIF(deadSlot));
+    EXPECT_TRUE(deadImage >= imgPiece.size() || !imgPiece[deadImage].loaded);
+    // Each image stands on its piece's square with its picture.
+    const SpriteImage& t = spriteImage(GetICIF(transport));
+    EXPECT_EQ(t.left, 5 * 32);
+    EXPECT_EQ(t.top, 28 * 32);
+    EXPECT_EQ(t.picture, Typ::Transport);
+    EXPECT_EQ(t.owner, Own::Green);
+    EXPECT_GT(t.zOrder, spriteImage(GetICIF(rider1)).zOrder);
+}
+
+TEST_F(StartFromFile, AMapStartsDarkWithOnlyThisSidesPiecesLit)
+{
+    startOnMap(false);
+    EXPECT_EQ(gintDayNumber, 1);
+    EXPECT_EQ(gbytWhosTurn, 1);
+    EXPECT_EQ(gbytGameType, GameType::OnePlayer);
+    EXPECT_EQ(gstrMapAuthor, "Mapper");
+    EXPECT_EQ(glngPlayer1BankAccount, 3000);
+    EXPECT_TRUE(gbolSightingSoundOn);
+
+    for (int32_t own : {green, bombed, transport, mine})
+        EXPECT_TRUE(shown(own)) << own;
+    for (int32_t other : {red, redSub, neutral, rider1, rider2})
+        EXPECT_FALSE(shown(other)) << other;
+    // Squares next to own pieces are lit; two around the capital; the
+    // border ring counts as explored; the rest is dark.
+    auto view = [](int16_t r, int16_t c) { return piece((r - 1) * int32_t{gintMapColumns} + c).Mis; };
+    EXPECT_EQ(view(5, 5), View::Explored);   // two from the capital at (3, 3)
+    EXPECT_EQ(view(6, 7), View::Explored);   // next to the Mine at (6, 6)
+    EXPECT_EQ(view(1, 15), View::Explored);  // the border
+    EXPECT_EQ(view(20, 20), View::Unexplored);
+    EXPECT_EQ(view(15, 15), View::Unexplored);
+}
+
+TEST_F(StartFromFile, AMapWithTheWorldVisibleShowsEveryCity)
+{
+    startOnMap(true);
+    for (int32_t city : {green, red, bombed, neutral})
+        EXPECT_TRUE(shown(city)) << city;
+    EXPECT_FALSE(shown(redTank));
+    EXPECT_FALSE(shown(redSub));
+    EXPECT_EQ(piece(450).Mis, View::Explored);
+}
+
+TEST_F(StartFromFile, AMapAgainstAHumanIsANetworkGame)
+{
+    handBuiltGame();
+    const fs::path file = programFolder() / "Maps" / "duel.tvm";
+    writeFile(file, mapFileOfTheWorld("Mapper"));
+    openSetupScreen();
+    frmGameSetup()->optOpponent[2]->setChecked(true);
+    readMap(file);
+    EXPECT_EQ(gbytGameType, GameType::Network);
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+// The whole road of a destination in the main window, offscreen: D, a press
+// on the map six squares away, and the unit walks there over three turns with
+// the view following it; then Buy and a press on the own capital buy a unit.
+
+#include "turns/map_click.h"
+
+#include "display/frm_map.h"
+#include "display/map_view.h"
+#include "display/sprite_images.h"
+#include "model/buying.h"
+#include "model/geometry.h"
+#include "model/pieces.h"
+#include "setup/hit_numbers.h"
+#include "storage/game_register_state.h"
+#include "support/map_window.h"
+#include "turn_driver_fixture.h"
+#include "turns/human_turn.h"
+#include "turns/order_dispatcher.h"
+#include "turns/turn_driver.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class MapClickEndToEnd : public TurnTest {
+protected:
+    MapClickEndToEnd()
+    {
+        StartingAnyGameGetHitNumbersP();
+        setAutosaveAction([] {});
+        gbolIsAutoSaveOn = false;
+        glngGameId = 1;
+    }
+    ~MapClickEndToEnd() override
+    {
+        map.reset();
+        setAutosaveAction({});
+        gbolIsAutoSaveOn = true;
+        glngGameId = 0;
+    }
+
+    // A left press of the mouse on the map picture, at the centre of the square.
+    void pressOn(int16_t row, int16_t column)
+    {
+        const QPointF at((column - 1) * 32 + 16, (row - 1) * 32 + 16);
+        QMouseEvent press(QEvent::MouseButtonPress, at, map->picScrollMap->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(map->picScrollMap, &press);
+    }
+
+    // Each end-turn prompt: where the unit stands and where the view is.
+    struct Seen {
+        int32_t unitColumn;
+        int firstVisibleColumn;
+    };
+    void answerPrompt(const char* button, int32_t unit)
+    {
+        prompts.expectModal("frmEndTurn", [this, button, unit](QDialog& form) {
+            seen.push_back({GetColF(unit), map->hsbMap->value() + 1});
+            if (auto* b = form.findChild<QPushButton*>(button))
+                b->click();
+            return 0;
+        });
+    }
+
+    std::unique_ptr<FrmMap> map;
+    std::vector<Seen> seen;
+};
+
+TEST_F(MapClickEndToEnd, DestinationSixAwayIsReachedOverTurnsWithTheViewFollowing)
+{
+    World w = twoCapitalsWorld();
+    const int32_t infantry = w.unit(Typ::Infantry, Own::Green, 15, 10);
+    piece(infantry).Spd = 2;
+    w.start();
+    map = mainWindowOverElevenSquares();
+    glngTurnWalkIndex = glngFirstCityIndex + gbytTotNumOfCities - 1;
+
+    HumanTurnP();
+    ASSERT_EQ(gCPI, infantry) << "the walk presents the Infantry";
+    GlobalMenusP(68, 0); // D
+    ASSERT_TRUE(gbolIsDestinationPick);
+    answerPrompt("cmdEndTurn", infantry);
+    answerPrompt("cmdEndTurn", infantry);
+    answerPrompt("cmdBuyUnits", infantry);
+
+    pressOn(15, 16);
+
+    EXPECT_TRUE(prompts.allAnswered());
+    EXPECT_EQ(piece(infantry).Loc, squareAt(15, 16));
+    EXPECT_EQ(piece(infantry).Ord, Ord::None) << "arrived";
+    EXPECT_EQ(gintDayNumber, 3);
+    ASSERT_EQ(seen.size(), 3u);
+    for (size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].unitColumn, 12 + 2 * static_cast<int32_t>(i));
+        // The view keeps the unit in its 11 columns and moves along with it.
+        EXPECT_GE(seen[i].unitColumn, seen[i].firstVisibleColumn);
+        EXPECT_LE(seen[i].unitColumn, seen[i].firstVisibleColumn + 10);
+        if (i > 0)
+            EXPECT_GT(seen[i].firstVisibleColumn, seen[i - 1].firstVisibleColumn);
+    }
+
+    // Buy, then a press on the own capital's picture.
+    glngPlayer1BankAccount = 5000;
+    selectBuyType(Typ::Infantry);
+    map->cmdBuy->click();
+    ASSERT_TRUE(gbolBuyArmed);
+    const int32_t before = glngLastUsedIndex;
+    pressOn(3, 3);
+    EXPECT_FALSE(gbolBuyArmed);
+    ASSERT_NE(glngLastUsedIndex, before);
+    EXPECT_EQ(piece(glngLastUsedIndex).Typ, Typ::Infantry);
+    EXPECT_EQ(piece(glngLastUsedIndex).Loc, piece(glngGreenCapital).Loc);
+    EXPECT_EQ(glngPlayer1BankAccount, 5000 - buyRow(Typ::Infantry).price);
+}
+
+} // namespace

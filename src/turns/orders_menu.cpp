@@ -14,7 +14,6 @@
 #include "turns/turn_state.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -51,8 +50,8 @@ private:
 
 // Keys that reach the window itself. A key a control did not take travels
 // up to the window too; the control has already passed it on (or, for the
-// chat box, kept it), so the window passes on only keys typed while no
-// control of its own has the focus.
+// chat box, kept it), so the window passes on only keys typed while none of
+// its controls has the focus.
 class WindowKeys final : public QObject {
 public:
     explicit WindowKeys(FrmMap* map) : QObject(map), map_(map) {}
@@ -61,8 +60,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == map_ && event->type() == QEvent::KeyPress) {
-            const QWidget* focus = QApplication::focusWidget();
-            if (!focus || focus == map_ || !map_->isAncestorOf(focus) || focus == map_->formArea) {
+            const QWidget* focus = map_->focusWidget();
+            if (!focus || focus == map_ || focus == map_->formArea) {
                 const auto* key = static_cast<QKeyEvent*>(event);
                 map_->Form_KeyDown(keyCodeOf(*key), shiftStateOf(key->modifiers()));
             }

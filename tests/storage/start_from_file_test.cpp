@@ -60,39 +60,6 @@ protected:
         ResumeGame1PlayerBuildMapP();
     }
 
-    // The map maker's file of the world as it stands: both views dark.
-    static std::string mapFileOfTheWorld(const char* author)
-    {
-        ByteWriter out;
-        out.byte(5);
-        out.byte(2);
-        out.byte(3);
-        out.int16(200);
-        out.int16(200);
-        out.int16(gintMapColumns);
-        out.int16(gintMapRows);
-        out.int32(glngTotNumOfPieces);
-        out.byte(gbytTotNumOfCities);
-        out.int32(3000);
-        out.int32(3500);
-        out.int32(glngGreenCapital);
-        out.int32(glngRedCapital);
-        out.byte(2);
-        out.fixedText(author);
-        for (int32_t i = 1; i <= int32_t{gintMapColumns} * gintMapRows; ++i) {
-            PieceInfo s = piece(i);
-            s.Mis = s.Ord = View::Unexplored;
-            writeSquareRecord(out, s);
-        }
-        for (int32_t i = glngFirstCityIndex; i <= glngTotNumOfPieces; ++i)
-            writePieceRecord(out, piece(i));
-        for (int32_t i = glngFirstCityIndex + gbytTotNumOfCities; i <= glngTotNumOfPieces; ++i)
-            out.countedText(piece(i).Cry);
-        for (size_t k = 1; k <= gbytTotNumOfCities; ++k)
-            out.countedText(gstrCityNames.at(k));
-        return out.bytes();
-    }
-
     void readMap(const fs::path& file)
     {
         if (!frmGameSetup())

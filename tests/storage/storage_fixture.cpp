@@ -9,7 +9,9 @@
 #include "model/statistics.h"
 #include "setup/city_names.h"
 #include "setup/setup_outputs.h"
+#include "storage/file_bytes.h"
 #include "storage/file_starts.h"
+#include "storage/world_records.h"
 #include "storage/game_register_state.h"
 #include "storage/saved_game_state.h"
 #include "support/world.h"
@@ -115,4 +117,36 @@ void StorageFixture::readSavedGame(const fs::path& file)
         openSetupScreen();
     frmGameSetup()->cdbSetup->selectFile(QString::fromStdString(file.string()));
     ReadSavedGameFileP();
+}
+
+std::string StorageFixture::mapFileOfTheWorld(const char* author)
+{
+    ByteWriter out;
+    out.byte(GameType::MapMaker);
+    out.byte(2);
+    out.byte(3);
+    out.int16(200);
+    out.int16(200);
+    out.int16(gintMapColumns);
+    out.int16(gintMapRows);
+    out.int32(glngTotNumOfPieces);
+    out.byte(gbytTotNumOfCities);
+    out.int32(3000);
+    out.int32(3500);
+    out.int32(glngGreenCapital);
+    out.int32(glngRedCapital);
+    out.byte(2);
+    out.fixedText(author);
+    for (int32_t i = 1; i <= int32_t{gintMapColumns} * gintMapRows; ++i) {
+        PieceInfo s = piece(i);
+        s.Mis = s.Ord = View::Unexplored;
+        writeSquareRecord(out, s);
+    }
+    for (int32_t i = glngFirstCityIndex; i <= glngTotNumOfPieces; ++i)
+        writePieceRecord(out, piece(i));
+    for (int32_t i = glngFirstCityIndex + gbytTotNumOfCities; i <= glngTotNumOfPieces; ++i)
+        out.countedText(piece(i).Cry);
+    for (size_t k = 1; k <= gbytTotNumOfCities; ++k)
+        out.countedText(gstrCityNames.at(k));
+    return out.bytes();
 }

@@ -24,6 +24,8 @@ protected:
     static void writeFile(const std::filesystem::path& file, const std::string& bytes);
     // SaveGameP as the turn driver's autosave runs it; the bytes of Autosave.tvg.
     static std::string autosave();
+    // The map maker's file of the world as it stands (both views dark).
+    static std::string mapFileOfTheWorld(const char* author);
     // ReadSavedGameFileP on file, chosen in the setup screen's dialog.
     void readSavedGame(const std::filesystem::path& file);
 

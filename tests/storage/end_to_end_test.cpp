@@ -1,0 +1,234 @@
+// The player's road through saved games, offscreen: a game played for
+// three days, saved and left; the program started again and the game
+// resumed with "Play Svd Game" as it was; a map played with "Play A Map"
+// from darkness.
+
+#include "storage/storage_fixture.h"
+
+#include "display/sprite_images.h"
+#include "model/money.h"
+#include "model/pieces.h"
+#include "platform/prompts.h"
+#include "setup/city_names.h"
+#include "storage/game_register_state.h"
+#include "storage/saved_game_state.h"
+#include "support/world.h"
+#include "turns/end_game.h"
+#include "turns/turn_driver.h"
+#include "turns/turn_state.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The player's answers: every box and form is agreed to, the file dialogs
+// pick the file planned for them (or are cancelled when none is).
+class Player final : public Prompts {
+public:
+    Player() { setPrompts(this); }
+    ~Player() override { setPrompts(nullptr); }
+    int messageBox(const std::string& text, int, const std::string& title) override
+    {
+        boxes.push_back(title + ": " + text);
+        return Mb::Ok;
+    }
+    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string& d) override
+    {
+        return d;
+    }
+    int showModal(QDialog& form) override
+    {
+        auto* dialog = qobject_cast<QFileDialog*>(&form);
+        if (!dialog)
+            return 0;
+        if (file.empty())
+            return QDialog::Rejected;
+        dialog->selectFile(QString::fromStdString(file.string()));
+        return QDialog::Accepted;
+    }
+    fs::path file;
+    std::vector<std::string> boxes;
+};
+
+struct Seen {
+    std::vector<PieceInfo> pieces;
+    std::set<int32_t> visible;
+    int32_t funds1 = 0, funds2 = 0;
+    int16_t day = 0;
+    std::vector<std::string> names;
+
+    static Seen now()
+    {
+        Seen s;
+        s.pieces.assign(Gpiece.begin(), Gpiece.begin() + glngTotNumOfPieces + 1);
+        for (PieceInfo& p : s.pieces) {
+            p.PathStr.clear();
+            if (p.Cat == Cat::Square)
+                p.Str = 1, p.Fue = 1, p.PatStr.clear(); // not kept for squares
+        }
+        for (int32_t i = glngFirstCityIndex; i <= glngTotNumOfPieces; ++i) {
+            const size_t k = size_t(GetICIF(i));
+            if (k < imgPiece.size() && imgPiece[k].loaded && imgPiece[k].visible)
+                s.visible.insert(i);
+        }
+        s.funds1 = glngPlayer1BankAccount;
+        s.funds2 = glngPlayer2BankAccount;
+        s.day = gintDayNumber;
+        s.names = gstrCityNames;
+        return s;
+    }
+};
+
+class EndToEndSaves : public StorageFixture {
+protected:
+    Player player;
+
+    void SetUp() override
+    {
+        StorageFixture::SetUp();
+        gbolGameOver = gbolEndGameDone = false;
+    }
+
+    // The program as it starts again: nothing of the last run is left.
+    void restartTheProgram()
+    {
+        closeWindows();
+        Gpiece.clear();
+        imgPiece.assign(1, SpriteImage{});
+        gstrCityNames.clear();
+        gintDayNumber = 0;
+        gbytWhosTurn = 0;
+        glngPlayer1BankAccount = glngPlayer2BankAccount = 0;
+        glngGameId = 0;
+        gbolIntroPlayed = false;
+        gbolGameOver = gbolEndGameDone = false;
+        gstrConnectionString = ConnectionString{};
+    }
+
+    FrmMap& begin(int gameKind)
+    {
+        FrmGameSetup& s = openSetupScreen();
+        s.cboGameType->setCurrentIndex(gameKind);
+        s.txtName->setText("Ada");
+        s.cmdBegin_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!frmMap())
+            throw std::runtime_error("no main window");
+        return *frmMap();
+    }
+
+    // Ends the player's turns until the day has come; the computer plays
+    // between them.
+    static void playUntilDay(int16_t day)
+    {
+        for (int guard = 0; gintDayNumber < day && guard < 20; ++guard)
+            EndTurnP();
+    }
+};
+
+TEST_F(EndToEndSaves, ThreeDaysPlayedSavedAndResumedAreAsTheyWere)
+{
+    FrmMap& first = begin(0);
+    first.tmrShared_Timer();
+    ASSERT_EQ(gintDayNumber, 1);
+    playUntilDay(4);
+    ASSERT_EQ(gintDayNumber, 4);
+    EXPECT_TRUE(fs::exists(savedGames() / "Autosave.tvg"));
+
+    player.file = savedGames() / "three days.tvg";
+    first.mnuSaveGame->trigger();
+    ASSERT_TRUE(fs::exists(player.file));
+    const Seen before = Seen::now();
+    const int32_t gameId = glngGameId;
+    ASSERT_GT(gameId, 0);
+
+    // Quit: the window's unload offers to save again; the player cancels.
+    player.file.clear();
+    first.close();
+    EXPECT_EQ(programEnds, 1);
+
+    restartTheProgram();
+    player.file = savedGames() / "three days.tvg";
+    FrmMap& second = begin(2);
+    EXPECT_TRUE(second.isVisible());
+    const Seen after = Seen::now();
+    EXPECT_EQ(after.day, 4);
+    EXPECT_EQ(after.funds1, before.funds1);
+    EXPECT_EQ(after.funds2, before.funds2);
+    EXPECT_EQ(after.names, before.names);
+    EXPECT_EQ(after.visible, before.visible);
+    ASSERT_EQ(after.pieces.size(), before.pieces.size());
+    for (size_t i = 1; i < before.pieces.size(); ++i)
+        EXPECT_EQ(after.pieces[i], before.pieces[i]) << "piece " << i;
+    EXPECT_EQ(glngGameId, gameId);
+    // The game goes on in its own register row.
+    player.file.clear();
+    second.tmrShared_Timer();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(gintDayNumber, 4);
+}
+
+TEST_F(EndToEndSaves, AutosaveWritesEveryThirdDayWhenThePreferenceSaysSo)
+{
+    FrmMap& f = begin(0);
+    f.mnu3rdTurn->trigger();
+    f.tmrShared_Timer();
+    std::vector<int16_t> savedOn;
+    for (int16_t day = 1; day <= 6; ++day) {
+        fs::remove(savedGames() / "Autosave.tvg");
+        EndTurnP(); // the computer's turn follows, then the day changes
+        if (fs::exists(savedGames() / "Autosave.tvg"))
+            savedOn.push_back(day);
+    }
+    EXPECT_EQ(savedOn, (std::vector<int16_t>{3, 6}));
+
+    f.mnuAutoSaveOff->trigger();
+    fs::remove(savedGames() / "Autosave.tvg");
+    EndTurnP();
+    EXPECT_FALSE(fs::exists(savedGames() / "Autosave.tvg"));
+    f.mnuAutoSaveOn->trigger();
+    EndTurnP();
+    EXPECT_TRUE(fs::exists(savedGames() / "Autosave.tvg"));
+}
+
+TEST_F(EndToEndSaves, PlayAMapStartsFromDarknessWithOnlyOwnPiecesLit)
+{
+    {
+        World w(40, 40);
+        w.land(2, 2, 38, 38);
+        w.city(Own::Green, 5, 5);
+        w.city(Own::Red, 35, 35);
+        w.city(Own::Neutral, 20, 20);
+        w.unit(Typ::Infantry, Own::Green, 8, 8);
+        w.unit(Typ::LiteTank, Own::Red, 30, 30);
+        gstrCityNames = {"", "Greenhaven", "Redmoor", "Ashford"};
+        writeFile(programFolder() / "Maps" / "plain.tvm", mapFileOfTheWorld("Mapper"));
+    }
+    restartTheProgram();
+    player.file = programFolder() / "Maps" / "plain.tvm";
+    FrmMap& f = begin(1);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(gintDayNumber, 1);
+    EXPECT_EQ(gbytWhosTurn, 1);
+    EXPECT_EQ(gbytGameType, GameType::OnePlayer);
+    const Seen seen = Seen::now();
+    EXPECT_EQ(seen.visible, (std::set<int32_t>{1601, 1604}));
+    int lit = 0;
+    for (int32_t i = 1; i <= 1600; ++i)
+        lit += piece(i).Mis == View::Explored;
+    // Two squares around the capital, one around the Infantry; the blocks
+    // share the square (7, 7).
+    EXPECT_EQ(lit, 25 + 9 - 1);
+}
+
+} // namespace

@@ -23,6 +23,7 @@
 #include "network/turn_messages.h"
 #include "platform/guard.h"
 #include "setup/game_state.h"
+#include "storage/register_messages.h"
 
 #include <algorithm>
 
@@ -190,6 +191,7 @@ void DataInP(const std::string& text)
         else if (code == "49") receiveSurrenderAcknowledged(fields);
         else if (code == "50") receivePieceDied(fields);
         else if (code == "54") receiveDarknessRemoved(fields);
+        else if (code == "58") receiveSlaveGameId(fields);
         else if (code == "55") statistic(fields);
         else if (code == "63") allowanceReport(fields);
         else if (code == "64") allowanceRestore(fields);

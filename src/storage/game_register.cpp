@@ -11,6 +11,7 @@
 #include "storage/checksum_strength.h"
 #include "storage/game_connection.h"
 #include "storage/game_register_state.h"
+#include "storage/register_messages.h"
 #include "turns/end_game.h"
 #include "turns/turn_driver.h"
 #include "turns/turn_state.h"
@@ -78,7 +79,7 @@ void DatabaseNewGameP()
             glngGameId = checkedNarrow<int32_t>(id.columnInt(0));
         db.close();
         if (isNetworkSlave()) {
-            std::string text = "58" + std::to_string(glngGameId) + kMessageEnd;
+            std::string text = slaveGameIdMessage(glngGameId);
             DataOutP(text);
         }
     });

@@ -6,6 +6,7 @@
 #include "storage/storage_fixture.h"
 
 #include "model/pieces.h"
+#include "network/two_machines.h"
 #include "reports/scores.h"
 #include "setup/game_state.h"
 #include "setup/setup_outputs.h"
@@ -104,6 +105,29 @@ TEST_F(GameRegister, TheNetworkSlaveNamesItsOwnPlayerAndTellsTheMasterItsId)
     EXPECT_EQ(rows()[0].opponent, "Ada");
     ASSERT_EQ(sent.texts.size(), 1u);
     EXPECT_EQ(sent.texts[0], "581;6~9;");
+}
+
+// Over the link: the master keeps the slave's id; a damaged id changes nothing.
+TEST_F(GameRegister, TheMasterKeepsTheSlavesIdFromItsMessage)
+{
+    handBuiltGame();
+    gbytGameType = GameType::Network;
+    Link link{Machine{}};
+    glngSlaveGameId = 0;
+    gbolIsMaster = false;
+    gbytMyPlayerNumber = 2;
+    DatabaseNewGameP(); // the slave's first pass
+    gbolIsMaster = true;
+    gbytMyPlayerNumber = 1;
+    ASSERT_EQ(link.texts, (std::vector<std::string>{"581;6~9;"}));
+    EXPECT_EQ(glngSlaveGameId, 1);
+
+    const NewLogLines logged;
+    for (const char* bad : {"58", "58x1", "58-4", "5899999999999"}) {
+        DataInP(bad);
+        EXPECT_EQ(glngSlaveGameId, 1) << bad;
+    }
+    EXPECT_EQ(logged().size(), 4u);
 }
 
 TEST_F(GameRegister, EveryLaterPassDatesTheRow)

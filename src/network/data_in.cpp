@@ -6,6 +6,7 @@
 #include "combat/bomber_strike.h"
 #include "combat/mines.h"
 #include "combat/patriot.h"
+#include "combat/nuclear_blast.h"
 #include "display/map_display.h"
 #include "display/sprite_images.h"
 #include "model/buying.h"
@@ -201,6 +202,7 @@ void DataInP(const std::string& text)
         else if (code == "31") receiveCityBombed(fields);
         else if (code == "41") receiveMineBlast(fields);
         else if (code == "39") receivePatriotKill(fields);
+        else if (code == "37") receiveNuclearBlast(fields);
         else throw BadMessage("Message code not handled: " + printable(code));
     });
 }

@@ -61,13 +61,13 @@ public:
     void imageChanged(int16_t image);
 
     // The topmost loaded, visible and enabled sprite image under a point of
-    // the map picture; 0 for none. A seam the turns subsystem's map clicks use.
+    // the map picture; 0 for none: the image a press lands on.
     int16_t imageAt(QPoint mapPixel) const;
 
     // Runs at the start of every paint: the window's repaint step.
     std::function<void()> onPaint;
     MouseHandler onMouseMove;
-    // Seams the turns subsystem connects to its map clicks.
+    // The presses go to the map clicks (display/map_clicks.h).
     MouseHandler onMouseDown, onMouseUp;
 
     // ---- Controls held by the map picture --------------------------------

@@ -48,5 +48,5 @@ int16_t GetMaxNumOfIcsAllowedF(int16_t mapWidth);
 
 // The click handler's part of buying while armed: buys on an own city, else
 // tells the player the click was not on one; either way disarms. Reached from
-// ImagePieceMouseDownP once the turns subsystem completes that handler.
+// ImagePieceMouseDownP for the first map click after Buy.
 void buyAtClickedPiece(int32_t clicked);

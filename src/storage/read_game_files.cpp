@@ -20,6 +20,7 @@
 #include "storage/saved_game_globals.h"
 #include "turns/turn_state.h"
 
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QRadioButton>
@@ -61,14 +62,26 @@ std::string readWhole(const fs::path& file)
     return bytes;
 }
 
-void showReadingLabel(const std::string& text)
-{
-    if (FrmGameSetup* setup = frmGameSetup()) {
+// The label follows every row and unit, but is drawn at most every few
+// frames: drawing it for each of a large map's units would take longer than
+// the reading itself. The first and last texts are always drawn.
+class ReadingLabel {
+public:
+    void show(const std::string& text, bool always)
+    {
+        FrmGameSetup* setup = frmGameSetup();
+        if (!setup || (!always && clock_.isValid() && clock_.elapsed() < kFrameMs))
+            return;
         setup->lblReadingFile->setText(QString::fromStdString(text));
         setup->lblReadingFile->setVisible(true);
         setup->lblReadingFile->repaint();
+        clock_.start();
     }
-}
+
+private:
+    static constexpr qint64 kFrameMs = 40;
+    QElapsedTimer clock_;
+};
 
 // Tells the player which file is wrong and why, then fails the read so the
 // setup screen stays as it was.
@@ -98,9 +111,16 @@ void refuseOtherVersion(const char* title, const char* text)
 void ReadSavedGameFileP()
 {
     const fs::path file = chosenFile();
-    showReadingLabel("Reading Saved Game File:");
-    SavedGame game = decodeOrRefuse(file, "SAVED GAME NOT READ",
-                                    [](const std::string& bytes) { return decodeSavedGame(bytes, showReadingLabel); });
+    ReadingLabel label;
+    label.show("Reading Saved Game File:", true);
+    std::string last;
+    SavedGame game = decodeOrRefuse(file, "SAVED GAME NOT READ", [&](const std::string& bytes) {
+        return decodeSavedGame(bytes, [&](const std::string& text) {
+            label.show(text, false);
+            last = text;
+        });
+    });
+    label.show(last, true);
     if (game.version != kGameFileVersion)
         refuseOtherVersion("INCOMPATIBLE GAME VERSION", "The game you are trying to resume was\r\n"
                                                         "from a different version of Torvane.\r\n"

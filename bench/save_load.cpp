@@ -1,0 +1,114 @@
+// Time to save and to read back a full game, per map size: a generated
+// world at High density with every unit slot of the piece array used (some
+// units carrying others). Save is SaveGameP as the autosave runs it, to the
+// file; load is ReadSavedGameFileP from the setup screen's dialog, checks
+// included. Prints one line per size: columns, pieces, file size, best and
+// median milliseconds of each.
+
+#include "display/sprite_images.h"
+#include "model/containers.h"
+#include "model/error_log.h"
+#include "model/pieces.h"
+#include "platform/pause.h"
+#include "platform/program_folder.h"
+#include "platform/random.h"
+#include "setup/frm_game_setup.h"
+#include "setup/game_state.h"
+#include "setup/initialize.h"
+#include "setup/setup_outputs.h"
+#include "setup/world_generator.h"
+#include "storage/file_starts.h"
+#include "storage/saved_game_state.h"
+#include "support/bench_world.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+void fullGame(int16_t columns)
+{
+    gbytGameType = GameType::OnePlayer;
+    gbytStartMode = 0;
+    gbytTileSize = 32;
+    gintMapColumns = gintMapRows = columns;
+    gbytLandDensity = gbytCityDensity = 3;
+    gbolIsEconomicBalancingOn = true;
+    imgPiece.assign(1, SpriteImage{});
+    seedRandom(1000);
+    NewGame1PlayerInitializeP();
+    NewGame1PlayerBuildMapP();
+    gstrPlayer1Name = "Bench";
+    gstrPlayer2Name = "Computer";
+    const int units = benchUnitCount(glngGpieceUpperBound);
+    imgPiece.resize(size_t(glngGpieceUpperBound));
+    const int32_t squares = int32_t{columns} * columns;
+    for (int i = 0; glngTotNumOfPieces < glngGpieceUpperBound && i < units; ++i)
+        addBenchInfantry(i, 1 + (i * 7919) % squares);
+    // Every ninth unit carries the eight after it.
+    const int32_t firstUnit = glngFirstCityIndex + gbytTotNumOfCities;
+    for (int32_t c = firstUnit; c + 8 <= glngTotNumOfPieces; c += 9) {
+        piece(c).Cry = "A";
+        for (int32_t r = c + 1; r <= c + 8; ++r) {
+            piece(c).Cry += cargoEntry(r);
+            piece(r).Cry = "B";
+        }
+    }
+}
+
+double saveOnce()
+{
+    const auto start = std::chrono::steady_clock::now();
+    gbolIsAutoSaving = true;
+    SaveGameP();
+    gbolIsAutoSaving = false;
+    return millisecondsSince(start);
+}
+
+double loadOnce(const std::filesystem::path& file)
+{
+    frmGameSetup()->cdbSetup->selectFile(QString::fromStdString(file.string()));
+    const auto start = std::chrono::steady_clock::now();
+    ReadSavedGameFileP();
+    return millisecondsSince(start);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    useOffscreenPlatform();
+    QApplication app(argc, argv);
+    QTemporaryDir home;
+    setenv("TORVANE_HOME", home.path().toLocal8Bit().constData(), 1);
+    ensureProgramFolder();
+    gbolErrorTrapOn = true;
+    setPauseScale(0);
+    showFrmGameSetup();
+    const std::filesystem::path file = programFolder() / "SavedGames" / "Autosave.tvg";
+
+    constexpr int kRuns = 7;
+    std::printf("%8s %8s %10s %12s %14s %12s %14s\n", "columns", "pieces", "file bytes", "save best ms",
+                "save median ms", "load best ms", "load median ms");
+    for (int16_t columns : {30, 100, 200, 300}) {
+        fullGame(columns);
+        std::vector<double> saves, loads;
+        for (int run = 0; run < kRuns; ++run) {
+            saves.push_back(saveOnce());
+            loads.push_back(loadOnce(file));
+        }
+        std::sort(saves.begin(), saves.end());
+        std::sort(loads.begin(), loads.end());
+        std::printf("%8d %8d %10ju %12.2f %14.2f %12.2f %14.2f\n", columns, glngTotNumOfPieces,
+                    std::filesystem::file_size(file), saves.front(), saves[kRuns / 2], loads.front(),
+                    loads[kRuns / 2]);
+    }
+    return 0;
+}

@@ -10,6 +10,7 @@
 #include "model/pieces.h"
 #include "platform/prompts.h"
 #include "setup/city_names.h"
+#include "storage/game_register.h"
 #include "storage/game_register_state.h"
 #include "storage/saved_game_state.h"
 #include "support/world.h"
@@ -176,6 +177,30 @@ TEST_F(EndToEndSaves, ThreeDaysPlayedSavedAndResumedAreAsTheyWere)
     second.tmrShared_Timer();
     EXPECT_EQ(programEnds, 1);
     EXPECT_EQ(gintDayNumber, 4);
+}
+
+// A one-player game whose end is in the register cannot be played on from
+// its save: the first pass of the game loop says so and the program ends.
+TEST_F(EndToEndSaves, AFinishedGameCannotBeResumed)
+{
+    FrmMap& first = begin(0);
+    first.tmrShared_Timer();
+    DatabaseEndGameP();
+    player.file = savedGames() / "finished.tvg";
+    first.mnuSaveGame->trigger();
+    player.file.clear();
+    first.close();
+    ASSERT_EQ(programEnds, 1);
+
+    restartTheProgram();
+    player.file = savedGames() / "finished.tvg";
+    FrmMap& second = begin(2);
+    player.boxes.clear();
+    second.tmrShared_Timer();
+    ASSERT_FALSE(player.boxes.empty());
+    EXPECT_EQ(player.boxes.front().rfind("GAME OVER!: The game you are trying to resume is", 0), 0u)
+        << player.boxes.front();
+    EXPECT_EQ(programEnds, 2);
 }
 
 TEST_F(EndToEndSaves, AutosaveWritesEveryThirdDayWhenThePreferenceSaysSo)

@@ -49,6 +49,14 @@ inline int16_t gintNukeSubPayloadCount = 0;
 // The human ICBM Sub whose load last shrank; 0 until the first.
 inline int32_t glngGuiltyNukeSub = 0;
 
+// The purchase planner's once-per-game choices, kept in saved games: the
+// Transport it gave itself for building oil rigs (0 until then), whether the
+// free battle group has been given, and how many invasion carriers it has
+// tried to buy.
+inline int32_t glngAiBuildingTransport = 0;
+inline bool gbolAiWolfPackBuying = false;
+inline int16_t gintAiTransportsBought = 0;
+
 // The search procedures' shared results: the candidates of the nearest-piece
 // searches (glngAiCandidates, model/geometry.h) number glngAiCandidateCount;
 // the threat distances of the last threat search.

@@ -43,18 +43,27 @@ ComputerMemory captureComputerMemory()
 {
     ComputerMemory c;
     c.posture = gbytAiPosture;
+    c.buildingTransport = glngAiBuildingTransport;
+    c.wolfPackBuying = gbolAiWolfPackBuying;
     c.nextPlaneType = gbytAiNextPlaneType;
-    // The rest of the computer's memory (its building transport, wolf-pack
-    // buying, guilty submarine, spotted structures and invasion carriers)
-    // joins the file with the computer player; until then it is empty.
+    c.guiltyNukeSub = glngGuiltyNukeSub;
+    for (int32_t k = 1; k <= gintSpottedStructureCount; ++k)
+        c.spottedStructures.push_back(glngSpottedStructures.at(static_cast<size_t>(k)));
+    c.transportsBought = gintAiTransportsBought;
     return c;
 }
 
 void applyComputerMemory(const ComputerMemory& c)
 {
     gbytAiPosture = c.posture;
+    glngAiBuildingTransport = c.buildingTransport;
+    gbolAiWolfPackBuying = c.wolfPackBuying;
     gbytAiNextPlaneType = c.nextPlaneType;
+    glngGuiltyNukeSub = c.guiltyNukeSub;
+    glngSpottedStructures.assign(1, 0);
+    glngSpottedStructures.insert(glngSpottedStructures.end(), c.spottedStructures.begin(), c.spottedStructures.end());
     gintSpottedStructureCount = static_cast<int16_t>(c.spottedStructures.size());
+    gintAiTransportsBought = c.transportsBought;
 }
 
 } // namespace

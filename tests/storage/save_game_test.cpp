@@ -4,6 +4,7 @@
 
 #include "storage/storage_fixture.h"
 
+#include "ai/ai_state.h"
 #include "combat/attack_resolve.h"
 #include "display/frm_message_state.h"
 #include "display/sprite_images.h"
@@ -49,6 +50,14 @@ protected:
         gintMyUnitStats = {};
         gintShownPieceCount = 0;
         glngShownPieces.clear();
+        gbytAiPosture = 1;
+        glngAiBuildingTransport = 0;
+        gbolAiWolfPackBuying = false;
+        gbytAiNextPlaneType = 8;
+        glngGuiltyNukeSub = 0;
+        glngSpottedStructures.assign(1, 0);
+        gintSpottedStructureCount = 0;
+        gintAiTransportsBought = 0;
     }
 
     static ScriptedPrompts::Asked onlyPrompt(const ScriptedPrompts& script)
@@ -90,6 +99,15 @@ TEST_F(SaveGame, AGameInProgressSavedReadAndSavedAgainGivesTheSameFile)
     EXPECT_EQ(piece(transport).Cry, pieces[size_t(transport)].Cry);
     EXPECT_EQ(piece(mine).Typ, Typ::Mine);
     EXPECT_FALSE(piece(deadSlot).Alv);
+    // The computer's memory and its once-per-game choices.
+    EXPECT_EQ(gbytAiPosture, 2);
+    EXPECT_EQ(glngAiBuildingTransport, redSub);
+    EXPECT_TRUE(gbolAiWolfPackBuying);
+    EXPECT_EQ(gbytAiNextPlaneType, 7);
+    EXPECT_EQ(glngGuiltyNukeSub, transport);
+    EXPECT_EQ(gintSpottedStructureCount, 2);
+    EXPECT_EQ(glngSpottedStructures, (std::vector<int32_t>{0, mine, bombed}));
+    EXPECT_EQ(gintAiTransportsBought, 3);
     // Only the Red pieces the player could see are listed as shown.
     ASSERT_EQ(gintShownPieceCount, 2);
     EXPECT_EQ(glngShownPieces.at(1), red);

@@ -1,5 +1,6 @@
 #include "storage/storage_fixture.h"
 
+#include "ai/ai_state.h"
 #include "combat/attack_resolve.h"
 #include "display/sprite_images.h"
 #include "model/containers.h"
@@ -87,6 +88,15 @@ void StorageFixture::handBuiltGame()
     gintMyUnitStats[Typ::Infantry] = {4, 1, 2};
     gintMyUnitStats[Typ::Transport] = {1, 0, 0};
     gintOpponentUnitStats = {};
+    // What the computer remembers from earlier days.
+    gbytAiPosture = 2;
+    glngAiBuildingTransport = redSub;
+    gbolAiWolfPackBuying = true;
+    gbytAiNextPlaneType = 7;
+    glngGuiltyNukeSub = transport;
+    glngSpottedStructures = {0, mine, bombed};
+    gintSpottedStructureCount = 2;
+    gintAiTransportsBought = 3;
     w.start();
 }
 

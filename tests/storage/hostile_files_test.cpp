@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 
 SavedGame sampleSavedGame(uint8_t type);
@@ -128,6 +129,41 @@ TEST(HostileSavedGames, EveryTruncationIsRefused)
         SCOPED_TRACE(length);
         EXPECT_THROW(decodeSavedGame(std::string_view(good).substr(0, length)), BadFile);
     }
+}
+
+// Seeded random damage: a few bytes changed, cut or added anywhere. Each
+// file is refused with BadFile or read whole; a file that is read names
+// only squares and pieces of its own world.
+TEST(HostileSavedGames, RandomDamageIsRefusedOrReadSafely)
+{
+    const std::string good = goodFile();
+    std::mt19937 rng(12345);
+    int refused = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes = good;
+        const int changes = 1 + int(rng() % 6);
+        for (int c = 0; c < changes; ++c) {
+            const size_t at = rng() % bytes.size();
+            switch (rng() % 4) {
+            case 0: bytes[at] = char(rng()); break;
+            case 1: bytes[at] = char(bytes[at] ^ (1 << (rng() % 8))); break;
+            case 2: bytes.erase(at, 1 + rng() % 8); break;
+            default: bytes.insert(at, std::string(1 + rng() % 8, char(rng()))); break;
+            }
+            if (bytes.empty())
+                bytes = "x";
+        }
+        try {
+            const SavedGame g = decodeSavedGame(bytes);
+            const FileWorld& w = g.world;
+            ASSERT_EQ(w.pieces.size(), size_t(w.bound()) + 1);
+            for (int32_t i = w.firstCity(); i <= w.totNumOfPieces; ++i)
+                ASSERT_LE(w.pieces[size_t(i)].Loc, w.squares());
+        } catch (const BadFile&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 2500);
 }
 
 // A map as the map maker writes it: the sample world with both views dark.

@@ -1,0 +1,212 @@
+// The turns' messages between two machines: each order sent is replayed on
+// the other machine, and a damaged or hostile one changes nothing there.
+
+#include "two_machines.h"
+
+#include "combat/bombing_state.h"
+#include "display/sprite_images.h"
+#include "network/turn_messages.h"
+#include "support/scripted_prompts.h"
+#include "support/world.h"
+#include "turns/human_turn.h"
+#include "turns/order_dispatcher.h"
+#include "turns/turn_driver.h"
+#include "turns/turn_driver_display.h"
+#include "turns/turn_state.h"
+
+#include <QDialog>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TurnMessages : public ::testing::Test {
+protected:
+    TurnMessages()
+    {
+        w.land(2, 2, 28, 28);
+        w.city(Own::Green, 3, 3);
+        w.city(Own::Red, 25, 25);
+        tank = w.unit(Typ::LiteTank, Own::Green, 5, 5);
+        spare = w.unit(Typ::Infantry, Own::Green, 5, 6);
+        gbytGameType = GameType::Network;
+        w.start();
+        gbytWhosTurn = 1;
+        gintTurnWalkPass = 0;
+        gbolIsUnitActivated = false;
+        gbolIsTurnWalkBusy = gbolIsDestinationPick = gbolIsKillUnitPick = gbolIsOrderInProgress = false;
+        piece(tank).Spd = 4;
+        piece(spare).Spd = 2;
+        gCPI = tank;
+        glngTurnWalkIndex = tank;
+    }
+    ~TurnMessages() override
+    {
+        gbytGameType = GameType::OnePlayer;
+        gbolIsMaster = true;
+        gbolIsRemoteAction = false;
+    }
+
+    static Machine slave()
+    {
+        Machine m;
+        m.master = false;
+        m.playerNumber = 2;
+        return m;
+    }
+
+    World w{30, 30};
+    int32_t tank = 0;
+    int32_t spare = 0;
+};
+
+TEST_F(TurnMessages, SentryIsSentAndAppliedOnTheOtherMachineWithoutAnEcho)
+{
+    Link link(slave());
+    ScriptedPrompts noBoxes;
+
+    GlobalMenusP(83, 0);
+
+    ASSERT_FALSE(link.texts.empty());
+    EXPECT_EQ(link.texts.front(), "24" "00903" "83" ";6~9;");
+    EXPECT_EQ(std::count(link.texts.begin(), link.texts.end(), "24" "00903" "83" ";6~9;"), 1);
+    EXPECT_EQ(piece(tank).Ord, Ord::Sentry);
+    const Machine& there = link.other();
+    EXPECT_EQ(there.pieces.at(tank).Ord, Ord::Sentry);
+    EXPECT_FALSE(there.remoteAction);
+    // The walk goes on here to the Infantry and shows the other machine
+    // where it stands.
+    EXPECT_EQ(gCPI, spare);
+    EXPECT_EQ(there.currentPiece, spare);
+    EXPECT_EQ(glngTurnWalkIndex, spare);
+}
+
+TEST_F(TurnMessages, WaitIsSentEvenWhileARemoteActionIsReplayed)
+{
+    SentMessages sent;
+    ScriptedPrompts noBoxes;
+    gbolIsRemoteAction = true;
+
+    GlobalMenusP(87, 0);
+
+    ASSERT_FALSE(sent.texts.empty());
+    EXPECT_EQ(sent.texts.front(), "40" "00903" ";6~9;");
+    // The walk goes on with the Infantry; the tank comes up again after it.
+    EXPECT_TRUE(gbolIsUnitActivated);
+    EXPECT_EQ(gCPI, spare);
+}
+
+TEST_F(TurnMessages, TheWaitingUnitHidesOnTheOtherMachineUnlessItIsOnTop)
+{
+    gbytGameType = GameType::OnePlayer;
+    const int32_t rider = w.unit(Typ::Infantry, Own::Green, 5, 5); // under the tank
+    gbytGameType = GameType::Network;
+    Machine there = slave();
+    there.swapWithGlobals();
+    spriteImage(GetICIF(rider)).visible = true;
+    DataInP("40" "00905");
+    DataInP("40" "00903");
+    EXPECT_FALSE(spriteImage(GetICIF(rider)).visible);
+    EXPECT_TRUE(spriteImage(GetICIF(tank)).visible);
+    EXPECT_EQ(gCPI, tank);
+    there.swapWithGlobals();
+}
+
+TEST_F(TurnMessages, AnActivatedUnitsOrdersAreClearedOnTheOtherMachine)
+{
+    PieceInfo& t = piece(spare);
+    t.Ord = Ord::Destination;
+    t.Mis = Mis::Patrol;
+    t.PatStr = "10000500010";
+    t.Pat = 2;
+    Link link(slave());
+    ScriptedPrompts noBoxes;
+
+    ActivateUnitP(spare);
+
+    EXPECT_EQ(link.texts.front(), "28" "00904" ";6~9;");
+    const PieceInfo& there = link.other().pieces.at(spare);
+    EXPECT_EQ(there.Ord, Ord::None);
+    EXPECT_EQ(there.Mis, Mis::None);
+    EXPECT_EQ(there.PatStr, "0");
+    EXPECT_EQ(there.Pat, 0);
+}
+
+TEST_F(TurnMessages, TheCurrentUnitFollowsTheWalk)
+{
+    gbolIsBombingRun = true;
+    DataInP("25" "00904" "00904");
+    EXPECT_EQ(gCPI, spare);
+    EXPECT_EQ(glngTurnWalkIndex, spare);
+    EXPECT_FALSE(gbolIsBombingRun);
+}
+
+// The slave waits at player 1's turn; the master's end of turn starts its own.
+TEST_F(TurnMessages, TheMastersEndOfTurnStartsTheSlavesTurn)
+{
+    class Recorder final : public TurnDisplay {
+    public:
+        Recorder() { setTurnDisplay(this); }
+        ~Recorder() override { setTurnDisplay(nullptr); }
+        void setWhosUp(const std::string& caption, uint8_t) override { whosUp = caption; }
+        void setBuyEnabled(bool on) override { buy = on; }
+        std::string whosUp;
+        bool buy = false;
+    } display;
+    SentMessages sent;
+    ScriptedPrompts prompts;
+    prompts.expectModal("frmEndTurn", [](QDialog& form) {
+        form.findChild<QPushButton*>("cmdBuyUnits")->click();
+        return 0;
+    });
+    gbolIsMaster = false;
+    gintTurnWalkPass = 1;
+    glngTurnWalkIndex = 950;
+    gbolIsDestinationPick = true;
+    const int16_t strength = piece(tank).Str;
+
+    DataInP("22");
+
+    EXPECT_EQ(gbytWhosTurn, 2);
+    EXPECT_FALSE(gbolIsRemoteAction);
+    EXPECT_FALSE(gbolIsDestinationPick);
+    EXPECT_EQ(gintTurnWalkPass, 1) << "the slave's walk ran twice past its end";
+    EXPECT_TRUE(display.buy);
+    EXPECT_TRUE(sent.texts.empty() || sent.codes().front() != "22") << "nothing echoed";
+    EXPECT_EQ(piece(tank).Str, strength);
+}
+
+TEST_F(TurnMessages, DamagedOrHostileMessagesChangeNothing)
+{
+    piece(spare).Alv = false;
+    const char* bad[] = {
+        "22" "0",          // fields where there are none
+        "22",              // the master at its own turn receives an end of turn
+        "24" "00904" "83", // a dead piece
+        "24" "99999" "83", // out of the array
+        "24" "00903" "69", // a key other than the sentry's
+        "24" "00903" "8",  // too short
+        "28" "00904",      // a dead piece
+        "28" "00005",      // a map square
+        "40" "0090x",      // not a number
+        "25" "99999" "00001",
+    };
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        const NewLogLines logged;
+        const std::vector<PieceInfo> before = Gpiece;
+        const int32_t current = gCPI;
+        const uint8_t turn = gbytWhosTurn;
+
+        DataInP(text);
+
+        EXPECT_EQ(logged().size(), 1u);
+        EXPECT_TRUE(Gpiece == before);
+        EXPECT_EQ(gCPI, current);
+        EXPECT_EQ(gbytWhosTurn, turn);
+        EXPECT_FALSE(gbolIsRemoteAction);
+    }
+}
+
+} // namespace

@@ -19,6 +19,7 @@
 #include "support/world.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,6 +161,8 @@ TEST_F(StartSteps, ExitAnsweredNoChangesNothingAndYesEndsTheProgram)
     gstrConnectionString = ConnectionString{databasePath(), databasePasswordSetting()};
     gobjGameConnection.open(gstrConnectionString, true);
     script.expectMessage("QUIT GAME", Mb::Yes);
+    // Closing the window saves the game; the player cancels the save dialog.
+    script.expectModal("cdbMap", [](QDialog&) { return int(QDialog::Rejected); });
     f->mnuExit->trigger();
     EXPECT_EQ(gstrMsgBoxAnswer, "6");
     EXPECT_EQ(programEnds, 1);
@@ -170,6 +173,8 @@ TEST_F(StartSteps, ExitAnsweredNoChangesNothingAndYesEndsTheProgram)
 TEST_F(StartSteps, TheCloseBoxEndsTheProgramWithoutAQuestion)
 {
     ScriptedPrompts noQuestions;
+    // Only the save dialog of closing the window, which the player cancels.
+    noQuestions.expectModal("cdbMap", [](QDialog&) { return int(QDialog::Rejected); });
     f->show();
     f->close();
     EXPECT_EQ(programEnds, 1);

@@ -19,6 +19,7 @@ void DatabaseUpdateCheckSumStrengthP()
         ensureGamesTable(db);
         Statement store = db.prepare("UPDATE tblGames SET fldCheckSum = ? WHERE fldId = ?");
         store.bind(1, glngCheckSumStrength).bind(2, glngGameId).run();
+        requireRowChanged(db);
     });
 }
 

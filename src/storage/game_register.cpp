@@ -50,6 +50,13 @@ Database openRegister()
 
 } // namespace
 
+void requireRowChanged(Database& db)
+{
+    Statement changed = db.prepare("SELECT changes()");
+    if (!changed.step() || changed.columnInt(0) == 0)
+        throw RuntimeError("No row " + std::to_string(glngGameId) + " in tblGames");
+}
+
 void ensureGamesTable(Database& db)
 {
     if (db.hasTable("tblGames"))
@@ -91,6 +98,7 @@ void DatabaseResumeGameP()
         Database db = openRegister();
         Statement touch = db.prepare("UPDATE tblGames SET fldLastPlayed = ? WHERE fldId = ?");
         touch.bind(1, today()).bind(2, glngGameId).run();
+        requireRowChanged(db);
     });
 }
 
@@ -131,6 +139,7 @@ void DatabaseEndGameP()
             "fldOpponentScore = ?, fldWinner = ? WHERE fldId = ?");
         close.bind(1, today()).bind(2, gintDayNumber).bind(3, glngYourScore).bind(4, glngOpponentScore);
         close.bind(5, winner).bind(6, glngGameId).run();
+        requireRowChanged(db);
     });
 }
 

@@ -21,6 +21,9 @@ void DatabaseEndGameP();
 class Database;
 // Creates tblGames on the connection when it is missing.
 void ensureGamesTable(Database& db);
+// The last update on the connection reached the current game's row; a
+// run-time error naming the id otherwise.
+void requireRowChanged(Database& db);
 
 // The register's answer for a game id read from a saved game: the id when its
 // row is this game's (same type, map size and local player), else 0, so the

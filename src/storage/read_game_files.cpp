@@ -91,6 +91,8 @@ auto decodeOrRefuse(const fs::path& file, const char* title, Decode&& decode)
     try {
         return std::forward<Decode>(decode)(readWhole(file));
     } catch (const BadFile& bad) {
+        if (FrmGameSetup* setup = frmGameSetup())
+            setup->lblReadingFile->setVisible(false);
         prompts().messageBox("The file \"" + file.filename().string() + "\" cannot be read:\r\n" + bad.what() + ".",
                              Mb::OkOnly + Mb::Exclamation, title);
         throw;

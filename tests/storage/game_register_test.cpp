@@ -141,6 +141,21 @@ TEST_F(GameRegister, EveryLaterPassDatesTheRow)
     EXPECT_EQ(programEnds, 0);
 }
 
+TEST_F(GameRegister, AnIdWithoutARowIsLoggedByEachOperation)
+{
+    handBuiltGame();
+    DatabaseNewGameP();
+    glngGameId = 9;
+    const NewLogLines logged;
+    DatabaseResumeGameP();
+    DatabaseEndGameP();
+    ASSERT_EQ(logged().size(), 2u);
+    EXPECT_NE(logged()[0].find("~DatabaseResumeGameP~No row 9 in tblGames~"), std::string::npos) << logged()[0];
+    EXPECT_NE(logged()[1].find("~DatabaseEndGameP~No row 9 in tblGames~"), std::string::npos) << logged()[1];
+    EXPECT_EQ(rows().size(), 1u);
+    EXPECT_NE(rows()[0].gameOver, "Yes");
+}
+
 TEST_F(GameRegister, TheEndClosesTheRowWithTheWinner)
 {
     const struct {

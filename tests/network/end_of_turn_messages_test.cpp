@@ -1,0 +1,184 @@
+#include "two_machines.h"
+
+#include "../turns/end_of_turn_fixture.h"
+
+#include "display/frm_message_state.h"
+#include "display/map_display.h"
+#include "model/containers.h"
+#include "model/statistics.h"
+#include "network/end_of_turn_messages.h"
+#include "network/messages.h"
+#include "reports/frm_victory_screen.h"
+#include "setup/setup_outputs.h"
+#include "turns/cleanup_sweep.h"
+#include "turns/end_game.h"
+#include "turns/engineer_build.h"
+#include "turns/frm_build.h"
+#include "turns/turn_state.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// A network game between Green (this machine, the master) and the slave,
+// with the master's engineer on Clear land at (10, 10) and a spare unit
+// that stops the master's unit walk.
+class EndOfTurnMessages : public EndOfTurnTest {
+protected:
+    EndOfTurnMessages() : w(twoCapitalsWorld())
+    {
+        w.start();
+        gbytWhosTurn = Own::Green;
+        engineer = w.unit(Typ::Engineer, Own::Green, 10, 10);
+        piece(engineer).Spd = 1;
+        spare = w.unit(Typ::Infantry, Own::Green, 20, 20);
+        piece(spare).Spd = 1;
+        gCPI = engineer;
+        gbytGameType = GameType::Network;
+        gbolEndGameDone = false;
+        gbolGameOver = false;
+        gintMyUnitStats = {};
+    }
+    ~EndOfTurnMessages() override
+    {
+        gbolIsMaster = true;
+        gbytMyPlayerNumber = 1;
+        gbolEndGameDone = false;
+    }
+
+    static Machine slave()
+    {
+        Machine m;
+        m.master = false;
+        m.playerNumber = 2;
+        return m;
+    }
+
+    void build(int optionIndex)
+    {
+        prompts.expectModal("frmBuild", [optionIndex](QDialog& d) {
+            auto& f = static_cast<FrmBuild&>(d);
+            f.optBuild[static_cast<size_t>(optionIndex)]->click();
+            f.cmdBuild->click();
+            return d.result();
+        });
+        BuildStuffP();
+    }
+
+    World w;
+    int32_t engineer = 0;
+    int32_t spare = 0;
+};
+
+TEST_F(EndOfTurnMessages, AirBaseIsAnnouncedFirstAndBuiltOnTheOtherMachine)
+{
+    Link link(slave());
+    sounds.numbers.clear();
+    build(1);
+    ASSERT_FALSE(link.texts.empty());
+    EXPECT_EQ(link.texts.front(), "29" + zeroPadded(engineer, 5) + "24" "AirBase" ";6~9;");
+    const PieceInfo& there = link.other().pieces.at(static_cast<size_t>(engineer));
+    EXPECT_EQ(there.Typ, Typ::AirBase);
+    EXPECT_EQ(there.Cat, Cat::CityOrStructure);
+    EXPECT_EQ(there.Str, 10);
+    EXPECT_EQ(there.Age, 1);
+    EXPECT_EQ(there.Own, Own::Green);
+    EXPECT_EQ(piece(engineer).Typ, Typ::AirBase);
+    EXPECT_EQ(sounds.count(10), 2) << "the Build sound on both machines";
+}
+
+TEST_F(EndOfTurnMessages, WaterTurnsTheSquareOnBothMachinesAndTheEngineerLeaves)
+{
+    const int32_t square = piece(engineer).Loc;
+    Link link(slave());
+    build(5);
+    EXPECT_EQ(link.texts.front(), "29" + zeroPadded(engineer, 5) + "32" ";6~9;");
+    EXPECT_EQ(piece(square).Typ, Typ::Water);
+    EXPECT_FALSE(piece(engineer).Alv);
+    EXPECT_EQ(piece(square).OcI, NoOccupant);
+    const Machine& there = link.other();
+    EXPECT_EQ(there.pieces.at(static_cast<size_t>(square)).Typ, Typ::Water);
+    EXPECT_FALSE(there.pieces.at(static_cast<size_t>(engineer)).Alv);
+    EXPECT_FALSE(there.images.at(static_cast<size_t>(GetICIF(engineer))).loaded);
+    EXPECT_FALSE(gbolUnloadForBuild);
+}
+
+TEST_F(EndOfTurnMessages, PieceTheSweepRemovesDiesOnTheOtherMachine)
+{
+    gbytGameType = GameType::OnePlayer;
+    const int32_t blind = w.unit(Typ::LiteTank, Own::Green, 6, 6);
+    gbytGameType = GameType::Network;
+    const int32_t square = piece(blind).Loc;
+    Link link(slave());
+    imgPiece.at(static_cast<size_t>(GetICIF(blind))).loaded = false;
+    EndTurnCleanUpPiecesP();
+    const Machine& there = link.other();
+    EXPECT_FALSE(there.pieces.at(static_cast<size_t>(blind)).Alv);
+    EXPECT_EQ(there.pieces.at(static_cast<size_t>(square)).OcI, NoOccupant);
+    EXPECT_EQ(there.pieces.at(static_cast<size_t>(square)).OcT, OcT::Empty);
+    EXPECT_FALSE(there.images.at(static_cast<size_t>(GetICIF(blind))).loaded);
+    EXPECT_FALSE(there.remoteAction);
+}
+
+TEST_F(EndOfTurnMessages, SurrenderNoticeIsAnsweredAndTheSurrenderingCapitalFalls)
+{
+    gstrPlayer2Name = "Bob";
+    gstrSetupName = "Anna";
+    std::string notice;
+    prompts.expectModal("frmMessage", [&notice](QDialog&) {
+        notice = gstrMessageCaption + "|" + gstrMessageText;
+        return 0;
+    });
+    std::string title;
+    prompts.expectModal("frmVictoryScreen", [&title](QDialog& d) {
+        title = d.windowTitle().toStdString();
+        return 0;
+    });
+    SentMessages sent;
+    DataInP("48");
+    EXPECT_EQ(notice, "  NO MORE WAR!|Congratulations Bob has surrendered \r\nunconditionally!  You have proved "
+                      "to be the\r\nbetter General and have become a national hero!");
+    ASSERT_FALSE(sent.texts.empty());
+    EXPECT_EQ(sent.texts.front(), "49;6~9;");
+    EXPECT_EQ(infoBarText, "The war is over!");
+    EXPECT_FALSE(piece(glngRedCapital).Alv);
+    EXPECT_EQ(title, " VICTORY FOR ANNA!");
+}
+
+TEST_F(EndOfTurnMessages, AcknowledgedSurrenderDestroysTheSlavesOwnCapital)
+{
+    gbolIsMaster = false;
+    gbytMyPlayerNumber = 2;
+    gstrSetupName = "Bob";
+    std::string title;
+    prompts.expectModal("frmVictoryScreen", [&title](QDialog& d) {
+        title = d.windowTitle().toStdString();
+        return 0;
+    });
+    SentMessages sent;
+    DataInP("49");
+    EXPECT_FALSE(piece(glngRedCapital).Alv);
+    EXPECT_TRUE(piece(glngGreenCapital).Alv);
+    EXPECT_EQ(title, " DEFEAT FOR BOB!");
+    EXPECT_EQ(gintMyUnitStats[Typ::City].Lost, 1) << "a city lost";
+    EXPECT_EQ(gintMyUnitStats[Typ::City].Killed, 0) << "and none killed";
+}
+
+TEST_F(EndOfTurnMessages, HostileMessagesChangeNothing)
+{
+    const NewLogLines logged;
+    const std::vector<PieceInfo> before = Gpiece;
+    const std::string e = zeroPadded(engineer, 5);
+    for (const std::string& text : std::vector<std::string>{"29" + e + "27", "29" + e + "24OilRig", "29" + e + "32Water", "29" + e,
+                                   "29" + zeroPadded(spare, 5) + "24AirBase", "2999999" "24AirBase",
+                                   "29" + e + "2x", "5099999", "50" + e + "0", "50-0001", "48x", "49 "}) {
+        SCOPED_TRACE(text);
+        DataInP(text);
+        EXPECT_TRUE(Gpiece == before);
+    }
+    EXPECT_EQ(logged().size(), 12u);
+    EXPECT_FALSE(gbolEndGameDone);
+}
+
+} // namespace

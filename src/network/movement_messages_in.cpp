@@ -47,6 +47,8 @@ void receiveUnitLost(const Fields& f)
 {
     f.requireLength(10);
     const int32_t aircraft = livePiece(f, 1, "aircraft");
+    if (piece(aircraft).Cat != Cat::Air)
+        f.fail("not an aircraft");
     const auto target = static_cast<int32_t>(f.number(6, 5, 1, lastIndex(), "target"));
     const bool seen = spriteImage(GetICIF(aircraft)).visible;
     const RemoteAction remote;
@@ -64,6 +66,9 @@ void receiveKillUnit(const Fields& f)
     const auto current = static_cast<int32_t>(f.number(1, 5, 0, lastIndex(), "current unit"));
     const auto target = static_cast<int32_t>(f.number(6, 5, 0, lastIndex(), "target"));
     const int32_t removed = livePiece(f, 11, "removed piece");
+    // A player removes units and structures, never a city.
+    if (piece(removed).Typ == Typ::City || piece(removed).Typ == Typ::NeutralCity)
+        f.fail("removed piece is a city");
     const RemoteAction remote;
     gCPI = current;
     glngTargetPiece = target;

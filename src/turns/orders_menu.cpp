@@ -29,15 +29,19 @@ namespace {
 using KeyDown = std::function<void(int16_t, int16_t)>;
 
 // Hands every key pressed on a control to its KeyDown handler; the control
-// still gets the key afterwards (a scroll bar still scrolls).
+// still gets the key afterwards (a scroll bar still scrolls). A key the
+// focused control leaves travels up through its parents, the map picture's
+// frame among them: only the control with the focus passes it on.
 class ControlKeys final : public QObject {
 public:
-    ControlKeys(QObject* parent, KeyDown keyDown) : QObject(parent), keyDown_(std::move(keyDown)) {}
+    ControlKeys(QWidget* control, KeyDown keyDown) : QObject(control), control_(control), keyDown_(std::move(keyDown))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress) {
+        if (event->type() == QEvent::KeyPress && control_->window()->focusWidget() == control_) {
             const auto* key = static_cast<QKeyEvent*>(event);
             keyDown_(keyCodeOf(*key), shiftStateOf(key->modifiers()));
         }
@@ -45,6 +49,7 @@ protected:
     }
 
 private:
+    QWidget* control_;
     KeyDown keyDown_;
 };
 

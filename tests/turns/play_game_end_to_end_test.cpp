@@ -96,6 +96,7 @@ TEST_F(PlayGameEndToEnd, FirstTickToTheSecondDayWithAUnitOnSentry)
     answer(script, "cmdEndTurn");
     const int32_t expectedFunds = glngPlayer1BankAccount + greensNextIncome();
     f.cmdBuy->setFocus();
+    ASSERT_EQ(f.focusWidget(), f.cmdBuy);
     typeKey(f, Qt::Key_E);
 
     EXPECT_EQ(gintDayNumber, 2);

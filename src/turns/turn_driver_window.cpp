@@ -1,4 +1,4 @@
-// The main window's side of the turn driver's display seam.
+// The main window behind the turn driver's display interface.
 
 #include "turns/turn_driver_display.h"
 

@@ -125,6 +125,28 @@ TEST_F(HumanTurnTest, APatrolWithNowhereToGoIsPassedOver)
     }
 }
 
+// Every point of this patrol is the square the unit stands on: it never gets
+// anywhere, and the walk must not take it up again for ever.
+TEST_F(HumanTurnTest, APatrolThatCannotMoveIsPassedOver)
+{
+    World w = twoCapitalsWorld();
+    const int32_t tank = w.unit(Typ::LiteTank, Own::Green, 6, 6);
+    w.start();
+    PieceInfo& t = piece(tank);
+    t.Spd = 4;
+    t.Ord = Ord::Destination;
+    t.Mis = Mis::Patrol;
+    const std::string here = std::to_string(100000 + t.Loc).substr(1);
+    t.PatStr = "1" + here + here;
+    glngTurnWalkIndex = glngFirstCityIndex + gbytTotNumOfCities - 1;
+    answerEndTurnPrompt(prompts, "cmdBuyUnits");
+
+    HumanTurnP();
+
+    EXPECT_TRUE(prompts.allAnswered());
+    EXPECT_EQ(piece(tank).Loc, w.square(6, 6));
+}
+
 TEST_F(HumanTurnTest, EndUnitMoveBurnsTheFuelOfAnAircraftInTheOpenOnly)
 {
     World w = twoCapitalsWorld();

@@ -63,3 +63,12 @@ inline int16_t gintAiTransportsBought = 0;
 inline int32_t glngAiCandidateCount = 0;
 inline int16_t gintAiClosestThreatDistance = 0;
 inline int16_t gintAiThreatDistance = -1;
+
+// The computer cities the route purchases start from, each with the city its
+// forces go for: entries 1 to the pair count (entry 0 unused), rebuilt from
+// nothing in every turn that plans by routes; a field no search filled is 0.
+struct CityPair {
+    int32_t computerCity = 0;
+    int32_t targetCity = 0;
+};
+inline std::vector<CityPair> glngCityPairs;

@@ -1,0 +1,26 @@
+#pragma once
+// Terms the computer's purchase procedures share: where the units begin in
+// the piece array, what counts as a city index, its draws and its prices.
+
+#include "model/money.h"
+#include "model/pieces.h"
+#include "platform/random.h"
+
+#include <algorithm>
+#include <cstdint>
+
+inline int32_t firstUnitIndex() { return glngFirstCityIndex + gbytTotNumOfCities; }
+inline bool isCityIndex(int32_t p) { return p >= glngFirstCityIndex && p < firstUnitIndex(); }
+
+// A whole number from 1 to k, Int(Rnd x k + 1), from the game's one generator.
+// The computer's draws that once reseeded from the clock draw plainly: the
+// generator was seeded once, and a reseed would only make a test's seed void.
+inline int32_t aiDrawOneTo(int32_t k)
+{
+    const auto drawn = static_cast<int32_t>(Rnd() * static_cast<float>(k) + 1.0f);
+    return std::clamp(drawn, int32_t{1}, k);
+}
+
+// A base amount at the computer's prices, unrounded (the money tests compare
+// with it as it is).
+inline double aiScaled(double baseAmount) { return baseAmount * static_cast<double>(gsngCpuCostFactor); }

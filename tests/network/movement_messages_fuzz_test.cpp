@@ -63,8 +63,9 @@ TEST(MovementMessagesFuzz, HostileStepMessagesKeepTheWorldWhole)
         ASSERT_TRUE(piece(green).Alv && piece(red).Alv);
         ASSERT_EQ(piece(green).Own, Own::Green);
         for (size_t p = 1; p < Gpiece.size(); ++p)
-            if (Gpiece[p].Alv)
+            if (Gpiece[p].Alv) {
                 ASSERT_TRUE(Gpiece[p].Loc >= 1 && Gpiece[p].Loc <= kSquares) << p;
+            }
     }
     gbytGameType = GameType::OnePlayer;
 }

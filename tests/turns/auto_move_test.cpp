@@ -309,8 +309,9 @@ TEST_F(AutoMove, MoverDestroyedDuringItsStepStops)
     for (const std::string& text : sent.texts) {
         EXPECT_NE(text.substr(0, 2), "21") << text;
         EXPECT_NE(text.substr(0, 2), "46") << text;
-        if (text.substr(0, 7) == "34" + fiveDigits(tank))
+        if (text.substr(0, 7) == "34" + fiveDigits(tank)) {
             EXPECT_NE(text.substr(18, 2), "-1") << text;
+        }
     }
     EXPECT_TRUE(logged().empty()) << logged().front();
     gbytGameType = GameType::OnePlayer;

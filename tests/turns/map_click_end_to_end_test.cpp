@@ -104,8 +104,9 @@ TEST_F(MapClickEndToEnd, DestinationSixAwayIsReachedOverTurnsWithTheViewFollowin
         // The view keeps the unit in its 11 columns and moves along with it.
         EXPECT_GE(seen[i].unitColumn, seen[i].firstVisibleColumn);
         EXPECT_LE(seen[i].unitColumn, seen[i].firstVisibleColumn + 10);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(seen[i].firstVisibleColumn, seen[i - 1].firstVisibleColumn);
+        }
     }
 
     // Buy, then a press on the own capital's picture.

@@ -143,6 +143,19 @@ TEST_F(UnitStep, RefusedStepDoesNothing)
     EXPECT_TRUE(infoBarText.empty());
 }
 
+TEST_F(UnitStep, DestroyerSetsOffAnEnemyMine)
+{
+    World w = eastSea();
+    const int32_t mine = w.unit(Typ::Mine, Own::Red, 10, 16);
+    const int32_t destroyer = unitWithMoves(w, Typ::Destroyer, 10, 15, 6);
+    w.start();
+
+    stepTo(destroyer, 10, 16);
+
+    EXPECT_FALSE(piece(mine).Alv) << "used up by its blast";
+    EXPECT_EQ(piece(destroyer).Str, 12 - 6);
+}
+
 class NetworkStep : public UnitStep {
 protected:
     // The slave's copy of the world as it stands now.

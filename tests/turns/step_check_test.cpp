@@ -79,6 +79,9 @@ TEST_F(StepCheck, OutcomeTable)
         {"map edge (the Border)",
          [](World& w) { return Step{mobile(w, Typ::Infantry, Own::Green, 2, 5, 2), 1, 5}; },
          {false, false, true, kept}},
+        {"a square off the map counts as the edge",
+         [](World& w) { return Step{mobile(w, Typ::Fighter, Own::Green, 5, 1, 5), 5, 0}; },
+         {false, false, true, kept}},
         {"computer's Artillery fires at its hunt target two away",
          [](World& w) {
              gbytWhosTurn = 2;

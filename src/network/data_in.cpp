@@ -27,19 +27,71 @@
 #include "storage/register_messages.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
 using namespace datain;
 
+// The peer creates, moves and loads only what its own procedures do: units
+// and mines in free slots of the unit range, moves of live units, cargo lists
+// of units that can ride their container. Anything else would rewrite this
+// side's world (a city turned into a unit, a capital carried off as cargo)
+// and is refused whole.
+
+int32_t firstUnitIndex() { return std::max(squareCount() + 1, glngFirstCityIndex + int32_t{gbytTotNumOfCities}); }
+
+bool isUnitType(uint8_t type) { return type >= Typ::Infantry && type <= Typ::IcbmSub; }
+
+uint8_t categoryOfType(uint8_t type)
+{
+    if (type <= Typ::HeavyTank)
+        return Cat::Land;
+    return type <= Typ::NuclearMissile ? Cat::Air : Cat::Sea;
+}
+
+// A slot the peer's purchase or mine could be filling: in the unit range, up
+// to last, and holding no live piece. Checked once every field has been read,
+// so a damaged field is reported as such.
+void requireFreeUnitSlot(const Fields& f, int32_t index, int32_t last)
+{
+    if (index < firstUnitIndex() || index > last)
+        f.fail("index " + std::to_string(index) + " outside the free unit slots");
+    if (piece(index).Alv)
+        f.fail("index " + std::to_string(index) + " holds a live piece");
+}
+
+// The containers the loading screen loads, and the types it lets into each.
+bool isLoadableContainer(uint8_t type)
+{
+    return type == Typ::TransportChopper || type == Typ::Transport || type == Typ::InvasionCraft ||
+           type == Typ::AircraftCarrier || type == Typ::IcbmSub;
+}
+
+bool canRide(uint8_t container, uint8_t rider)
+{
+    switch (container) {
+    case Typ::TransportChopper: return rider >= Typ::Infantry && rider <= Typ::LiteTank;
+    case Typ::Transport:
+    case Typ::InvasionCraft: return rider >= Typ::Infantry && rider <= Typ::HeavyTank;
+    case Typ::AircraftCarrier:
+        return rider == Typ::Fighter || rider == Typ::Bomber || rider == Typ::TransportChopper ||
+               rider == Typ::Appache;
+    case Typ::IcbmSub: return rider == Typ::TacticalMissile || rider == Typ::NuclearMissile;
+    default: return false;
+    }
+}
+
 void pieceImage(const Fields& f)
 {
     f.requireLength(16);
-    const auto sprite = static_cast<uint8_t>(f.number(1, 2, 1, 46, "sprite code"));
+    const auto sprite = static_cast<uint8_t>(f.number(1, 2, Typ::Infantry, Typ::Mine, "sprite code"));
     const auto top = static_cast<int16_t>(f.number(3, 4, 0, int64_t{gintMapRows - 1} * gbytTileSize, "top"));
     const auto left = static_cast<int16_t>(f.number(7, 4, 0, int64_t{gintMapColumns - 1} * gbytTileSize, "left"));
     const auto index = static_cast<int32_t>(f.number(11, 5, squareCount() + 1, lastUnitIndex(), "index"));
-    const auto owner = static_cast<uint8_t>(f.number(16, 1, 1, 3, "owner"));
+    const auto owner = static_cast<uint8_t>(f.number(16, 1, Own::Green, Own::Red, "owner"));
+    requireFreeUnitSlot(f, index, lastUnitIndex());
     gbolIsRemoteAction = true;
     LoadPieceP(sprite, top, left, index, owner);
 }
@@ -48,16 +100,21 @@ void pieceCreated(const Fields& f)
 {
     f.requireAtLeast(24);
     const auto index = static_cast<int32_t>(f.number(1, 5, squareCount() + 1, lastUnitIndex(), "index"));
-    const auto type = static_cast<uint8_t>(f.number(6, 2, 1, Typ::NeutralCity, "type"));
-    const auto cat = static_cast<uint8_t>(f.number(8, 1, Cat::CityOrStructure, Cat::Sea, "category"));
+    const auto type = static_cast<uint8_t>(f.number(6, 2, Typ::Infantry, Typ::Mine, "type"));
+    const auto cat = static_cast<uint8_t>(f.number(8, 1, Cat::Land, Cat::Sea, "category"));
     const auto loc = static_cast<int32_t>(f.number(9, 5, 1, squareCount(), "square"));
-    const auto own = static_cast<uint8_t>(f.number(14, 1, 1, 3, "owner"));
+    const auto own = static_cast<uint8_t>(f.number(14, 1, Own::Green, Own::Red, "owner"));
     const auto str = static_cast<int16_t>(f.number(15, 2, 0, 99, "strength"));
     const auto spd = static_cast<int16_t>(f.number(17, 2, 0, 99, "speed"));
     const auto val = static_cast<int16_t>(f.number(19, 3, 0, 999, "value"));
     const auto ord = static_cast<uint8_t>(f.number(22, 1, 0, 9, "orders"));
     const auto mis = static_cast<uint8_t>(f.number(23, 1, 0, 9, "mission"));
     const auto hnt = static_cast<int32_t>(f.number(24, f.payload().size() - 23, 0, lastIndex(), "hunted piece"));
+    if (cat != categoryOfType(type))
+        f.fail("category of another type");
+    // The image (message 19) came first and raised the count of pieces in
+    // use to the index: a record above it would be a piece nothing counts.
+    requireFreeUnitSlot(f, index, std::min(glngTotNumOfPieces, lastUnitIndex()));
     gbolIsRemoteAction = true;
     AssignPieceInfoP(index, type, cat, loc, own, str, spd, val, ord, mis, hnt);
 }
@@ -68,16 +125,17 @@ void unitMoved(const Fields& f)
     const auto index = static_cast<int32_t>(f.number(1, 5, squareCount() + 1, lastIndex(), "index"));
     const auto square = static_cast<int32_t>(f.number(6, 5, 1, squareCount(), "square"));
     PieceInfo& p = piece(index);
-    if (p.Alv) {
-        const RowCol at = rowColOfSquare(square);
-        SpriteImage& image = spriteImage(GetICIF(index));
-        image.left = (at.col - 1) * gbytTileSize;
-        image.top = (at.row - 1) * gbytTileSize;
-        mapDisplay().imageChanged(GetICIF(index));
-    }
-    // A piece dead on this side carries nothing: its riders would follow it
-    // to square 0.
-    if (p.Alv && p.Cry.size() >= 2) {
+    // A piece already dead on this side has nothing to move.
+    if (!p.Alv)
+        return;
+    if (!isUnitType(p.Typ))
+        f.fail("piece " + std::to_string(index) + " is not a unit");
+    const RowCol at = rowColOfSquare(square);
+    SpriteImage& image = spriteImage(GetICIF(index));
+    image.left = (at.col - 1) * gbytTileSize;
+    image.top = (at.row - 1) * gbytTileSize;
+    mapDisplay().imageChanged(GetICIF(index));
+    if (p.Cry.size() >= 2) {
         gbolIsRemoteAction = true;
         ContainerMoveContentsP(index);
         gbolIsRemoteAction = false;
@@ -87,7 +145,10 @@ void unitMoved(const Fields& f)
 void cargo(const Fields& f)
 {
     f.requireAtLeast(6);
-    const auto container = static_cast<int32_t>(f.number(1, 5, squareCount() + 1, lastIndex(), "container"));
+    const auto container = static_cast<int32_t>(f.number(1, 5, firstUnitIndex(), lastIndex(), "container"));
+    const PieceInfo& holder = piece(container);
+    if (!holder.Alv || !isLoadableContainer(holder.Typ))
+        f.fail("piece " + std::to_string(container) + " is not a container");
     const std::string cry = f.payload().substr(5);
     if (cry[0] != 'A' && cry[0] != 'B')
         f.fail("cargo flag");
@@ -95,8 +156,14 @@ void cargo(const Fields& f)
         f.fail("cargo list length");
     const Fields list("30", cry.substr(1));
     std::vector<int32_t> carried;
-    for (size_t at = 1; at + 4 <= list.payload().size(); at += 5)
-        carried.push_back(static_cast<int32_t>(list.number(at, 5, squareCount() + 1, lastIndex(), "cargo entry")));
+    for (size_t at = 1; at + 4 <= list.payload().size(); at += 5) {
+        const auto p = static_cast<int32_t>(list.number(at, 5, firstUnitIndex(), lastIndex(), "cargo entry"));
+        const PieceInfo& rider = piece(p);
+        if (p == container || !rider.Alv || !canRide(holder.Typ, rider.Typ) ||
+            std::find(carried.begin(), carried.end(), p) != carried.end())
+            f.fail("piece " + std::to_string(p) + " cannot ride here");
+        carried.push_back(p);
+    }
     gCPI = container;
     piece(container).Cry = cry;
     // A carried chopper keeps its own riders' list: only its flag changes.

@@ -1,7 +1,9 @@
 // Hostile and damaged messages fed to the receiver. A peer may send anything:
 // whatever arrives, the piece array keeps its size, every live piece stands
-// on the map, every cargo string stays well formed, the images stay within
-// the array and nothing is echoed back. Seeded, so a failure repeats.
+// on the map, every cargo string stays well formed and lists only pieces that
+// can ride, the images stay within the array, no live piece lies above the
+// pieces in use, no creation, move or cargo message changes a city, and
+// nothing is echoed back. Seeded, so a failure repeats.
 
 #include "display/sprite_images.h"
 #include "model/pieces.h"
@@ -14,11 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -51,6 +55,51 @@ bool wellFormedCargo(const std::string& cry)
     if (cry.empty() || (cry[0] != 'A' && cry[0] != 'B') || (cry.size() - 1) % 5 != 0)
         return false;
     return cry.find_first_not_of("0123456789", 1) == std::string::npos;
+}
+
+// The cities as they stand: no message of piece creation, movement or cargo
+// may change a city's type, owner, square or life (only a capture may).
+struct CityRecord {
+    uint8_t typ, own;
+    int32_t loc;
+    bool alv;
+    bool operator==(const CityRecord&) const = default;
+};
+std::vector<CityRecord> cityRecords()
+{
+    std::vector<CityRecord> cities;
+    for (int32_t i = glngFirstCityIndex; i < glngFirstCityIndex + gbytTotNumOfCities; ++i)
+        cities.push_back({piece(i).Typ, piece(i).Own, piece(i).Loc, piece(i).Alv});
+    return cities;
+}
+
+bool isPieceMessage(const std::string& text)
+{
+    for (const char* code : {"19", "20", "21", "30"})
+        if (text.rfind(code, 0) == 0)
+            return true;
+    return false;
+}
+
+std::string brokenLayout(const std::vector<CityRecord>& citiesBefore, const std::string& text)
+{
+    if (isPieceMessage(text) && cityRecords() != citiesBefore)
+        return "a city changed";
+    for (size_t i = static_cast<size_t>(std::max(glngTotNumOfPieces, 0)) + 1; i < Gpiece.size(); ++i)
+        if (Gpiece[i].Alv)
+            return "live piece " + std::to_string(i) + " above the pieces in use (" +
+                   std::to_string(glngTotNumOfPieces) + ")";
+    for (size_t i = 1; i < Gpiece.size(); ++i) {
+        const PieceInfo& p = Gpiece[i];
+        if (!p.Alv || p.Cry.size() < 6 || !wellFormedCargo(p.Cry))
+            continue;
+        for (size_t at = 1; at + 5 <= p.Cry.size(); at += 5) {
+            const auto rider = static_cast<size_t>(std::stol(p.Cry.substr(at, 5)));
+            if (rider >= Gpiece.size() || Gpiece[rider].Typ < Typ::Infantry || Gpiece[rider].Typ > Typ::NuclearMissile)
+                return "piece " + std::to_string(i) + " carries " + std::to_string(rider) + ", which cannot ride";
+        }
+    }
+    return {};
 }
 
 // What must hold after any message, accepted or not; empty when all holds.
@@ -214,10 +263,13 @@ TEST(DataInFuzz, HostileMessagesKeepTheWorldWhole)
         const size_t arraySize = Gpiece.size();
         const std::string text = peer.next();
         const uintmax_t logSize = errorLogSize();
+        const std::vector<CityRecord> cities = cityRecords();
         DataInP(text);
         if (errorLogSize() == logSize)
             ++accepted;
-        const std::string broken = brokenInvariant(arraySize, sent);
+        std::string broken = brokenInvariant(arraySize, sent);
+        if (broken.empty())
+            broken = brokenLayout(cities, text);
         ASSERT_EQ(broken, "") << "after message " << n << ": \"" << text << "\"";
         sent.texts.clear();
     }

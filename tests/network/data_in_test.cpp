@@ -113,16 +113,19 @@ TEST(DataIn, ADeadPieceMovingTakesNoRidersAlong)
 {
     const NewLogLines logged;
     networkWorld();
-    // Slot 907 was never given a record here, yet its image and a cargo list
-    // naming the live Infantry 904 can arrive.
+    // Slot 907 was never given a record here, yet its image can arrive; a
+    // cargo list for it is refused, and even a list left in the dead slot
+    // takes nobody along.
     DataInP("19" "07" "0032" "0064" "00907" "2");
     DataInP("30" "00907" "A" "00904");
+    EXPECT_EQ(logged().size(), 1u) << "a dead slot is no container";
+    piece(907).Cry = "A00904";
     const int32_t square = piece(904).Loc;
     const SpriteImage image = spriteImage(GetICIF(904));
     DataInP("21" "00907" "00063");
     EXPECT_EQ(piece(904).Loc, square);
     EXPECT_EQ(spriteImage(GetICIF(904)).left, image.left);
-    EXPECT_TRUE(logged().empty());
+    EXPECT_EQ(logged().size(), 1u) << "the move of a piece dead here is no error";
 }
 
 TEST(DataIn, IndexQueryIsAnsweredAtOnce)
@@ -194,9 +197,11 @@ TEST(DataIn, PiecesImagesAndCargo)
     EXPECT_FALSE(gbolIsRemoteAction);
 
     // A carrier's list names the chopper: the chopper keeps its own riders.
-    DataInP("30" "00903" "A" "00905" "00907");
-    EXPECT_EQ(gCPI, 903);
-    EXPECT_EQ(piece(903).Cry, "A0090500907");
+    DataInP("19" "19" "0032" "0064" "00908" "2");
+    DataInP("20" "00908" "19" "5" "00033" "2" "12" "00" "000" "1" "1" "0");
+    DataInP("30" "00908" "A" "00905" "00907");
+    EXPECT_EQ(gCPI, 908);
+    EXPECT_EQ(piece(908).Cry, "A0090500907");
     EXPECT_EQ(piece(905).Cry, "B00906");
     EXPECT_EQ(piece(907).Cry, "B");
     DataInP("30" "00903" "A");

@@ -1,0 +1,135 @@
+#include "support/autoplay.h"
+
+#include "display/frm_map.h"
+#include "display/painters_surfaces.h"
+#include "display/sprite_images.h"
+#include "model/containers.h"
+#include "model/pieces.h"
+#include "platform/program_end.h"
+#include "platform/prompts.h"
+#include "platform/random.h"
+#include "setup/frm_game_setup.h"
+#include "setup/frm_progress.h"
+#include "setup/game_state.h"
+#include "setup/setup_outputs.h"
+#include "storage/game_connection.h"
+#include "support/world.h"
+#include "turns/end_game.h"
+#include "turns/turn_driver.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QLineEdit>
+
+#include <map>
+#include <stdexcept>
+
+// Says what a player who only ends turns would: OK to every notice, No to
+// every question, nothing to every input box, and closes every form without
+// choosing (the end-turn prompt then keeps the turn, which the harness ends
+// itself, so turns never nest inside one another).
+class AnsweringPrompts final : public Prompts {
+public:
+    AnsweringPrompts() { setPrompts(this); }
+    ~AnsweringPrompts() override { setPrompts(nullptr); }
+    int messageBox(const std::string&, int style, const std::string&) override
+    {
+        const int buttons = style & 7;
+        return buttons == Mb::YesNo || buttons == Mb::YesNoCancel ? Mb::No : Mb::Ok;
+    }
+    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
+    int showModal(QDialog&) override { return QDialog::Rejected; }
+};
+
+std::vector<std::string> pieceArrayProblems()
+{
+    std::vector<std::string> problems;
+    const int32_t squares = int32_t{gintMapColumns} * gintMapRows;
+    std::map<int32_t, int> listed; // carried piece -> times listed
+    for (int32_t i = squares + 1; i <= glngTotNumOfPieces && i < static_cast<int32_t>(Gpiece.size()); ++i) {
+        const PieceInfo& p = Gpiece[static_cast<size_t>(i)];
+        if (!p.Alv)
+            continue;
+        const std::string name = "piece " + std::to_string(i) + " (type " + std::to_string(p.Typ) + ")";
+        if (p.Loc < 1 || p.Loc > squares) {
+            problems.push_back(name + " is alive off the map at " + std::to_string(p.Loc));
+            continue;
+        }
+        if (p.Cry.size() < 1 || (p.Cry[0] != 'A' && p.Cry[0] != 'B') || (p.Cry.size() - 1) % 5 != 0) {
+            problems.push_back(name + " has a damaged cargo list \"" + p.Cry + "\"");
+            continue;
+        }
+        for (size_t at = 1; at + 5 <= p.Cry.size(); at += 5) {
+            const int32_t rider = std::stoi(p.Cry.substr(at, 5));
+            ++listed[rider];
+            if (rider <= squares || rider >= static_cast<int32_t>(Gpiece.size()) || !Gpiece[static_cast<size_t>(rider)].Alv)
+                problems.push_back(name + " lists " + std::to_string(rider) + ", which is not a live piece");
+            else if (Gpiece[static_cast<size_t>(rider)].Loc != p.Loc)
+                problems.push_back(name + " lists " + std::to_string(rider) + " on another square");
+            else if (Gpiece[static_cast<size_t>(rider)].Cry.empty() || Gpiece[static_cast<size_t>(rider)].Cry[0] != 'B')
+                problems.push_back(name + " lists " + std::to_string(rider) + ", which is not marked as carried");
+        }
+    }
+    for (int32_t i = squares + 1; i <= glngTotNumOfPieces && i < static_cast<int32_t>(Gpiece.size()); ++i) {
+        const PieceInfo& p = Gpiece[static_cast<size_t>(i)];
+        if (!p.Alv || p.Cry.empty())
+            continue;
+        const int times = listed.count(i) ? listed[i] : 0;
+        if (p.Cry[0] == 'B' && times != 1)
+            problems.push_back("carried piece " + std::to_string(i) + " is listed by " + std::to_string(times) +
+                               " containers");
+        if (p.Cry[0] == 'A' && times != 0)
+            problems.push_back("piece " + std::to_string(i) + " is listed as cargo but not marked carried");
+    }
+    return problems;
+}
+
+Autoplay::Autoplay(int16_t columns, uint8_t skill, uint32_t seed) : prompts_(std::make_unique<AnsweringPrompts>())
+{
+    // A fatal message ends the test's game, not the test program.
+    setProgramEnd([] {});
+    seedRandom(seed);
+    imgPiece.assign(1, SpriteImage{});
+    clearImagePictures();
+    gbolIsAllTerrainVisible = false;
+    gbolGameOver = false;
+    showFrmGameSetup();
+    FrmGameSetup& s = *frmGameSetup();
+    s.VdoStartUpP();
+    gintMapColumns = gintMapRows = columns;
+    gbytSkillLevel = skill;
+    s.txtName->setText("Autoplay");
+    s.cmdBegin_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!frmMap())
+        throw std::runtime_error("the game did not start");
+    logLines_ = errorLogLines().size();
+    frmMap()->tmrShared_Timer();
+}
+
+Autoplay::~Autoplay()
+{
+    delete frmMap();
+    releaseFrmGameSetup();
+    releaseFrmProgress();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    gobjGameConnection.close();
+    setProgramEnd({});
+}
+
+FrmMap& Autoplay::window() { return *frmMap(); }
+
+std::vector<std::string> Autoplay::endTurn()
+{
+    EndTurnP();
+    std::vector<std::string> problems = pieceArrayProblems();
+    const std::vector<std::string> log = errorLogLines();
+    for (size_t i = logLines_; i < log.size(); ++i)
+        problems.push_back("error log: " + log[i]);
+    logLines_ = log.size();
+    return problems;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// A test tool, not a game feature: a seeded one-player game started from the
+// setup screen in which the human side only ends its turns while the
+// computer plays, with pauses at zero. After every turn it checks that the
+// piece array holds together.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class AnsweringPrompts;
+class FrmMap;
+
+// What is wrong with the piece array as it stands: a live piece off the map
+// or not where its square says, a cargo list naming a piece that does not
+// ride in it, a carried piece no container lists. Empty when all is well.
+std::vector<std::string> pieceArrayProblems();
+
+class Autoplay {
+public:
+    // Begins a new game of columns x columns squares at the skill, with the
+    // world drawn from seed, and plays its first tick.
+    Autoplay(int16_t columns, uint8_t skill, uint32_t seed);
+    ~Autoplay();
+
+    // Ends the human's turn; the computer plays and the next day begins.
+    // Returns the problems found after the turn (the piece array's and every
+    // new error-log line).
+    std::vector<std::string> endTurn();
+    FrmMap& window();
+
+private:
+    std::unique_ptr<AnsweringPrompts> prompts_;
+    size_t logLines_ = 0;
+};

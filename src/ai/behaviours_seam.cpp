@@ -12,9 +12,6 @@ void AiUnitHeavyTankP(int32_t) {}
 void AiUnitFighterP(int32_t) {}
 void AiUnitBomberP(int32_t) {}
 void AiUnitHeavyBomberP(int32_t) {}
-void AiUnitChopperP(int32_t) {}
-void AiUnitMissileP(int32_t) {}
-void AiUnitNukeP(int32_t) {}
 void AiUnitDestroyerP(int32_t) {}
 void AiUnitSubP(int32_t) {}
 void AiUnitTransportP(int32_t) {}

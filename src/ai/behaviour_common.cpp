@@ -1,0 +1,52 @@
+#include "ai/behaviour_common.h"
+
+#include "model/geometry.h"
+#include "model/pieces.h"
+
+#include <algorithm>
+
+std::vector<int32_t> aiSearchList(int16_t radius, int32_t piece)
+{
+    SearchRadiusP(radius, piece);
+    const auto count = static_cast<size_t>(std::max<int32_t>(glngSearchResultCount, 0));
+    if (count == 0 || glngSearchResults.size() <= count)
+        return {};
+    return std::vector<int32_t>(glngSearchResults.begin() + 1, glngSearchResults.begin() + 1 + static_cast<long>(count));
+}
+
+bool aiIsPieceIndex(int32_t index) { return index > 0 && index < static_cast<int32_t>(Gpiece.size()); }
+
+void aiHunt(int32_t unit, int32_t target)
+{
+    PieceInfo& p = piece(unit);
+    p.Mis = Mis::Hunt;
+    p.Hnt = target;
+    p.Ord = Ord::Destination;
+    p.Des = piece(target).Loc;
+}
+
+void aiGoTo(int32_t unit, int32_t square)
+{
+    PieceInfo& p = piece(unit);
+    p.Mis = Mis::None;
+    p.Hnt = 0;
+    p.Ord = Ord::Destination;
+    p.Des = square;
+}
+
+bool aiIsComputerBattleship(int32_t index)
+{
+    return aiIsPieceIndex(index) && piece(index).Typ == Typ::Battleship && piece(index).Own == Own::Red &&
+           piece(index).Alv;
+}
+
+bool aiFollowLeader(int32_t unit)
+{
+    PieceInfo& p = piece(unit);
+    if (!aiIsComputerBattleship(p.Pat))
+        return false;
+    p.Mis = Mis::None;
+    p.Ord = Ord::Destination;
+    p.Des = piece(p.Pat).Loc;
+    return true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// What the computer's unit behaviours share: a private copy of a
+// neighbourhood search, the orders a hunt or a trip writes, and the test for
+// a pack's leader. Only the unit's own record changes.
+
+#include <cstdint>
+#include <vector>
+
+// The live top pieces within radius of the piece, row by row, copied out of
+// the shared search list (the searches a behaviour calls next refill it).
+std::vector<int32_t> aiSearchList(int16_t radius, int32_t piece);
+// Whether the index names a piece of the array (0 never does).
+bool aiIsPieceIndex(int32_t index);
+// Mission Hunt, the target hunted, orders Destination to the target's square.
+void aiHunt(int32_t unit, int32_t target);
+// Mission None, nothing hunted, orders Destination to the square.
+void aiGoTo(int32_t unit, int32_t square);
+// Whether the piece is a computer Battleship, the leader of a pack.
+bool aiIsComputerBattleship(int32_t index);
+// Mission None, orders Destination to the leader's square, the hunt kept;
+// false (nothing written) when Pat names no computer Battleship.
+bool aiFollowLeader(int32_t unit);

@@ -150,3 +150,31 @@ TEST_F(AiPosture2Plan, CitiesWithNoRouteAtAllShipTroopsToABeach)
     EXPECT_EQ(cargoList(t.Cry).size(), 3u) << "a Heavy Tank, an Infantry and a Lite Tank";
     EXPECT_EQ(glngPlayer2BankAccount, 0);
 }
+
+// Two islands 6 squares apart, both cities on their coasts: air and water.
+TEST_F(AiPosture2Plan, AirAndWaterPreferACarrierWithRoomAlreadyInTheCity)
+{
+    for (bool transportToo : {false, true}) {
+        World w(30, 30);
+        w.land(8, 8, 14, 14);
+        w.land(20, 20, 28, 28);
+        w.city(Own::Green, 14, 14);
+        w.city(Own::Red, 20, 20);
+        const int32_t chopper = w.unit(Typ::TransportChopper, Own::Red, 20, 20);
+        const int32_t transport = transportToo ? w.unit(Typ::Transport, Own::Red, 20, 20) : 0;
+        w.start();
+        gintDayNumber = 3;
+        glngPlayer2BankAccount = transportToo ? 1150 + 810 : 810 + 450;
+
+        AiComputerShouldBuyWhatP();
+
+        const int32_t sent = transportToo ? transport : chopper;
+        EXPECT_EQ(piece(sent).Mis, Mis::Hunt);
+        EXPECT_EQ(piece(sent).Ord, Ord::Destination);
+        EXPECT_EQ(piece(sent).Hnt, glngGreenCapital);
+        EXPECT_EQ(cargoList(piece(sent).Cry).size(), 2u);
+        EXPECT_EQ(glngPlayer2BankAccount, 0);
+        if (transportToo)
+            EXPECT_EQ(piece(chopper).Ord, Ord::None) << "the ship wins over the chopper";
+    }
+}

@@ -1,5 +1,6 @@
 #include "ai/purchase_planner.h"
 
+#include "ai/buy_unit.h"
 #include "ai/purchase_terms.h"
 #include "model/containers.h"
 #include "purchase_fixture.h"
@@ -335,4 +336,96 @@ TEST_F(AiPurchasePlanner, BonusPlanesAlternateBomberAndFighter)
     EXPECT_EQ(piece(planes[1]).Pat, glngRedCapital);
     EXPECT_EQ(piece(planes[2]).Pat, front) << "the capital has its Bomber";
     EXPECT_EQ(gbytAiNextPlaneType, Typ::Fighter);
+}
+
+TEST_F(AiPurchasePlanner, FewerEngineersThanChoppersAndTanksSendsOneToTheLandOil)
+{
+    World w = twoCapitalsWorld();
+    postureOneWorld(w);
+    w.unit(Typ::TransportChopper, Own::Red, 22, 22);
+    w.unit(Typ::LiteTank, Own::Red, 22, 22);
+    w.start();
+    const int32_t oil = w.square(26, 24);
+    piece(oil).Typ = Typ::LandOil;
+    glngPlayer2BankAccount = 550;
+
+    AiComputerShouldBuyWhatP();
+
+    const std::vector<int32_t> engineers = computerUnits(Typ::Engineer);
+    ASSERT_EQ(engineers.size(), 1u);
+    EXPECT_EQ(piece(engineers[0]).Loc, piece(glngRedCapital).Loc);
+    EXPECT_EQ(piece(engineers[0]).Ord, Ord::Destination);
+    EXPECT_EQ(piece(engineers[0]).Mis, Mis::None);
+    EXPECT_EQ(piece(engineers[0]).Des, oil);
+}
+
+TEST_F(AiPurchasePlanner, HumanMissilesAndTheSkillsChanceSendPatriotEngineers)
+{
+    World w = twoCapitalsWorld();
+    const int32_t front = postureOneWorld(w);
+    for (int k = 0; k < 3; ++k) {
+        w.unit(Typ::TransportChopper, Own::Red, 22, 22);
+        w.unit(Typ::LiteTank, Own::Red, 22, 22);
+    }
+    w.unit(Typ::TacticalMissile, Own::Green, 3, 3);
+    w.start();
+    skill(10);
+    glngPlayer2BankAccount = aiPriceOf(Typ::Engineer);
+    seedWhere([] { return aiDrawOneTo(100) <= 50; });
+
+    AiComputerShouldBuyWhatP();
+
+    const std::vector<int32_t> engineers = computerUnits(Typ::Engineer);
+    ASSERT_EQ(engineers.size(), 1u);
+    EXPECT_EQ(piece(engineers[0]).Loc, piece(front).Loc);
+    EXPECT_EQ(piece(engineers[0]).Ord, Ord::Destination);
+    EXPECT_EQ(piece(engineers[0]).Mis, Mis::BuildPatriots);
+    EXPECT_EQ(piece(engineers[0]).Des, w.square(17, 17));
+}
+
+TEST_F(AiPurchasePlanner, BonusUnitsComeOnTheirDaysByTheirDraws)
+{
+    for (bool lucky : {true, false}) {
+        World w = twoCapitalsWorld();
+        const int32_t front = postureOneWorld(w);
+        w.unit(Typ::OilRig, Own::Green, 29, 3);
+        w.unit(Typ::Transport, Own::Green, 29, 5);
+        w.start();
+        piece(w.square(29, 3)).Typ = Typ::WaterOil;
+        skill(10);
+        gintDayNumber = 22;
+        gbytAiNextPlaneType = Typ::Bomber;
+        // One option's Patriot draw, then the nuclear missile's, the
+        // tactical missile's and the plane's.
+        seedWhere([lucky] {
+            aiDrawOneTo(100);
+            const bool nuke = aiDrawOneTo(35) <= 10;
+            const bool missile = aiDrawOneTo(20) <= 10;
+            const bool plane = aiDrawOneTo(25) <= 10;
+            return lucky ? nuke && missile && plane : !nuke && !missile && !plane;
+        });
+        const int32_t mark = glngTotNumOfPieces;
+
+        AiComputerShouldBuyWhatP();
+
+        std::vector<std::pair<uint8_t, int32_t>> bought; // type, place
+        for (int32_t i = mark + 1; i <= glngTotNumOfPieces; ++i)
+            bought.emplace_back(piece(i).Typ, piece(i).Loc);
+        const int32_t capital = piece(glngRedCapital).Loc;
+        std::vector<std::pair<uint8_t, int32_t>> expected;
+        if (lucky)
+            expected = {{Typ::NuclearMissile, piece(front).Loc},
+                        {Typ::TacticalMissile, capital},
+                        {Typ::Bomber, capital}};
+        // More human oil rigs at sea than Battleships and the capital safe;
+        // human transports and no Submarine.
+        expected.emplace_back(Typ::Battleship, capital);
+        expected.emplace_back(Typ::Submarine, capital);
+        EXPECT_EQ(bought, expected) << (lucky ? "every draw won" : "every draw lost");
+        if (lucky) {
+            EXPECT_EQ(piece(mark + 2).Pat, glngRedCapital);
+            EXPECT_EQ(piece(mark + 3).Pat, glngRedCapital);
+        }
+        EXPECT_EQ(glngPlayer2BankAccount, 0) << "all free";
+    }
 }

@@ -75,6 +75,8 @@ void receiveBuild(const Fields& f)
 void receiveSurrenderNotice(const Fields& f)
 {
     f.requireLength(0);
+    if (gbolEndGameDone)
+        f.fail("the war is already over");
     const std::string name = gbolIsMaster ? gstrPlayer2Name : gstrPlayer1Name;
     gstrMessageCaption = "  NO MORE WAR!";
     gstrMessageText = "Congratulations " + name + " has surrendered \r\nunconditionally!  You have proved to be the" +
@@ -94,6 +96,11 @@ void receiveSurrenderNotice(const Fields& f)
 void receiveSurrenderAcknowledged(const Fields& f)
 {
     f.requireLength(0);
+    // The other machine cannot make this side give up: only the surrender
+    // this side offered is carried out.
+    if (!gbolSurrenderNoticeSent)
+        f.fail("no surrender was offered");
+    gbolSurrenderNoticeSent = false;
     infoBarText = "The war is over!";
     mapDisplay().infoBarChanged();
     mapDisplay().setInfoBarBackground(255, 255, 255);

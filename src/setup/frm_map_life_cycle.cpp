@@ -220,6 +220,7 @@ void FrmMap::mnuSurrender_Click()
         setInfoBarBackground(255, 0, 0);
         PauseP(0.5f);
         std::string notice = std::string("48") + kMessageEnd;
+        gbolSurrenderNoticeSent = true;
         DataOutP(notice);
         setEnabled(false);
     });

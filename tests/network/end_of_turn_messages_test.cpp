@@ -12,6 +12,7 @@
 #include "setup/setup_outputs.h"
 #include "turns/cleanup_sweep.h"
 #include "turns/end_game.h"
+#include "turns/surrender.h"
 #include "turns/engineer_build.h"
 #include "turns/frm_build.h"
 #include "turns/turn_state.h"
@@ -38,6 +39,7 @@ protected:
         gbytGameType = GameType::Network;
         gbolEndGameDone = false;
         gbolGameOver = false;
+        gbolSurrenderNoticeSent = false;
         gintMyUnitStats = {};
     }
     ~EndOfTurnMessages() override
@@ -151,6 +153,7 @@ TEST_F(EndOfTurnMessages, AcknowledgedSurrenderDestroysTheSlavesOwnCapital)
     gbolIsMaster = false;
     gbytMyPlayerNumber = 2;
     gstrSetupName = "Bob";
+    gbolSurrenderNoticeSent = true; // the Surrender menu sent 48
     std::string title;
     prompts.expectModal("frmVictoryScreen", [&title](QDialog& d) {
         title = d.windowTitle().toStdString();
@@ -172,13 +175,24 @@ TEST_F(EndOfTurnMessages, HostileMessagesChangeNothing)
     const std::string e = zeroPadded(engineer, 5);
     for (const std::string& text : std::vector<std::string>{"29" + e + "27", "29" + e + "24OilRig", "29" + e + "32Water", "29" + e,
                                    "29" + zeroPadded(spare, 5) + "24AirBase", "2999999" "24AirBase",
-                                   "29" + e + "2x", "5099999", "50" + e + "0", "50-0001", "48x", "49 "}) {
+                                   "29" + e + "2x", "5099999", "50" + e + "0", "50-0001", "48x", "49 ",
+                                   "49"}) {
         SCOPED_TRACE(text);
         DataInP(text);
         EXPECT_TRUE(Gpiece == before);
     }
-    EXPECT_EQ(logged().size(), 12u);
+    EXPECT_EQ(logged().size(), 13u) << "an acknowledgement of no surrender is refused";
     EXPECT_FALSE(gbolEndGameDone);
+}
+
+TEST_F(EndOfTurnMessages, SurrenderNoticeAfterTheEndIsRefused)
+{
+    gbolEndGameDone = true;
+    const NewLogLines logged;
+    DataInP("48");
+    EXPECT_TRUE(piece(glngRedCapital).Alv);
+    EXPECT_EQ(logged().size(), 1u);
+    EXPECT_TRUE(prompts.asked().empty());
 }
 
 } // namespace

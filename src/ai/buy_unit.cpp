@@ -56,6 +56,11 @@ bool AiCoumpterBuyingF(uint8_t type, int32_t place, uint8_t ord, uint8_t mis, in
         // square: nothing is made rather than a unit off the map.
         if (square < 1 || square > int32_t{gintMapColumns} * gintMapRows)
             return true;
+        // The index comes before the money: a unit that cannot be made is
+        // not paid for.
+        const int32_t index = GetNewIndexF();
+        if (index == 0)
+            return true;
         const int16_t price = aiPriceOf(type);
         if (!free) {
             if (price > glngPlayer2BankAccount)
@@ -67,9 +72,6 @@ bool AiCoumpterBuyingF(uint8_t type, int32_t place, uint8_t ord, uint8_t mis, in
         }
         const int32_t row = (square - 1) / gintMapColumns + 1;
         const int32_t column = square - (row - 1) * gintMapColumns;
-        const int32_t index = GetNewIndexF();
-        if (index == 0)
-            return true;
         LoadPieceP(type, checkedNarrow<int16_t>((row - 1) * gbytTileSize),
                    checkedNarrow<int16_t>((column - 1) * gbytTileSize), index, Own::Red);
         guardP("AiCoumpterBuyingF", [index] {

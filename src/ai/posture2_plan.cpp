@@ -74,7 +74,7 @@ void invasionCarrier()
     if (intDiv(gintDayNumber, period) <= gintAiTransportsBought)
         return;
     const int32_t c = AiFindRandomUnitF(glngGreenCapital, Own::Red, Typ::City, gintMapColumns);
-    if (!AiFindPathWaterQuicklyF(c, glngRedCapital))
+    if (c == 0 || !AiFindPathWaterQuicklyF(c, glngRedCapital))
         return;
     ++gintAiTransportsBought;
     const uint8_t type = aiDrawOneTo(100) <= 25 ? Typ::InvasionCraft : Typ::Transport;

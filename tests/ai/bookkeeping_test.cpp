@@ -38,8 +38,8 @@ TEST_F(AiBookkeeping, BattleGroupsAreRebuiltFromTheBattleshipsAndTheirMembers)
     EXPECT_EQ(piece(guard).Pat, glngRedCapital) << "a city it defends is kept";
     EXPECT_EQ(piece(green).Pat, first) << "the human's ships are not the computer's business";
 
-    AssignDeadValuesP(first);
-    AssignDeadValuesP(second);
+    kill(first);
+    kill(second);
     AiRefreshPacksAndChoppersP();
     EXPECT_EQ(gintWolfPackCount, 0);
     EXPECT_EQ(piece(member).Pat, 0);

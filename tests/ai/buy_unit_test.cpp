@@ -104,7 +104,7 @@ TEST_F(AiBuyUnit, FullArrayRefusesUnlessADeadSlotIsLeft)
     EXPECT_TRUE(AiCoumpterBuyingF(Typ::Infantry, glngRedCapital, Ord::None, Mis::None, 0, false));
     EXPECT_EQ(glngPlayer2BankAccount, 1000);
 
-    AssignDeadValuesP(a);
+    kill(a);
     EXPECT_FALSE(AiCoumpterBuyingF(Typ::Infantry, glngRedCapital, Ord::None, Mis::None, 0, false));
     EXPECT_EQ(glngLastUsedIndex, a) << "the dead slot is reused";
     EXPECT_EQ(glngPlayer2BankAccount, 550);

@@ -21,7 +21,7 @@ TEST_F(AiCityPairs, OilSurplusIsFivePlusTheRigsLessTheOilUsers)
     w.start();
     piece(rig1).Val = 3;
     piece(rig2).Val = 3;
-    AssignDeadValuesP(dead);
+    kill(dead);
 
     // Seven units and the capital use oil: 5 + 6 - 8.
     EXPECT_EQ(AiOilSurplusF(Own::Red), 3);

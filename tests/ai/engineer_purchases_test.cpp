@@ -22,7 +22,7 @@ TEST_F(AiEngineerPurchases, OilBuildingTransportIsBoughtOnlyWhileThereIsNone)
 
     AiBuyBuildingTransportP();
     EXPECT_EQ(computerUnits(Typ::Transport).size(), 1u);
-    AssignDeadValuesP(t);
+    kill(t);
     AiBuyBuildingTransportP();
     EXPECT_EQ(computerUnits(Typ::Transport).size(), 1u) << "the dead one is replaced";
 }

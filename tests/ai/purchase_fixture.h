@@ -5,10 +5,13 @@
 
 #include "ai/ai_state.h"
 #include "display/map_display.h"
+#include "display/sprite_images.h"
+#include "model/piece_life.h"
 #include "model/money.h"
 #include "model/pieces.h"
 #include "platform/random.h"
 #include "setup/setup_outputs.h"
+#include "support/world.h"
 #include "turns/turn_state.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +53,9 @@ protected:
         infoBarText.clear();
     }
 
+    // Nothing the computer buys runs into an error on the way.
+    void TearDown() override { EXPECT_EQ(logged_(), std::vector<std::string>{}); }
+
     static void skill(uint8_t level)
     {
         gbytSkillLevel = level;
@@ -71,6 +77,13 @@ protected:
         FAIL() << "no seed gives those draws";
     }
 
+    // The piece dies as the removal leaves it: a dead slot without an image.
+    static void kill(int32_t index)
+    {
+        AssignDeadValuesP(index);
+        spriteImage(GetICIF(index)).loaded = false;
+    }
+
     // The live computer units of the type, in index order.
     static std::vector<int32_t> computerUnits(uint8_t type)
     {
@@ -89,4 +102,7 @@ protected:
                 ++n;
         return n;
     }
+
+private:
+    NewLogLines logged_;
 };

@@ -13,8 +13,8 @@ inline int32_t firstUnitIndex() { return glngFirstCityIndex + gbytTotNumOfCities
 inline bool isCityIndex(int32_t p) { return p >= glngFirstCityIndex && p < firstUnitIndex(); }
 
 // A whole number from 1 to k, Int(Rnd x k + 1), from the game's one generator.
-// The computer's draws that once reseeded from the clock draw plainly: the
-// generator was seeded once, and a reseed would only make a test's seed void.
+// The computer never reseeds it from the clock before a draw: the generator is
+// seeded once, so a fixed seed decides every choice the computer makes.
 inline int32_t aiDrawOneTo(int32_t k)
 {
     const auto drawn = static_cast<int32_t>(Rnd() * static_cast<float>(k) + 1.0f);

@@ -61,6 +61,7 @@ TEST_F(CruiseMissile, StrengthIsHalvedButNeverBelowOne)
         int16_t before, after;
     };
     for (const Row row : {Row{10, 5}, Row{3, 1}, Row{2, 1}, Row{1, 1}, Row{7, 3}}) {
+        world = World(30, 30);
         SetUp();
         piece(city).Str = row.before;
         DisplayCruiseMissileAttackCityP(missile, city);
@@ -98,6 +99,7 @@ TEST_F(CruiseMissile, AUnitLosesSixStrengthAndDiesBelowOne)
     };
     for (const Row row : {Row{Typ::LiteTank, 4, false, 0}, Row{Typ::Battleship, 24, true, 18},
                           Row{Typ::Destroyer, 7, true, 1}, Row{Typ::Destroyer, 6, false, 0}}) {
+        world = World(30, 30);
         SetUp();
         const int32_t target = world.unit(row.type, Own::Red, 18, 19);
         piece(target).Str = row.strength;

@@ -50,7 +50,13 @@ FrmVictoryScreen::FrmVictoryScreen(QWidget* parent) : QDialog(parent)
     txtVictoryScreen = makeNamed<QTextEdit>(this, "txtVictoryScreen");
     txtVictoryScreen->setGeometry(0, twipsToPixels(3045), twipsToPixels(4935), twipsToPixels(1410));
     txtVictoryScreen->setReadOnly(true);
-    txtVictoryScreen->setFont(formFont("MS Sans Serif", 8.25, true));
+    // The text must fit the box without a scroll bar: where the classic
+    // face is missing, a condensed sans-serif stands in.
+    QFont font = formFont("MS Sans Serif", 8.25, true);
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
+                      QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")});
+    txtVictoryScreen->setFont(font);
+    txtVictoryScreen->document()->setDocumentMargin(2);
     paintBackground(txtVictoryScreen, QColor(192, 192, 192));
 }
 

@@ -36,7 +36,7 @@ constexpr Choice kChoices[6] = {{"", 0, ""},
                                 {"Water", Typ::Water, "Water"}};
 
 constexpr int kWidth = 260;
-constexpr int kHeight = 250;
+constexpr int kHeight = 282;
 constexpr int kRowTop = 28;
 constexpr int kRowStep = 38;
 
@@ -58,7 +58,7 @@ FrmBuild::FrmBuild(QWidget* parent) : QDialog(parent)
 
     freBuild = makeNamed<QGroupBox>(this, "freBuild");
     freBuild->setTitle("Select What To Build");
-    freBuild->setGeometry(10, 6, kWidth - 20, kRowTop + 5 * kRowStep);
+    freBuild->setGeometry(10, 6, kWidth - 20, kRowTop + 5 * kRowStep + 4);
     for (int16_t i = 1; i <= 5; ++i) {
         // Oil Rig lies over the frame but belongs to the window: an option
         // group of its own.

@@ -218,3 +218,67 @@ INSTANTIATE_TEST_SUITE_P(Edges, AiExtraMoneyRandomPurchase,
                                            RandomCase{71, Typ::TacticalMissile, true},
                                            RandomCase{85, Typ::TacticalMissile, true},
                                            RandomCase{86, Typ::TacticalMissile, false}));
+
+TEST_F(AiExtraMoney, TheCapitalsDestroyerCanLeaveTooLittleForItsMissile)
+{
+    World w = twoCapitalsWorld();
+    w.start();
+    gintDayNumber = 3;
+    glngPlayer2BankAccount = 2000;
+
+    AiBuyForExtraMoneyP();
+
+    EXPECT_EQ(computerUnits(Typ::Destroyer).size(), 1u);
+    EXPECT_TRUE(computerUnits(Typ::TacticalMissile).empty()) << "400 is below 1200: the procedure ends";
+    EXPECT_EQ(glngPlayer2BankAccount, 400);
+}
+
+TEST_F(AiExtraMoney, AtMostTenInvasionsSailAgainstTheHumanCapital)
+{
+    World w = twoCapitalsWorld();
+    for (uint8_t type : {Typ::Destroyer, Typ::Destroyer, Typ::TacticalMissile, Typ::TacticalMissile})
+        piece(w.unit(type, Own::Red, 25, 25)).Pat = glngRedCapital;
+    w.start();
+    coastBelowTheRedCapital(w);
+    gintDayNumber = 3;
+    glngPlayer2BankAccount = 1000000;
+
+    AiBuyForExtraMoneyP();
+
+    std::vector<int32_t> containers = computerUnits(Typ::Transport);
+    for (int32_t k : computerUnits(Typ::InvasionCraft))
+        containers.push_back(k);
+    ASSERT_EQ(containers.size(), 10u) << "even with money left";
+    EXPECT_GT(glngPlayer2BankAccount, 100000);
+    for (int32_t k : containers) {
+        const PieceInfo& c = piece(k);
+        EXPECT_EQ(c.Ord, Ord::Destination);
+        EXPECT_EQ(c.Mis, Mis::Hunt);
+        EXPECT_EQ(c.Hnt, glngGreenCapital);
+        EXPECT_EQ(piece(c.Des).Typ, Typ::Water);
+        const std::vector<int32_t> aboard = listed(c.Cry);
+        ASSERT_EQ(aboard.size(), 2u);
+        EXPECT_EQ(piece(aboard[0]).Typ, Typ::HeavyTank);
+        EXPECT_EQ(piece(aboard[1]).Typ, Typ::LiteTank);
+        for (int32_t u : aboard) {
+            EXPECT_EQ(piece(u).Mis, Mis::HullUp);
+            EXPECT_EQ(piece(u).Des, piece(glngGreenCapital).Loc);
+            EXPECT_EQ(piece(u).Pat, 0);
+        }
+    }
+}
+
+TEST_F(AiExtraMoney, NoInvasionFromACityWithoutWaterToTheCapital)
+{
+    World w = twoCapitalsWorld();
+    for (uint8_t type : {Typ::Destroyer, Typ::Destroyer, Typ::TacticalMissile, Typ::TacticalMissile})
+        piece(w.unit(type, Own::Red, 25, 25)).Pat = glngRedCapital;
+    w.start();
+    gintDayNumber = 3;
+    glngPlayer2BankAccount = 1000000;
+
+    AiBuyForExtraMoneyP();
+
+    EXPECT_TRUE(computerUnits(Typ::Transport).empty());
+    EXPECT_TRUE(computerUnits(Typ::InvasionCraft).empty());
+}

@@ -4,7 +4,11 @@
 #include "model/pieces.h"
 #include "setup/game_state.h"
 #include "turns/aircraft_fuel.h"
+#include "model/containers.h"
+#include "turns/step_check.h"
+#include "turns/step_state.h"
 #include "turns/turn_state.h"
+#include "turns/unit_step.h"
 
 namespace {
 
@@ -167,6 +171,25 @@ TEST_F(AircraftFuel, EndOfTurnBurnsTheMovementLeftOfTheSidesAircraftInOpenAir)
     EXPECT_EQ(piece(missile).Fue, 5);
     EXPECT_EQ(piece(inCity).Fue, 5) << "not the top piece of its square";
     EXPECT_EQ(piece(enemy).Fue, 5) << "not the side whose turn ends";
+}
+
+TEST_F(AircraftFuel, ChopperWhoseLastFuelRunsOutAwayFromABaseCrashesWithItsCargo)
+{
+    const int32_t chopper = aircraft(Typ::TransportChopper, 20, 20, 1);
+    piece(chopper).Ord = Ord::None;
+    piece(chopper).Mis = Mis::None;
+    const int32_t rider = w.unit(Typ::Infantry, Own::Green, 20, 20);
+    piece(rider).Cry = "B";
+    piece(chopper).Cry = "A" + cargoEntry(rider);
+    gCPI = chopper;
+    gintNextRow = 20;
+    gintNextCol = 21;
+    CheckMoveP(20, 21, 0);
+    MoveUnitP();
+    EXPECT_FALSE(piece(chopper).Alv);
+    EXPECT_FALSE(piece(rider).Alv) << "the cargo goes down with it";
+    EXPECT_EQ(piece(w.square(20, 21)).OcI, NoOccupant);
+    EXPECT_EQ(piece(w.square(20, 21)).OcT, OcT::Empty);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "display/sounds.h"
 #include "display/sounds_player.h"
 #include "platform/clock.h"
+#include "platform/prompts.h"
 #include "platform/twips.h"
 #include "reports/frm_video_state.h"
 #include "support/scripted_prompts.h"
@@ -120,6 +121,19 @@ TEST(FrmVideo, ContinueClosesAtOnceAndNothingIsPaintedAfterwards)
     EXPECT_EQ(sounds.files, (std::vector<std::string>{"Sounds/VdoBombCity.wav", "Sounds/SoftPop.wav"}));
 }
 
+TEST(FrmVideo, TheModalShowingReturnsWhenTheClipIsOver)
+{
+    SteppingClock clock;
+    RecordedSounds sounds;
+    setPrompts(nullptr); // the real modal showing
+    int32_t ticks = 0;
+    clock.onTick = [&] { ++ticks; };
+    showVideoWindowModal(" DEATH FROM ABOVE!", "text", VideoKind::BombedCity);
+    clock.onTick = nullptr;
+    EXPECT_GT(ticks, 0) << "the clip ran inside the showing";
+    EXPECT_EQ(sounds.files, (std::vector<std::string>{"Sounds/VdoBombCity.wav"}));
+}
+
 TEST(FrmVideo, AnyOtherKindPlaysNothing)
 {
     SteppingClock clock;
@@ -148,7 +162,8 @@ TEST(FrmVideo, CallersSetCaptionTextAndTheFirstFrame)
     prompts.expectModal("frmVideo", [](QDialog& d) {
         auto& f = dynamic_cast<FrmVideo&>(d);
         EXPECT_EQ(f.windowTitle(), " DEATH FROM ABOVE!");
-        EXPECT_EQ(f.lblVideo->text(), "Line one\nline two.");
+        EXPECT_EQ(f.lblVideo->text(),
+                  "The enemy successfully bombed and killed Heavy Tank-906\nwhich was in your city Delta.");
         EXPECT_EQ(f.lblVideo->font().family(), "Bookman Old Style");
         EXPECT_TRUE(f.lblVideo->font().bold());
         EXPECT_EQ(f.cmdVideo->text(), "&Continue");
@@ -169,7 +184,9 @@ TEST(FrmVideo, CallersSetCaptionTextAndTheFirstFrame)
         }
         return QDialog::Accepted;
     });
-    showVideoWindowModal(" DEATH FROM ABOVE!", "Line one\r\nline two.", VideoKind::BombedCity);
+    showVideoWindowModal(" DEATH FROM ABOVE!",
+                         "The enemy successfully bombed and killed Heavy Tank-906\r\nwhich was in your city Delta.",
+                         VideoKind::BombedCity);
     EXPECT_EQ(gbytVideoKind, VideoKind::BombedCity);
 }
 

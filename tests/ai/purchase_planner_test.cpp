@@ -429,3 +429,34 @@ TEST_F(AiPurchasePlanner, BonusUnitsComeOnTheirDaysByTheirDraws)
         EXPECT_EQ(glngPlayer2BankAccount, 0) << "all free";
     }
 }
+
+struct WidthCase {
+    int16_t columns;
+    bool battleshipBought; // with two Battleships afloat already
+};
+
+class AiPurchasePlannerBattleshipCap : public AiPurchase, public ::testing::WithParamInterface<WidthCase> {};
+
+TEST_P(AiPurchasePlannerBattleshipCap, WiderMapsAllowMoreBattleships)
+{
+    const int16_t n = GetParam().columns;
+    World w(n, n);
+    w.land(2, 2, 28, 28);
+    w.city(Own::Green, 3, 3);
+    w.city(Own::Red, 25, 25);
+    w.unit(Typ::Battleship, Own::Red, 30, 10);
+    w.unit(Typ::Battleship, Own::Red, 30, 12);
+    for (int16_t col = 2; col <= 4; ++col)
+        w.unit(Typ::OilRig, Own::Green, 31, col);
+    w.start();
+    for (int16_t col = 2; col <= 4; ++col)
+        piece(w.square(31, col)).Typ = Typ::WaterOil;
+    gintDayNumber = 16;
+
+    AiComputerShouldBuyWhatP();
+
+    EXPECT_EQ(computerUnits(Typ::Battleship).size(), GetParam().battleshipBought ? 3u : 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, AiPurchasePlannerBattleshipCap,
+                         ::testing::Values(WidthCase{45, false}, WidthCase{60, false}, WidthCase{100, true}));

@@ -75,14 +75,18 @@ void receiveBuild(const Fields& f)
 void receiveSurrenderNotice(const Fields& f)
 {
     f.requireLength(0);
-    if (gbolEndGameDone)
-        f.fail("the war is already over");
+    std::string ack = surrenderAcknowledgedMessage();
+    // After the end there is nothing left to give up; the answer only lets
+    // the other machine take input again.
+    if (gbolEndGameDone) {
+        DataOutP(ack);
+        return;
+    }
     const std::string name = gbolIsMaster ? gstrPlayer2Name : gstrPlayer1Name;
     gstrMessageCaption = "  NO MORE WAR!";
     gstrMessageText = "Congratulations " + name + " has surrendered \r\nunconditionally!  You have proved to be the" +
                       "\r\nbetter General and have become a national hero!";
     showMessageWindowModal();
-    std::string ack = surrenderAcknowledgedMessage();
     DataOutP(ack);
     infoBarText = "The war is over!";
     mapDisplay().infoBarChanged();

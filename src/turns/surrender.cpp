@@ -11,6 +11,9 @@
 void SurrenderP()
 {
     guardP("SurrenderP", [] {
+        // Once the war is over there is no capital left to give up.
+        if (gbolEndGameDone)
+            return;
         const int32_t own = gbolIsMaster ? glngGreenCapital : glngRedCapital;
         const int32_t other = gbolIsMaster ? glngRedCapital : glngGreenCapital;
         ScrollMapToLocationP(0, 0, own);

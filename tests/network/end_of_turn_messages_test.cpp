@@ -185,14 +185,18 @@ TEST_F(EndOfTurnMessages, HostileMessagesChangeNothing)
     EXPECT_FALSE(gbolEndGameDone);
 }
 
-TEST_F(EndOfTurnMessages, SurrenderNoticeAfterTheEndIsRefused)
+TEST_F(EndOfTurnMessages, SurrenderNoticeAfterTheEndIsOnlyAnswered)
 {
     gbolEndGameDone = true;
-    const NewLogLines logged;
+    SentMessages sent;
     DataInP("48");
     EXPECT_TRUE(piece(glngRedCapital).Alv);
-    EXPECT_EQ(logged().size(), 1u);
+    EXPECT_EQ(sent.texts, std::vector<std::string>{"49;6~9;"}) << "the other machine takes input again";
     EXPECT_TRUE(prompts.asked().empty());
+
+    gbolSurrenderNoticeSent = true;
+    DataInP("49");
+    EXPECT_TRUE(piece(glngGreenCapital).Alv) << "no capital is given up after the end";
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "setup/setup_outputs.h"
 #include "turns/end_game.h"
 #include "turns/surrender.h"
+#include "turns/turn_driver.h"
+#include "combat/unload_unit.h"
 #include "turns/turn_state.h"
 
 #include <QLabel>
@@ -142,14 +144,18 @@ TEST_F(EndGame, OnePlayerSurrenderDestroysTheOwnCapitalAndEndsInDefeat)
 // Mend: the end runs once per game, whichever road reaches it first.
 TEST_F(EndGame, RunsOnceWhateverPathReachesIt)
 {
-    AssignDeadValuesP(glngRedCapital);
+    // The computer's capital taken: its removal ends the game; then the
+    // turn driver finds a dead capital, and the player tries to surrender.
     expectVictoryScreen();
+    UnloadUnitP(glngRedCapital, glngRedCapital, glngGreenCapital, 0);
+    EXPECT_TRUE(gbolGameOver);
     EndGameP();
-    EndGameP();
+    PlayGameP();
     SurrenderP();
     endGameWhenACapitalIsDead();
     EXPECT_EQ(screens.size(), 1u);
     EXPECT_FALSE(gbolLocalSideLost) << "the first end stands";
+    EXPECT_TRUE(piece(glngGreenCapital).Alv) << "nothing is given up after the war";
 }
 
 } // namespace

@@ -20,3 +20,7 @@ inline bool gbolIsTargetInRange = false;
 // on the attacker (its range is read). A refused attack clears
 // gbolIsMoveAllowed and sets gbolIsMoveBlocked; nothing else touches them.
 void CheckAttackP();
+
+// floor((experience of attacker - experience of defender) / 15), at least 0;
+// 0 against a city or structure.
+int16_t experienceAdderF(int32_t attacker, int32_t defender);

@@ -1,24 +1,31 @@
 #include "combat/darkness.h"
 
-#include "display/map_display.h"
+#include "display/painters.h"
 #include "model/geometry.h"
 #include "model/pieces.h"
+#include "network/data_out.h"
 #include "network/messages.h"
 #include "platform/guard.h"
+#include "setup/game_state.h"
 
-// Lights the squares only; telling the other machine of a network game comes
-// with the fog-of-war rules.
+// Every square of the block is announced, lit before or not: the other
+// machine keeps this player's view square by square and the message carries
+// nothing else to go by.
 void DarknessRemoveP(int32_t pieceIndex)
 {
     guardP("DarknessRemoveP", [pieceIndex] {
         const int16_t radius = pieceIndex == glngGreenCapital || pieceIndex == glngRedCapital ? 2 : 1;
         forEachSquareInBox(radius, pieceIndex, [](int32_t square) {
-            if (square >= glngFirstCityIndex)
-                return;
-            piece(square).Mis = View::Explored;
-            mapDisplay().squaresChanged(square, square);
+            guardP("DarknessRemoveP", [square] {
+                piece(square).Mis = View::Explored;
+                if (gbytGameType == GameType::Network && !gbolIsRemoteAction) {
+                    std::string text = darknessRemovedMessage(square);
+                    DataOutP(text);
+                }
+                PaintingMapSquareP(square);
+            });
         });
     });
 }
 
-std::string darknessRemovedMessage(int32_t square) { return "54" + zeroPadded(square, 5) + ";6~9;"; }
+std::string darknessRemovedMessage(int32_t square) { return "54" + zeroPadded(square, 5) + kMessageEnd; }

@@ -12,6 +12,7 @@
 #include "network/messages.h"
 #include "platform/prompts.h"
 #include "platform/program_folder.h"
+#include "platform/prompts.h"
 #include "setup/game_state.h"
 #include "support/world.h"
 #include "turns/end_game.h"
@@ -266,8 +267,23 @@ private:
     }
 };
 
+// The peer's messages may end the game here (its surrender, a fallen
+// capital): every box and window that opens is closed at once.
+class ClosingPrompts final : public Prompts {
+public:
+    ClosingPrompts() { setPrompts(this); }
+    ~ClosingPrompts() override { setPrompts(nullptr); }
+    int messageBox(const std::string&, int, const std::string&) override { return Mb::Ok; }
+    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
+    int showModal(QDialog&) override { return 0; }
+};
+
 TEST(DataInFuzz, HostileMessagesKeepTheWorldWhole)
 {
+    const ClosingPrompts noWindows;
     constexpr int kMessages = 10000;
     constexpr int kWorldRebuildEvery = 2500;
     HostilePeer peer(20240611);

@@ -109,6 +109,23 @@ TEST_F(Mines, OnlyACruiserWithMovesAndMoneyMayLay)
     EXPECT_TRUE(prompts.script.allAnswered());
 }
 
+TEST_F(Mines, WithNoIndexToBeHadNothingIsLaidOrPaid)
+{
+    gbytGameType = GameType::Network;
+    IndexAnsweringPeer peer;
+    peer.refuseAll = true; // every slot is taken on the other machine
+    gbolIsLayingMine = true;
+    const int32_t pieces = glngTotNumOfPieces;
+    MineLoadP(world.square(9, 21));
+    EXPECT_FALSE(gbolIsLayingMine);
+    EXPECT_EQ(glngPlayer1BankAccount, 250);
+    EXPECT_EQ(glngTotNumOfPieces, pieces);
+    EXPECT_EQ(piece(cruiser).Spd, 2);
+    EXPECT_FALSE(peer.asked.empty());
+    for (const std::string& code : peer.codes())
+        EXPECT_EQ(code, "44") << "only the index queries went out";
+}
+
 TEST_F(Mines, TheTwentyFirstMineOnAThirtyColumnMapIsRefused)
 {
     for (int i = 0; i < 20; ++i)

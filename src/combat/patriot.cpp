@@ -9,7 +9,6 @@
 #include "display/sounds.h"
 #include "display/sprite_images.h"
 #include "model/geometry.h"
-#include "model/names.h"
 #include "model/pieces.h"
 #include "network/data_out.h"
 #include "network/message_fields.h"

@@ -111,6 +111,17 @@ TEST_F(CleanupSweep, CargoListLosesTheDeadAndKeepsTheOthersInOrder)
     EXPECT_EQ(piece(transport).Cry, "A" + cargoEntry(riders[0]) + cargoEntry(riders[2]));
 }
 
+TEST_F(CleanupSweep, CargoListLosesAPieceThatStandsElsewhere)
+{
+    // The listed index was given to a new unit far away after its rider died.
+    const auto [transport, rider] = loadedTransport(20);
+    const int32_t stranger = w.unit(Typ::Infantry, Own::Green, 12, 12);
+    piece(transport).Cry += cargoEntry(stranger);
+    EndTurnCleanUpPiecesP();
+    EXPECT_EQ(piece(transport).Cry, "A" + cargoEntry(rider));
+    EXPECT_TRUE(piece(stranger).Alv);
+}
+
 TEST_F(CleanupSweep, LiveUnitOnASquareNamingNoOccupantBecomesItsTopPiece)
 {
     const int32_t tank = w.unit(Typ::LiteTank, Own::Green, 8, 8);

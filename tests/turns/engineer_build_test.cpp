@@ -171,8 +171,10 @@ TEST_F(EngineerBuild, OnClearLandPatriotIsBuiltUnderTheEngineersIndexWithItsPict
     // The image shows the battery over its square, in the frame the shared
     // counter gives: the turning frames of a shot redraw it the same way.
     const int16_t image = GetICIF(e);
-    PaintingSingleUnitP(image, Typ::Patriot, Own::Green, p.Loc);
     const QImage drawn = imagePicture(image);
+    PaintingSingleUnitP(image, Typ::Patriot, Own::Green, p.Loc);
+    EXPECT_EQ(drawn, imagePicture(image)) << "the battery's own picture, not the engineer's";
+    EXPECT_TRUE(spriteImage(image).visible) << "shown on the map";
     for (uint8_t frame = 1; frame <= 7; ++frame) {
         gbytAnimationFrame = frame;
         EXPECT_EQ(GetSpriteLeftByIndexF(e), (frame - 1) * 32) << "frame " << int(frame);

@@ -179,6 +179,22 @@ TEST_F(EndToEndSaves, ThreeDaysPlayedSavedAndResumedAreAsTheyWere)
     EXPECT_EQ(gintDayNumber, 4);
 }
 
+// Twenty days of a generated world (the human side ending its turns, the
+// computer playing between them), then saved, read and saved again.
+TEST_F(EndToEndSaves, TwentyDaysPlayedSavedReadAndSavedAgainGiveTheSameFile)
+{
+    FrmMap& f = begin(0);
+    f.tmrShared_Timer();
+    playUntilDay(21);
+    ASSERT_EQ(gintDayNumber, 21);
+    const std::string first = autosave();
+    Gpiece.assign(3, PieceInfo{});
+    gintDayNumber = 0;
+    readSavedGame(savedGames() / "Autosave.tvg");
+    EXPECT_EQ(gintDayNumber, 21);
+    EXPECT_EQ(autosave(), first);
+}
+
 // A one-player game whose end is in the register cannot be played on from
 // its save: the first pass of the game loop says so and the program ends.
 TEST_F(EndToEndSaves, AFinishedGameCannotBeResumed)

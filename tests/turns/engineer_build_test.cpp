@@ -179,6 +179,14 @@ TEST_F(EngineerBuild, OnClearLandPatriotIsBuiltUnderTheEngineersIndexWithItsPict
         gbytAnimationFrame = frame;
         EXPECT_EQ(GetSpriteLeftByIndexF(e), (frame - 1) * 32) << "frame " << int(frame);
     }
+    // Its turning frames: the battery at rest and raised are different
+    // pictures.
+    gbytAnimationFrame = 1;
+    PaintingAnimateUnitsP(e);
+    const QImage atRest = picBitBlt.copy();
+    gbytAnimationFrame = 4;
+    PaintingAnimateUnitsP(e);
+    EXPECT_NE(picBitBlt, atRest);
     gbytAnimationFrame = 1;
     EXPECT_FALSE(drawn.isNull());
     EXPECT_TRUE(spriteImage(image).loaded);

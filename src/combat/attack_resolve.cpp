@@ -1,5 +1,6 @@
 #include "combat/attack_resolve.h"
 
+#include "ai/memory.h"
 #include "combat/attack_test.h"
 #include "combat/bombing_state.h"
 #include "combat/hit_animation.h"
@@ -103,6 +104,19 @@ void cancelOrders()
         PieceInfo& q = piece(p);
         if (gbytGameType == GameType::Network || q.Own == Own::Green)
             q.Ord = Ord::None;
+    }
+}
+
+// The computer remembers where the human's submarines fought, attacking or
+// attacked, to hunt them down.
+void recordAttackingSubs()
+{
+    if (gbytGameType != GameType::OnePlayer)
+        return;
+    for (int32_t p : {gCPI, glngTargetPiece}) {
+        const PieceInfo& q = piece(p);
+        if (q.Own == Own::Green && (q.Typ == Typ::Submarine || q.Typ == Typ::IcbmSub))
+            AiRecordAttackingSubsP(p, q.Loc);
     }
 }
 
@@ -240,6 +254,7 @@ void AttackResolveP(bool remote, bool cityBombing, int16_t distance)
             if (!gbolIsTargetInRange)
                 return;
             cancelOrders();
+            recordAttackingSubs();
             roll = static_cast<uint8_t>(std::floor(Rnd() * 10.0f) + 1);
         }
         revealFighters();

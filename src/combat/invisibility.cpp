@@ -1,5 +1,6 @@
 #include "combat/invisibility.h"
 
+#include "ai/memory.h"
 #include "display/animation.h"
 #include "display/map_display.h"
 #include "display/painters.h"
@@ -165,6 +166,8 @@ void InvisibilityRemoteP(int32_t p)
 void InvisibilityCpuUpdateP(int32_t p)
 {
     guardP("InvisibilityCpuUpdateP", [p] {
+        // The computer keeps track of what it passes, hiding or not.
+        AiSpottedStructuresP(p);
         if (gbolAllPiecesVisible)
             return;
         sightMovedPiece(p, Own::Green, false);

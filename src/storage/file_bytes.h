@@ -30,8 +30,6 @@ public:
     // Throws Overflow for a text longer than 255 characters.
     void countedText(std::string_view text);
 
-    // The position the next field starts at.
-    size_t position() const { return bytes_.size() + 1; }
     std::string& bytes() { return bytes_; }
     void reserve(size_t size) { bytes_.reserve(size); }
 

@@ -38,11 +38,6 @@ size_t checkedCount(int64_t count, int64_t most, size_t bytesEach, const ByteRea
 
 } // namespace
 
-size_t savedGameSquaresPosition(uint8_t gameType, size_t spottedStructures)
-{
-    return gameType == 1 ? 274 + 4 * spottedStructures : 415;
-}
-
 std::string encodeSavedGame(const SavedGame& g, const std::vector<PieceInfo>& pieces,
                             const std::vector<std::string>& cityNames, const ReadProgress& progress)
 {

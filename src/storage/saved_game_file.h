@@ -79,6 +79,3 @@ std::string encodeSavedGame(const SavedGame& game, const std::vector<PieceInfo>&
 // Reads and checks the whole file; throws BadFile saying what is wrong. The
 // version is read but not judged: the caller refuses another version.
 SavedGame decodeSavedGame(std::string_view bytes, const ReadProgress& progress = {});
-
-// Where the squares begin for a game of this type with n spotted structures.
-size_t savedGameSquaresPosition(uint8_t gameType, size_t spottedStructures);

@@ -191,11 +191,10 @@ void checkWorldIndexes(const FileWorld& w)
     }
 }
 
-void checkIndexField(const FileWorld& w, int32_t value, const char* what, bool zeroAllowed)
+void checkIndexField(const FileWorld& w, int32_t value, const char* what)
 {
-    const int32_t low = zeroAllowed ? 0 : 1;
-    if (value < low || value > w.bound())
-        throw BadFile(std::string(what) + " " + std::to_string(value) + " is outside " + range(low, w.bound()));
+    if (value < 0 || value > w.bound())
+        throw BadFile(std::string(what) + " " + std::to_string(value) + " is outside " + range(0, w.bound()));
 }
 
 void checkCapital(const FileWorld& w, int32_t capital, const char* what)

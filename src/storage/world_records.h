@@ -60,7 +60,7 @@ void readCityNames(ByteReader& in, FileWorld& w);
 // destination, hunt target and cargo. Throws BadFile naming the entry.
 void checkWorldIndexes(const FileWorld& w);
 // A piece index field of the header: 0 (none) or an index of the array.
-void checkIndexField(const FileWorld& w, int32_t value, const char* what, bool zeroAllowed = true);
+void checkIndexField(const FileWorld& w, int32_t value, const char* what);
 // A capital is one of the cities.
 void checkCapital(const FileWorld& w, int32_t capital, const char* what);
 // Nothing may follow the last field.

@@ -193,7 +193,6 @@ TEST(SavedGameFile, SquaresStartWhereTheLayoutSaysForEachGameType)
         SavedGame g = sampleGame(r.type);
         g.computer.spottedStructures = r.spotted;
         const std::string bytes = encode(g);
-        EXPECT_EQ(savedGameSquaresPosition(r.type, r.spotted.size()), r.firstSquare);
         // Square 1's record: terrain, both views, oil value, occupant.
         Bytes first;
         squareRecord(first, g.world.pieces[1]);

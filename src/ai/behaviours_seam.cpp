@@ -4,3 +4,10 @@
 
 #include "ai/behaviours.h"
 
+void AiUnitInfantryP(int32_t) {}
+void AiUnitEngineerP(int32_t) {}
+void AiUnitArtilleryP(int32_t) {}
+void AiUnitLiteTankP(int32_t) {}
+void AiUnitHeavyTankP(int32_t) {}
+void AiUnitTransportP(int32_t) {}
+void AiUnitInvasionCraftP(int32_t) {}

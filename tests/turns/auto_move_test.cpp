@@ -220,14 +220,14 @@ TEST_F(AutoMove, ExplorationTargets)
         const char* name;
         uint8_t type;
         int16_t fuel;
-        int32_t expected; // 0: nothing found
+        int16_t column; // of the square found on row 10; 0: nothing found
     };
     // An explorer at (10, 16) at sea, two squares from its city; the only
     // dark squares are (10, 21), five away, and (10, 29) beside the Border
     // of column 30.
     const Row rows[] = {
-        {"a ship finds the dark square five away", Typ::Destroyer, 0, squareAt(10, 21)},
-        {"an aircraft with 5 fuel finds it", Typ::Fighter, 5, squareAt(10, 21)},
+        {"a ship finds the dark square five away", Typ::Destroyer, 0, 21},
+        {"an aircraft with 5 fuel finds it", Typ::Fighter, 5, 21},
         {"an aircraft with 4 fuel finds nothing", Typ::Fighter, 4, 0},
         {"an aircraft with 0 fuel finds nothing", Typ::Fighter, 0, 0},
     };
@@ -244,10 +244,12 @@ TEST_F(AutoMove, ExplorationTargets)
         piece(explorer).Fue = row.fuel;
         w.start();
         sounds.numbers.clear();
-        EXPECT_EQ(FindDarknessF(explorer), row.expected);
-        EXPECT_EQ(sounds.played(5), row.expected == 0);
-        EXPECT_EQ(piece(explorer).Mis, row.expected == 0 ? Mis::None : Mis::RemoveDarkness);
-        EXPECT_EQ(piece(explorer).Ord, row.expected == 0 ? Ord::None : Ord::Destination);
+        // The world's size is known only now that it is built.
+        const int32_t expected = row.column == 0 ? 0 : squareAt(10, row.column);
+        EXPECT_EQ(FindDarknessF(explorer), expected);
+        EXPECT_EQ(sounds.played(5), expected == 0);
+        EXPECT_EQ(piece(explorer).Mis, expected == 0 ? Mis::None : Mis::RemoveDarkness);
+        EXPECT_EQ(piece(explorer).Ord, expected == 0 ? Ord::None : Ord::Destination);
     }
 }
 

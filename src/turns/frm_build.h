@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <array>
+#include <cstdint>
 
 class QGroupBox;
 class QLabel;

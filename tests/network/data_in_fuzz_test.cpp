@@ -135,20 +135,6 @@ uintmax_t errorLogSize()
     return ec ? 0 : size;
 }
 
-// A peer's surrender notice and other announcements open windows: each is
-// closed at once.
-class AnswerAtOnce final : public Prompts {
-public:
-    AnswerAtOnce() { setPrompts(this); }
-    ~AnswerAtOnce() override { setPrompts(nullptr); }
-    int messageBox(const std::string&, int, const std::string&) override { return Mb::Ok; }
-    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-    int showModal(QDialog&) override { return 0; }
-};
-
 class HostilePeer {
 public:
     explicit HostilePeer(uint32_t seed) : rng_(seed) {}
@@ -288,7 +274,6 @@ TEST(DataInFuzz, HostileMessagesKeepTheWorldWhole)
     constexpr int kWorldRebuildEvery = 2500;
     HostilePeer peer(20240611);
     SentMessages sent;
-    AnswerAtOnce noWindows;
     int accepted = 0;
     for (int n = 0; n < kMessages; ++n) {
         if (n % kWorldRebuildEvery == 0)

@@ -10,7 +10,6 @@
 #include "network/data_in.h"
 #include "network/data_out.h"
 #include "network/messages.h"
-#include "platform/prompts.h"
 #include "platform/program_folder.h"
 #include "platform/prompts.h"
 #include "setup/game_state.h"

@@ -64,7 +64,7 @@ void sendPieceDied(int32_t index)
 }
 
 // A record the sweep takes off the board: its square freed, its image gone,
-// and whatever it carries with it (riders listed and standing on its
+// and whatever it carries with it (riders listed, aboard and standing on its
 // square), so no live piece is left aboard a piece that no longer exists.
 void removePiece(int32_t index, bool tellOtherMachine)
 {
@@ -79,8 +79,10 @@ void removePiece(int32_t index, bool tellOtherMachine)
     if (tellOtherMachine)
         sendPieceDied(index);
     for (int32_t rider : riders) {
-        if (rider > 0 && rider < static_cast<int32_t>(Gpiece.size()) && piece(rider).Alv && piece(rider).Loc == at &&
-            rider != index)
+        if (rider <= 0 || rider >= static_cast<int32_t>(Gpiece.size()))
+            continue;
+        const PieceInfo& r = piece(rider);
+        if (r.Alv && r.Loc == at && r.Cry.starts_with('B'))
             removePiece(rider, true);
     }
 }

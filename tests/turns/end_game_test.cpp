@@ -12,7 +12,11 @@
 #include "combat/unload_unit.h"
 #include "turns/turn_state.h"
 
+#include "support/map_window.h"
+
+#include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QPixmap>
 #include <QTextEdit>
 
@@ -156,6 +160,25 @@ TEST_F(EndGame, RunsOnceWhateverPathReachesIt)
     EXPECT_EQ(screens.size(), 1u);
     EXPECT_FALSE(gbolLocalSideLost) << "the first end stands";
     EXPECT_TRUE(piece(glngGreenCapital).Alv) << "nothing is given up after the war";
+}
+
+TEST_F(EndGame, SurrenderMenuAsksThenTheGameEndsWithTheButtonsOff)
+{
+    const auto window = mainWindowOverElevenSquares();
+    prompts.expectMessage("SURRENDER", Mb::No, "Are you sure you want to surrender?");
+    window->mnuSurrender->trigger();
+    EXPECT_TRUE(piece(glngGreenCapital).Alv) << "No keeps the war going";
+    prompts.expectMessage("SURRENDER", Mb::Yes);
+    expectVictoryScreen();
+    window->mnuSurrender->trigger();
+    EXPECT_FALSE(piece(glngGreenCapital).Alv);
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_EQ(screens[0].title, " DEFEAT FOR ANNA!");
+    EXPECT_FALSE(window->cmdBuy->isEnabled());
+    EXPECT_FALSE(window->cmdRadarScreen->isEnabled());
+    EXPECT_FALSE(window->mnuMidiOff->isChecked());
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_FALSE(window->mnuMidiSelection[static_cast<size_t>(i)]->isChecked());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ai/ai_state.h"
 #include "display/painters_surfaces.h"
 #include "display/sprite_images.h"
+#include "model/geometry.h"
 #include "model/pieces.h"
 #include "platform/program_folder.h"
 #include "platform/random.h"
@@ -285,7 +286,9 @@ TEST(WorldGenerator, ValuesAndFirstViewOfADarkWorld)
         } else {
             EXPECT_TRUE(p.Val >= 201 && p.Val <= 300) << city;
         }
-        EXPECT_FALSE(spriteImage(GetICIF(city)).visible);
+        // The capital looks around as the world opens: a neutral city
+        // within two squares of it is in sight.
+        EXPECT_EQ(spriteImage(GetICIF(city)).visible, CheckDistanceF(city, glngGreenCapital) <= 2) << city;
     }
     EXPECT_FALSE(spriteImage(GetICIF(glngRedCapital)).visible);
     EXPECT_TRUE(spriteImage(GetICIF(glngGreenCapital)).visible);

@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-Palette greenPalette() { return {QColor(60, 205, 75), QColor(16, 105, 30), QColor(170, 245, 160)}; }
+// Green is kept light: a darker green would melt into grass and forest.
+Palette greenPalette() { return {QColor(105, 232, 90), QColor(22, 122, 38), QColor(205, 255, 190)}; }
 Palette redPalette() { return {QColor(225, 40, 40), QColor(120, 10, 15), QColor(255, 160, 150)}; }
 Palette neutralPalette() { return {QColor(235, 235, 235), QColor(150, 150, 155), QColor(255, 255, 255)}; }
 

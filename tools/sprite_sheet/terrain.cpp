@@ -21,6 +21,12 @@ const QColor kDesert(206, 182, 112);
 
 constexpr int kBand = 7; // water depth of a coast band
 constexpr int kShore = 2;
+// A one-square islet, water on every side, is mostly land: a city built on
+// it must stand on the ground, not float on the sea round a speck of grass.
+constexpr int kIsletBand = 2;
+constexpr int kAllSides = 15;
+
+int bandDepth(int coast) { return coast == kAllSides ? kIsletBand : kBand; }
 
 // Speckles of two shades over a rectangle, the same every time.
 void speckle(QPainter& p, QRect area, const QColor& a, const QColor& b, int seed, int every)
@@ -58,7 +64,7 @@ QImage waterTile()
 // The land left between the coast bands.
 QRect landArea(int coast)
 {
-    const int edge = kBand + kShore;
+    const int edge = bandDepth(coast) + kShore;
     const int left = (coast & 2) ? edge : 0;
     const int top = (coast & 1) ? edge : 0;
     const int right = (coast & 8) ? 31 - edge : 31;
@@ -83,7 +89,8 @@ void coastBands(QPainter& p, int coast)
     const QImage water = waterTile();
     // A gently wavy shore: the depth steps by one every few pixels, and each
     // side steps at its own place.
-    const auto depth = [](int bit, int along) { return kBand - (((along + bit) / 4) % 2); };
+    const int band = bandDepth(coast);
+    const auto depth = [band](int bit, int along) { return band - (((along + bit) / 4) % 2); };
     // All sand first, then all water, so where two bands meet the sand of
     // one never covers the water of the other.
     for (int bit : {1, 2, 4, 8})

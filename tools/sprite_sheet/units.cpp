@@ -1,8 +1,17 @@
-// The 21 unit pictures. Every unit faces west (its front towards x 0); land
-// units and ships are seen from the side, aircraft from above. Owner colour
-// covers the body, so Green and Red read at a glance on any terrain.
+// The 21 unit pictures. Every unit faces west (its front towards x 0). Owner
+// colour covers the body and a pale rim runs round the black outline, so
+// Green and Red read at a glance on grass, forest, rock and water alike.
+//
+// Frame 1 is the unit at rest. Frames 2 to 4 are the blink of the current
+// unit: its body brightens and fades again while yellow corner marks close
+// in and open out round it, and its own moving part (legs, tracks, rotor,
+// propellers, wake) turns, so the unit being moved is found at a glance.
 
 #include "art.h"
+
+#include <QImage>
+
+#include <array>
 
 namespace {
 
@@ -137,24 +146,34 @@ void fighter(QPainter& p, const Palette& pal, int frame)
     flame(p, 29, 15, 3, frame, 3);
 }
 
-// Propeller discs: long and short blades alternate to spin.
+// A propeller seen edge-on in front of its engine: the blade turns through
+// four positions, one a frame.
 void propeller(QPainter& p, int x, int cy, int frame)
 {
-    const int half = (frame % 2) ? 3 : 1;
-    line(p, x, cy - half, x, cy + half, ink::outline);
+    switch ((frame - 1) & 3) {
+    case 0: line(p, x, cy - 3, x, cy + 3, ink::outline); break;
+    case 1: line(p, x - 1, cy - 2, x + 1, cy + 2, ink::outline); break;
+    case 2: line(p, x, cy - 1, x, cy + 1, ink::outline); break;
+    default: line(p, x + 1, cy - 2, x - 1, cy + 2, ink::outline); break;
+    }
 }
 
+// Seen from the side like the other aircraft: a twin-engined bomber with a
+// glazed nose, the wing under the fuselage, the engines slung under it with
+// their propellers turning, and a tall tail fin.
 void bomber(QPainter& p, const Palette& pal, int frame)
 {
-    box(p, 12, 1, 7, 30, pal.main); // straight wing
-    fill(p, 13, 2, 2, 28, pal.light);
-    box(p, 9, 6, 7, 5, ink::darkSteel); // two engines
-    box(p, 9, 21, 7, 5, ink::darkSteel);
-    propeller(p, 8, 8, frame);
-    propeller(p, 8, 23, frame);
-    box(p, 24, 9, 5, 14, pal.dark); // tail plane
-    poly(p, {{1, 16}, {5, 13}, {29, 14}, {29, 18}, {5, 19}}, pal.main);
-    box(p, 2, 15, 4, 3, ink::glass);
+    poly(p, {{23, 13}, {26, 5}, {30, 5}, {30, 13}}, pal.dark); // tail fin
+    fill(p, 27, 7, 2, 5, pal.light);
+    poly(p, {{1, 16}, {4, 12}, {30, 12}, {31, 15}, {28, 18}, {5, 19}}, pal.main); // fuselage
+    fill(p, 5, 13, 23, 1, pal.light);
+    box(p, 2, 13, 4, 4, ink::glass); // glazed nose
+    poly(p, {{9, 18}, {22, 18}, {20, 21}, {11, 21}}, pal.dark); // wing
+    box(p, 8, 20, 6, 4, ink::darkSteel); // engines under the wing
+    box(p, 16, 20, 6, 4, ink::darkSteel);
+    propeller(p, 7, 22, frame);
+    propeller(p, 15, 22, frame + 2);
+    fill(p, 20, 14, 3, 2, pal.dark); // bomb bay door
 }
 
 void heavyBomber(QPainter& p, const Palette& pal, int frame)
@@ -174,11 +193,16 @@ void heavyBomber(QPainter& p, const Palette& pal, int frame)
     box(p, 1, 14, 4, 5, ink::glass);
 }
 
-// A rotor blur whose blades alternate long and short.
+// A rotor seen from the side: the blades sweep through four lengths and
+// sides, one a frame.
 void rotor(QPainter& p, int cx, int y, int longHalf, int shortHalf, int frame)
 {
-    const int half = (frame % 2) ? longHalf : shortHalf;
-    fill(p, cx - half, y, 2 * half + 1, 1, ink::outline);
+    switch ((frame - 1) & 3) {
+    case 0: fill(p, cx - longHalf, y, 2 * longHalf + 1, 1, ink::outline); break;
+    case 1: fill(p, cx - longHalf, y, longHalf + 1, 1, ink::outline); break;
+    case 2: fill(p, cx - shortHalf, y, 2 * shortHalf + 1, 1, ink::outline); break;
+    default: fill(p, cx, y, longHalf + 1, 1, ink::outline); break;
+    }
 }
 
 void transportChopper(QPainter& p, const Palette& pal, int frame)
@@ -186,7 +210,7 @@ void transportChopper(QPainter& p, const Palette& pal, int frame)
     box(p, 6, 9, 4, 4, pal.dark);
     box(p, 23, 8, 4, 5, pal.dark);
     rotor(p, 8, 7, 7, 3, frame);
-    rotor(p, 25, 6, 6, 3, frame + 1);
+    rotor(p, 25, 6, 6, 3, frame + 2);
     poly(p, {{2, 17}, {6, 12}, {28, 12}, {31, 15}, {31, 22}, {4, 23}}, pal.main);
     fill(p, 7, 13, 20, 1, pal.light);
     for (int x = 9; x <= 24; x += 4)
@@ -381,9 +405,7 @@ void icbmSub(QPainter& p, const Palette& pal, int frame)
     wake(p, 1, 30, 21, frame);
 }
 
-} // namespace
-
-void drawUnit(QPainter& p, int type, const Palette& pal, int frame)
+void drawShape(QPainter& p, int type, const Palette& pal, int frame)
 {
     switch (type) {
     case 1: infantry(p, pal, frame); break;
@@ -409,4 +431,69 @@ void drawUnit(QPainter& p, int type, const Palette& pal, int frame)
     case 21: icbmSub(p, pal, frame); break;
     default: break;
     }
+}
+
+QColor towardWhite(const QColor& c, int percent)
+{
+    const auto mix = [percent](int v) { return v + (255 - v) * percent / 100; };
+    return QColor(mix(c.red()), mix(c.green()), mix(c.blue()));
+}
+
+// The blink's brightness: at rest, brighter, brightest, brighter.
+Palette pulsed(const Palette& pal, int frame)
+{
+    const int percent[4] = {0, 35, 65, 35};
+    const int n = percent[(frame - 1) & 3];
+    return {towardWhite(pal.main, n), towardWhite(pal.dark, n), towardWhite(pal.light, n)};
+}
+
+// One pixel of pale owner colour round the silhouette, outside its black
+// outline: the unit stands off dark ground as well as light.
+void rim(QImage& art, const QColor& colour)
+{
+    const QImage shape = art.copy();
+    const auto covered = [&shape](int x, int y) {
+        return x >= 0 && y >= 0 && x < 32 && y < 32 && qAlpha(shape.pixel(x, y)) != 0;
+    };
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (!covered(x, y) && (covered(x - 1, y) || covered(x + 1, y) || covered(x, y - 1) || covered(x, y + 1)))
+                art.setPixel(x, y, colour.rgb());
+}
+
+// Yellow corner marks framed in black round the whole cell, inset by the
+// frame: they close in and open out as the unit blinks.
+void cornerMarks(QPainter& p, int frame)
+{
+    const int insets[4] = {0, 3, 0, 1};
+    const int i = insets[(frame - 1) & 3];
+    constexpr int arm = 7;
+    const int far = 31 - i;
+    for (const auto& [x, y, dx, dy] : {std::array{i, i, 1, 1}, std::array{far, i, -1, 1}, std::array{i, far, 1, -1},
+                                       std::array{far, far, -1, -1}}) {
+        line(p, x, y, x + dx * (arm - 1), y, ink::outline);
+        line(p, x, y, x, y + dy * (arm - 1), ink::outline);
+        line(p, x + dx, y + dy, x + dx * (arm - 1), y + dy, ink::yellow);
+        line(p, x + dx, y + dy, x + dx, y + dy * (arm - 1), ink::yellow);
+    }
+}
+
+} // namespace
+
+void drawUnit(QPainter& p, int type, const Palette& pal, int frame)
+{
+    QImage art(32, 32, QImage::Format_ARGB32);
+    art.fill(Qt::transparent);
+    {
+        QPainter q(&art);
+        q.setRenderHint(QPainter::Antialiasing, false);
+        drawShape(q, type, pulsed(pal, frame), frame);
+    }
+    rim(art, towardWhite(pal.light, 50));
+    if (frame > 1) {
+        QPainter q(&art);
+        q.setRenderHint(QPainter::Antialiasing, false);
+        cornerMarks(q, frame);
+    }
+    p.drawImage(0, 0, art);
 }

@@ -14,7 +14,7 @@
 #include "platform/guard.h"
 #include "setup/game_state.h"
 #include "turns/map_click.h"
-#include "turns/order_dispatcher.h"
+#include "display/order_keys.h"
 #include "turns/turn_state.h"
 
 #include <QAction>
@@ -80,13 +80,13 @@ void FrmMap::cmdRadarScreen_Click()
 void FrmMap::cmdRadarScreen_KeyDown(int16_t KeyCode, int16_t Shift)
 {
     guardP("frmMap_cmdRadarScreen_KeyDown",
-           [&] { GlobalMenusP(static_cast<uint8_t>(KeyCode), static_cast<uint8_t>(Shift)); });
+           [&] { forwardOrderKey(static_cast<uint8_t>(KeyCode), static_cast<uint8_t>(Shift)); });
 }
 
 void FrmMap::picViewer_KeyDown(int16_t KeyCode, int16_t Shift)
 {
     guardP("frmMap_picViewer_KeyDown",
-           [&] { GlobalMenusP(static_cast<uint8_t>(KeyCode), static_cast<uint8_t>(Shift)); });
+           [&] { forwardOrderKey(static_cast<uint8_t>(KeyCode), static_cast<uint8_t>(Shift)); });
 }
 
 void FrmMap::picViewer_MouseDown(int16_t Button, int16_t Shift, float X, float Y)

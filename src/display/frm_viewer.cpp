@@ -9,7 +9,7 @@
 #include "platform/guard.h"
 #include "platform/twips.h"
 #include "setup/game_state.h"
-#include "turns/order_dispatcher.h"
+#include "display/order_keys.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -319,6 +319,6 @@ void FrmViewer::picViewer_KeyDown(int16_t KeyCode, int16_t Shift)
         // C centre, D destination, E end turn, W wait: the orders that make
         // sense while looking at the whole map.
         if (KeyCode == 67 || KeyCode == 68 || KeyCode == 69 || KeyCode == 87)
-            GlobalMenusP(static_cast<uint8_t>(KeyCode), static_cast<uint8_t>(Shift));
+            forwardOrderKey(static_cast<uint8_t>(KeyCode), static_cast<uint8_t>(Shift));
     });
 }

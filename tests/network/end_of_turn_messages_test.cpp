@@ -10,6 +10,7 @@
 #include "network/messages.h"
 #include "reports/frm_victory_screen.h"
 #include "setup/setup_outputs.h"
+#include "storage/game_register_state.h"
 #include "turns/cleanup_sweep.h"
 #include "turns/end_game.h"
 #include "turns/surrender.h"
@@ -47,6 +48,10 @@ protected:
         gbolIsMaster = true;
         gbytMyPlayerNumber = 1;
         gbolEndGameDone = false;
+        gbolGameOver = false;
+        gbolLocalSideLost = false;
+        gbolSurrenderNoticeSent = false;
+        glngGameId = 0;
     }
 
     static Machine slave()

@@ -5,6 +5,7 @@
 #include "model/pieces.h"
 #include "reports/frm_victory_screen.h"
 #include "setup/game_state.h"
+#include "storage/game_register_state.h"
 #include "setup/setup_outputs.h"
 #include "turns/end_game.h"
 #include "turns/surrender.h"
@@ -48,7 +49,14 @@ protected:
         gbolIsAllTerrainVisible = false;
         gstrSetupName = "Anna";
     }
-    ~EndGame() override { gbolEndGameDone = false; }
+    ~EndGame() override
+    {
+        gbolEndGameDone = false;
+        gbolGameOver = false;
+        gbolLocalSideLost = false;
+        // The game closed in the register here is not the next test's game.
+        glngGameId = 0;
+    }
 
     void expectVictoryScreen()
     {

@@ -52,6 +52,9 @@ void receiveSentryOrder(const Fields& f)
     gbolIsRemoteAction = true;
     gCPI = index;
     GlobalMenusP(key, 0);
+    // The order clears the flag itself; one held off by a busy flag here
+    // must not leave it on for the local keys.
+    gbolIsRemoteAction = false;
 }
 
 void receiveCurrentUnit(const Fields& f)

@@ -133,6 +133,16 @@ TEST_F(TurnMessages, AnActivatedUnitsOrdersAreClearedOnTheOtherMachine)
     EXPECT_EQ(there.Pat, 0);
 }
 
+TEST_F(TurnMessages, ASentryOrderHeldOffHereLeavesNoRemoteActionBehind)
+{
+    gbolIsMaster = false;
+    gbolIsTurnWalkBusy = true;
+    DataInP("24" "00903" "83");
+    EXPECT_EQ(piece(tank).Ord, Ord::None);
+    EXPECT_FALSE(gbolIsRemoteAction);
+    gbolIsTurnWalkBusy = false;
+}
+
 TEST_F(TurnMessages, TheCurrentUnitFollowsTheWalk)
 {
     gbolIsBombingRun = true;

@@ -76,6 +76,28 @@ TEST_F(OrderDispatcherTest, EveryOrderIsHeldOffOutsideTheTurnAndWhileSomethingIs
     }
 }
 
+TEST_F(OrderDispatcherTest, TheSlaveTakesOrdersAtPlayerTwosTurn)
+{
+    World w = twoCapitalsWorld();
+    const int32_t red = w.unit(Typ::LiteTank, Own::Red, 20, 20);
+    gbytGameType = GameType::Network;
+    w.start();
+    SentMessages sent;
+    gbolIsMaster = false;
+    gbytWhosTurn = 2;
+    piece(red).Spd = 4;
+    gCPI = red;
+    answerEndTurnPrompt(prompts, "cmdBuyUnits");
+
+    GlobalMenusP(83, 0);
+
+    EXPECT_EQ(piece(red).Ord, Ord::Sentry);
+    ASSERT_FALSE(sent.texts.empty());
+    EXPECT_EQ(sent.texts.front(), "24" "00903" "83" ";6~9;");
+    gbolIsMaster = true;
+    gbytGameType = GameType::OnePlayer;
+}
+
 TEST_F(OrderDispatcherTest, EndTurnWaitsWhileADestinationPickIsArmed)
 {
     World w = twoCapitalsWorld();

@@ -21,14 +21,6 @@ namespace {
 
 using Filter = std::function<bool(const PieceInfo&, int32_t)>;
 
-bool isOneOf(uint8_t type, std::initializer_list<uint8_t> types)
-{
-    for (uint8_t t : types)
-        if (t == type)
-            return true;
-    return false;
-}
-
 // Hunts the nearest human piece within radius that passes the filter and
 // lies nearer than best; among equals the first met. True when one was set.
 bool huntNearest(int32_t unit, int16_t radius, int32_t best, const Filter& wanted)
@@ -148,7 +140,7 @@ void fighterOrBomber(int32_t unit, bool fighter)
     const PieceInfo& p = piece(unit);
     const int16_t r = gintAiSearchRadius;
     const Filter threat = [](const PieceInfo& t, int32_t index) {
-        return isOneOf(t.Typ, {Typ::Artillery, Typ::LiteTank, Typ::HeavyTank, Typ::TransportChopper, Typ::Transport,
+        return aiIsOneOf(t.Typ, {Typ::Artillery, Typ::LiteTank, Typ::HeavyTank, Typ::TransportChopper, Typ::Transport,
                                Typ::InvasionCraft}) &&
                threatensACity(index);
     };
@@ -175,7 +167,7 @@ void fighterOrBomber(int32_t unit, bool fighter)
         return;
     const int16_t weakest = fighter ? 4 : 6;
     const Filter weakShip = [weakest](const PieceInfo& t, int32_t) {
-        return t.Str <= weakest && isOneOf(t.Typ, {Typ::Destroyer, Typ::Transport, Typ::InvasionCraft, Typ::Cruiser,
+        return t.Str <= weakest && aiIsOneOf(t.Typ, {Typ::Destroyer, Typ::Transport, Typ::InvasionCraft, Typ::Cruiser,
                                                    Typ::AircraftCarrier, Typ::Battleship});
     };
     if (huntNearest(unit, static_cast<int16_t>(2 * r), p.Fue, weakShip))

@@ -63,10 +63,7 @@ bool huntReachable(int32_t ship, std::initializer_list<uint8_t> types)
         const PieceInfo& p = piece(t);
         if (p.Own != Own::Green)
             continue;
-        bool wanted = false;
-        for (uint8_t type : types)
-            wanted = wanted || p.Typ == type;
-        if (!wanted)
+        if (!aiIsOneOf(p.Typ, types))
             continue;
         const int32_t d = CheckDistanceF(ship, t);
         if (d < best && AiFindPathWaterQuicklyF(ship, t)) {
@@ -94,11 +91,11 @@ bool structuresInSight(int32_t ship)
     return huntReachable(ship, {Typ::AirBase, Typ::OilRig, Typ::Patriot});
 }
 
-bool repairWhenDamaged(int32_t ship)
+bool repairAtAQuarter(int32_t carrier)
 {
-    if (piece(ship).Str >= GetMaxStrengthF(ship))
+    if (piece(carrier).Str > GetMaxStrengthF(carrier) / 4)
         return false;
-    AiRepairUnitP(ship);
+    AiRepairUnitP(carrier);
     return true;
 }
 
@@ -106,26 +103,14 @@ bool repairWhenDamaged(int32_t ship)
 
 void AiUnitBattleshipP(int32_t battleship)
 {
-    // A rule that fails is logged and the next one tried.
-    for (bool (*rule)(int32_t) : {oilRaid, AiWasAnAttackingSubFoundF, shipsAndChoppers, landUnitsAndWarships,
-                                  structuresInSight, AiWasAStructureFoundF, repairWhenDamaged, patrolFourSquares})
-        if (guardF("AiUnitBattleshipP", false, [&] { return rule(battleship); }))
-            return;
+    aiFirstRuleThatActs("AiUnitBattleshipP", battleship,
+                        {oilRaid, AiWasAnAttackingSubFoundF, shipsAndChoppers, landUnitsAndWarships, structuresInSight,
+                         AiWasAStructureFoundF, aiRepairWhenDamaged, patrolFourSquares});
 }
 
 void AiUnitCarrierP(int32_t carrier)
 {
-    const char* name = "AiUnitCarrierP";
-    if (guardF(name, false, [&] {
-            if (piece(carrier).Str > GetMaxStrengthF(carrier) / 4)
-                return false;
-            AiRepairUnitP(carrier);
-            return true;
-        }))
-        return;
-    if (guardF(name, false, [&] { return aiFollowLeader(carrier); }))
-        return;
-    guardP(name, [&] { patrolFourSquares(carrier); });
+    aiFirstRuleThatActs("AiUnitCarrierP", carrier, {repairAtAQuarter, aiFollowLeader, patrolFourSquares});
 }
 
 void AiUnitNukeSubP(int32_t sub)

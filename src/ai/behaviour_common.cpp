@@ -1,7 +1,10 @@
 #include "ai/behaviour_common.h"
 
+#include "ai/repair.h"
 #include "model/geometry.h"
 #include "model/pieces.h"
+#include "model/rules.h"
+#include "platform/guard.h"
 
 #include <algorithm>
 
@@ -12,6 +15,14 @@ std::vector<int32_t> aiSearchList(int16_t radius, int32_t piece)
     if (count == 0 || glngSearchResults.size() <= count)
         return {};
     return std::vector<int32_t>(glngSearchResults.begin() + 1, glngSearchResults.begin() + 1 + static_cast<long>(count));
+}
+
+bool aiIsOneOf(uint8_t type, std::initializer_list<uint8_t> types)
+{
+    for (uint8_t t : types)
+        if (t == type)
+            return true;
+    return false;
 }
 
 bool aiIsPieceIndex(int32_t index) { return index > 0 && index < static_cast<int32_t>(Gpiece.size()); }
@@ -48,5 +59,20 @@ bool aiFollowLeader(int32_t unit)
     p.Mis = Mis::None;
     p.Ord = Ord::Destination;
     p.Des = piece(p.Pat).Loc;
+    return true;
+}
+
+void aiFirstRuleThatActs(const char* behaviour, int32_t unit, std::initializer_list<AiRule> rules)
+{
+    for (const AiRule rule : rules)
+        if (guardF(behaviour, false, [&] { return rule(unit); }))
+            return;
+}
+
+bool aiRepairWhenDamaged(int32_t unit)
+{
+    if (piece(unit).Str >= GetMaxStrengthF(unit))
+        return false;
+    AiRepairUnitP(unit);
     return true;
 }

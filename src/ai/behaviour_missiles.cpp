@@ -80,12 +80,9 @@ bool strikeARememberedIcbmSub(int32_t missile)
 
 bool isMissileTarget(uint8_t type)
 {
-    for (uint8_t t : {Typ::Artillery, Typ::LiteTank, Typ::HeavyTank, Typ::Bomber, Typ::HeavyBomber,
-                      Typ::TransportChopper, Typ::Appache, Typ::Destroyer, Typ::Transport, Typ::InvasionCraft,
-                      Typ::Cruiser, Typ::AircraftCarrier, Typ::Battleship})
-        if (t == type)
-            return true;
-    return false;
+    return aiIsOneOf(type, {Typ::Artillery, Typ::LiteTank, Typ::HeavyTank, Typ::Bomber, Typ::HeavyBomber,
+                            Typ::TransportChopper, Typ::Appache, Typ::Destroyer, Typ::Transport, Typ::InvasionCraft,
+                            Typ::Cruiser, Typ::AircraftCarrier, Typ::Battleship});
 }
 
 bool strikeAUnitInRange(int32_t missile)
@@ -109,11 +106,8 @@ bool strikeAUnitInRange(int32_t missile)
 
 void AiUnitMissileP(int32_t missile)
 {
-    const char* name = "AiUnitMissileP";
-    // A step that fails is logged and the next one tried.
-    for (bool (*step)(int32_t) : {strikeACity, strikeARememberedIcbmSub, strikeAUnitInRange, AiWasAnAttackingSubFoundF})
-        if (guardF(name, false, [&] { return step(missile); }))
-            return;
+    aiFirstRuleThatActs("AiUnitMissileP", missile,
+                        {strikeACity, strikeARememberedIcbmSub, strikeAUnitInRange, AiWasAnAttackingSubFoundF});
 }
 
 void AiUnitNukeP(int32_t missile)

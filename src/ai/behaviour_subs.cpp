@@ -26,14 +26,6 @@ int32_t firstUnitIndex() { return glngFirstCityIndex + gbytTotNumOfCities; }
 
 bool isUnitIndex(int32_t index) { return index >= firstUnitIndex() && aiIsPieceIndex(index); }
 
-bool isOneOf(uint8_t type, std::initializer_list<uint8_t> types)
-{
-    for (uint8_t t : types)
-        if (t == type)
-            return true;
-    return false;
-}
-
 bool onTopOfItsSquare(int32_t index) { return piece(piece(index).Loc).OcI == index; }
 
 // Hunts the nearest human piece of the list that the test accepts; the
@@ -62,24 +54,31 @@ bool huntNearby(int32_t ship, int16_t radius, const std::function<bool(int32_t)>
 }
 
 // A free Submarine goes after the nearest big enemy ship anywhere on the
-// map, unless it is too weak to fight.
-void freeSub(int32_t sub)
+// map, unless it is too weak to fight; it starts every call with its orders
+// cleared.
+bool clearOrders(int32_t sub)
 {
     AiClearUnitOrdersP(sub);
-    const int16_t full = GetMaxStrengthF(sub);
-    if (piece(sub).Str <= full / 2) {
-        AiRepairUnitP(sub);
-        return;
-    }
+    return false;
+}
+
+bool repairWhenHalfStrength(int32_t sub)
+{
+    if (piece(sub).Str > GetMaxStrengthF(sub) / 2)
+        return false;
+    AiRepairUnitP(sub);
+    return true;
+}
+
+bool bigShipAnywhere(int32_t sub)
+{
     std::vector<int32_t> units;
     for (int32_t i = firstUnitIndex(); i <= glngTotNumOfPieces && aiIsPieceIndex(i); ++i)
         units.push_back(i);
-    const bool hunting = huntNearestIn(sub, units, [](int32_t t) {
+    return huntNearestIn(sub, units, [](int32_t t) {
         const PieceInfo& p = piece(t);
         return p.Alv && p.Cat == Cat::Sea && p.Typ >= Typ::Transport && p.Typ <= Typ::Battleship && onTopOfItsSquare(t);
     });
-    if (!hunting && piece(sub).Str < full)
-        AiRepairUnitP(sub);
 }
 
 // A pack Submarine strikes troop ships at once and the nearest warship
@@ -96,7 +95,7 @@ bool packSubStrikes(int32_t sub, int16_t radius)
             aiHunt(sub, t);
             return true;
         }
-        if (!isOneOf(p.Typ, {Typ::Cruiser, Typ::AircraftCarrier, Typ::Battleship}))
+        if (!aiIsOneOf(p.Typ, {Typ::Cruiser, Typ::AircraftCarrier, Typ::Battleship}))
             continue;
         const int32_t d = CheckDistanceF(sub, t);
         if (d < best) {
@@ -108,26 +107,32 @@ bool packSubStrikes(int32_t sub, int16_t radius)
     return found;
 }
 
-void packSub(int32_t sub)
+bool strikeClose(int32_t sub) { return packSubStrikes(sub, 2); }
+
+bool strikeInSight(int32_t sub) { return packSubStrikes(sub, gintAiSearchRadius); }
+
+// Damaged at sea: off to the nearest computer city, once.
+bool repairTrip(int32_t sub)
 {
-    if (packSubStrikes(sub, 2) || packSubStrikes(sub, gintAiSearchRadius))
-        return;
     PieceInfo& p = piece(sub);
-    if (piece(p.Loc).OcT != OcT::City && p.Str < GetMaxStrengthF(sub)) {
-        if (p.Mis == Mis::Repair)
-            return;
-        // With no city in reach it holds its square, still bound for repair.
-        const int32_t city = AiFindClosestUnitF(sub, Own::Red, Typ::City, static_cast<int16_t>(gintMapColumns - 5), 0);
-        p.Des = aiIsPieceIndex(city) ? piece(city).Loc : p.Loc;
-        p.Mis = Mis::Repair;
-        p.Ord = Ord::Destination;
-        return;
-    }
-    if (aiFollowLeader(sub))
-        return;
+    if (piece(p.Loc).OcT == OcT::City || p.Str >= GetMaxStrengthF(sub))
+        return false;
+    if (p.Mis == Mis::Repair)
+        return true;
+    // With no city in reach it holds its square, still bound for repair.
+    const int32_t city = AiFindClosestUnitF(sub, Own::Red, Typ::City, static_cast<int16_t>(gintMapColumns - 5), 0);
+    p.Des = aiIsPieceIndex(city) ? piece(city).Loc : p.Loc;
+    p.Mis = Mis::Repair;
+    p.Ord = Ord::Destination;
+    return true;
+}
+
+bool patrolFourSquares(int32_t sub)
+{
     const int32_t square = AiFindRandomWaterSpaceF(sub, 4);
     if (square > 0)
         aiGoTo(sub, square);
+    return true;
 }
 
 bool isHuman(int32_t index, uint8_t type)
@@ -221,14 +226,6 @@ bool weakerShips(int32_t d)
     });
 }
 
-bool repairWhenDamaged(int32_t d)
-{
-    if (piece(d).Str >= GetMaxStrengthF(d))
-        return false;
-    AiRepairUnitP(d);
-    return true;
-}
-
 // Far from its home city it sails home and keeps that course until there;
 // near it, it patrols 2 squares from where it stands.
 bool homeCity(int32_t d)
@@ -265,20 +262,19 @@ int16_t aiCapitalWatchRadius(uint8_t skill) { return static_cast<int16_t>(static
 
 void AiUnitSubP(int32_t sub)
 {
-    guardP("AiUnitSubP", [&] {
-        if (isUnitIndex(piece(sub).Pat))
-            packSub(sub);
-        else
-            freeSub(sub);
-    });
+    const char* name = "AiUnitSubP";
+    const bool packMember = guardF(name, false, [&] { return isUnitIndex(piece(sub).Pat); });
+    // A step that fails is logged and the next one tried.
+    if (packMember)
+        aiFirstRuleThatActs(name, sub, {strikeClose, strikeInSight, repairTrip, aiFollowLeader, patrolFourSquares});
+    else
+        aiFirstRuleThatActs(name, sub, {clearOrders, repairWhenHalfStrength, bigShipAnywhere, aiRepairWhenDamaged});
 }
 
 void AiUnitDestroyerP(int32_t destroyer)
 {
-    // A rule that fails is logged and the next one tried.
-    for (bool (*rule)(int32_t) : {chaseGuiltySub, keepChasing, guardCapital, sonarIcbmSubs, invaders, sonarSubs,
-                                  invadersNearACity, AiWasAnAttackingSubFoundF, destroyers, weakerShips,
-                                  repairWhenDamaged, homeCity, aiFollowLeader, patrol})
-        if (guardF("AiUnitDestroyerP", false, [&] { return rule(destroyer); }))
-            return;
+    aiFirstRuleThatActs("AiUnitDestroyerP", destroyer,
+                        {chaseGuiltySub, keepChasing, guardCapital, sonarIcbmSubs, invaders, sonarSubs,
+                         invadersNearACity, AiWasAnAttackingSubFoundF, destroyers, weakerShips, aiRepairWhenDamaged,
+                         homeCity, aiFollowLeader, patrol});
 }

@@ -1,10 +1,15 @@
 #include "ai/ai_state.h"
 #include "ai/behaviours.h"
+#include "ai/computer_turn.h"
 #include "model/containers.h"
 #include "model/geometry.h"
+#include "model/money.h"
 #include "model/pieces.h"
 #include "model/rules.h"
+#include "setup/setup_outputs.h"
 #include "support/world.h"
+#include "turns/end_game.h"
+#include "turns/turn_state.h"
 
 #include <gtest/gtest.h>
 
@@ -228,4 +233,52 @@ TEST_F(FerryWorld, AnOilTransportWithoutAnEngineerWaitsInItsCityOrGoesHomeAndSta
     EXPECT_EQ(piece(old).Mis, Mis::BuildRigs) << "a transport replaced on oil duty stays at it";
     EXPECT_EQ(piece(old).Ord, Ord::Destination);
     EXPECT_EQ(piece(old).Des, piece(red).Loc);
+}
+
+namespace {
+
+// The rules tests' stage with an east coast at column 18: a Green city on
+// that coast at (10, 18), a Red Transport three squares out to sea with an
+// Infantry aboard; no money, so the computer's purchases change nothing.
+class FerryTurn : public ::testing::Test {
+protected:
+    World w{30, 30};
+    int32_t target = 0, transport = 0, infantry = 0;
+    const NewLogLines logged;
+    void SetUp() override
+    {
+        w.land(2, 2, 28, 18);
+        w.city(Own::Green, 3, 3);
+        w.city(Own::Red, 25, 15);
+        target = w.city(Own::Green, 10, 18);
+        transport = w.unit(Typ::Transport, Own::Red, 10, 21);
+        infantry = w.unit(Typ::Infantry, Own::Red, 10, 21);
+        piece(transport).Cry = "A" + cargoEntry(infantry);
+        piece(infantry).Cry = "B";
+        for (int32_t u : {transport, infantry})
+            piece(u).Spd = GetMaxSpeedF(0, piece(u).Typ);
+        w.start();
+        glngPlayer2BankAccount = -100000;
+        glngAiBuildingTransport = 0;
+        gbolGameOver = false;
+        gbolAllPiecesVisible = false;
+        gbytWhosTurn = 2;
+    }
+    void TearDown() override { EXPECT_TRUE(logged().empty()); }
+};
+
+} // namespace
+
+TEST_F(FerryTurn, TheTransportSailsToTheBeachAndItsInfantryGoesAshoreForTheCity)
+{
+    AiComputerTurnP();
+
+    EXPECT_EQ(piece(transport).Hnt, target);
+    EXPECT_EQ(piece(transport).Loc, w.square(9, 19)) << "the beach square beside the city nearest the transport";
+    if (piece(infantry).Alv) {
+        EXPECT_EQ(piece(infantry).Mis, Mis::Hunt) << "within a day's march of the city it left the boat";
+        EXPECT_EQ(piece(infantry).Hnt, target);
+        EXPECT_TRUE(piece(infantry).Spd == 0 || piece(infantry).Loc != piece(transport).Loc)
+            << "and it went for the city";
+    }
 }

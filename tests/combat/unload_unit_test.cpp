@@ -146,7 +146,7 @@ TEST_F(UnloadUnit, ANeutralCityCapturedBecomesACityOfTheCaptor)
     EXPECT_EQ(c.Val, 150) << "its income stays";
     EXPECT_EQ(spriteImage(GetICIF(neutral)).picture, Typ::City);
     EXPECT_EQ(sounds.played, std::vector<int16_t>{45});
-    EXPECT_EQ(gintMyUnitStats[Typ::NeutralCity].Killed, 0) << "no kill is counted for a neutral city";
+    EXPECT_EQ(gintMyUnitStats, decltype(gintMyUnitStats){}) << "no kill is counted for a neutral city";
     EXPECT_EQ(piece(w.square(12, 12)).OcI, neutral);
 }
 

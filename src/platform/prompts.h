@@ -34,5 +34,8 @@ public:
 
 // The prompts in force: the real dialogs unless a test installed its own.
 Prompts& prompts();
-// Installs p (not owned); nullptr goes back to the real dialogs.
+// Installs p (not owned); nullptr goes back to the default prompts.
 void setPrompts(Prompts* p);
+// What prompts() falls back to: the real dialogs unless p (not owned)
+// replaces them; a test program installs prompts that never block.
+void setDefaultPrompts(Prompts* p);

@@ -59,13 +59,18 @@ public:
 };
 
 Prompts* gInstalled = nullptr;
+Prompts* gDefault = nullptr;
 
 } // namespace
 
 Prompts& prompts()
 {
     static QtPrompts real;
-    return gInstalled ? *gInstalled : real;
+    if (gInstalled)
+        return *gInstalled;
+    return gDefault ? *gDefault : real;
 }
 
 void setPrompts(Prompts* p) { gInstalled = p; }
+
+void setDefaultPrompts(Prompts* p) { gDefault = p; }

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <QDialog>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -125,11 +127,21 @@ TEST(FrmVideo, TheModalShowingReturnsWhenTheClipIsOver)
 {
     SteppingClock clock;
     RecordedSounds sounds;
-    setPrompts(nullptr); // the real modal showing
+    // The form's own modal loop, which the clip must end by itself.
+    struct RealModalShowing final : Prompts {
+        int messageBox(const std::string&, int, const std::string&) override { return Mb::Ok; }
+        std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override
+        {
+            return std::nullopt;
+        }
+        int showModal(QDialog& form) override { return form.exec(); }
+    } real;
+    setPrompts(&real);
     int32_t ticks = 0;
     clock.onTick = [&] { ++ticks; };
     showVideoWindowModal(" DEATH FROM ABOVE!", "text", VideoKind::BombedCity);
     clock.onTick = nullptr;
+    setPrompts(nullptr);
     EXPECT_GT(ticks, 0) << "the clip ran inside the showing";
     EXPECT_EQ(sounds.files, (std::vector<std::string>{"Sounds/VdoBombCity.wav"}));
 }

@@ -13,6 +13,7 @@
 #include "setup/game_state.h"
 #include "setup/setup_outputs.h"
 #include "storage/game_connection.h"
+#include "support/answering_prompts.h"
 #include "support/world.h"
 #include "turns/end_game.h"
 #include "turns/turn_driver.h"
@@ -24,26 +25,6 @@
 
 #include <map>
 #include <stdexcept>
-
-// Says what a player who only ends turns would: OK to every notice, No to
-// every question, nothing to every input box, and closes every form without
-// choosing (the end-turn prompt then keeps the turn, which the harness ends
-// itself, so turns never nest inside one another).
-class AnsweringPrompts final : public Prompts {
-public:
-    AnsweringPrompts() { setPrompts(this); }
-    ~AnsweringPrompts() override { setPrompts(nullptr); }
-    int messageBox(const std::string&, int style, const std::string&) override
-    {
-        const int buttons = style & 7;
-        return buttons == Mb::YesNo || buttons == Mb::YesNoCancel ? Mb::No : Mb::Ok;
-    }
-    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-    int showModal(QDialog&) override { return QDialog::Rejected; }
-};
 
 std::vector<std::string> pieceArrayProblems()
 {
@@ -90,6 +71,7 @@ std::vector<std::string> pieceArrayProblems()
 
 Autoplay::Autoplay(int16_t columns, uint8_t skill, uint32_t seed) : prompts_(std::make_unique<AnsweringPrompts>())
 {
+    setPrompts(prompts_.get());
     // A fatal message ends the test's game, not the test program.
     setProgramEnd([] {});
     seedRandom(seed);
@@ -119,6 +101,7 @@ Autoplay::~Autoplay()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     gobjGameConnection.close();
     setProgramEnd({});
+    setPrompts(nullptr);
 }
 
 FrmMap& Autoplay::window() { return *frmMap(); }

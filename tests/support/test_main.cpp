@@ -6,6 +6,7 @@
 #include "platform/program_folder.h"
 #include "platform/random.h"
 #include "reports/start_up.h"
+#include "support/answering_prompts.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -27,6 +28,8 @@ int main(int argc, char* argv[])
     ensureProgramFolder();
     seedRandomFromEnvironment();
     setPauseScale(0);
+    AnsweringPrompts noDialogWaits;
+    setDefaultPrompts(&noDialogWaits);
     frm3dText_Form_Load();
     return RUN_ALL_TESTS();
 }

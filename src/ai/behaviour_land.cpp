@@ -16,16 +16,10 @@
 #include "platform/guard.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace {
-
-using Types = std::vector<uint8_t>;
-
-bool isOneOf(uint8_t type, const Types& types)
-{
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
 
 bool isHuman(int32_t index) { return piece(index).Own == Own::Green; }
 
@@ -44,13 +38,13 @@ bool leavesCarrier(int32_t unit)
 // Hunts the nearest human piece of the types it can walk to; the first in
 // search order wins a tie. The path test, the slow part, only runs for a
 // piece nearer than the best so far.
-bool huntNearest(int32_t unit, int16_t radius, const Types& types)
+bool huntNearest(int32_t unit, int16_t radius, std::initializer_list<uint8_t> types)
 {
     const std::vector<int32_t> found = aiSearchList(radius, unit);
     int16_t best = gintMapColumns;
     bool hunting = false;
     for (int32_t t : found) {
-        if (!isHuman(t) || !isOneOf(piece(t).Typ, types))
+        if (!isHuman(t) || !aiIsOneOf(piece(t).Typ, types))
             continue;
         const int16_t d = CheckDistanceF(unit, t);
         if (d < best && AiFindPathLandQuicklyF(unit, t)) {
@@ -62,12 +56,7 @@ bool huntNearest(int32_t unit, int16_t radius, const Types& types)
     return hunting;
 }
 
-struct Hunter {
-    Types targets;
-    int16_t repairBelow;
-};
-
-void fightingLandUnit(int32_t unit, const Hunter& rules, bool huntsSpies)
+void fightingLandUnit(int32_t unit, std::initializer_list<uint8_t> targets, int16_t repairBelow, bool huntsSpies)
 {
     PieceInfo& p = piece(unit);
     if (p.Mis == Mis::HullUp) {
@@ -82,11 +71,11 @@ void fightingLandUnit(int32_t unit, const Hunter& rules, bool huntsSpies)
     // without a drop target, keeps them.
     if (p.Mis != Mis::None || p.Cry != "A")
         return;
-    if (huntNearest(unit, gintAiSearchRadius, rules.targets))
+    if (huntNearest(unit, gintAiSearchRadius, targets))
         return;
     if (huntsSpies && huntNearest(unit, gintAiSearchRadius, {Typ::Spy}))
         return;
-    if (piece(unit).Str < rules.repairBelow)
+    if (piece(unit).Str < repairBelow)
         AiRepairUnitP(unit);
 }
 
@@ -100,9 +89,10 @@ bool isLandTerrain(uint8_t type)
 int32_t firingPositionFrom(int32_t artillery, int32_t city)
 {
     SearchTerrainRadiusP(1, artillery);
-    const std::vector<int32_t> around(glngSearchResults.begin() + 1,
-                                      glngSearchResults.begin() + 1 + std::max<int32_t>(glngSearchResultCount, 0));
-    for (int32_t square : around) {
+    const int32_t count =
+        std::min<int32_t>(glngSearchResultCount, static_cast<int32_t>(glngSearchResults.size()) - 1);
+    for (int32_t i = 1; i <= count; ++i) {
+        const int32_t square = glngSearchResults[static_cast<size_t>(i)];
         const PieceInfo& s = piece(square);
         if (isLandTerrain(s.Typ) && s.OcT == OcT::Empty && CheckDistanceF(square, city) == 2)
             return square;
@@ -114,13 +104,13 @@ enum class Aim { Nothing, Hunting, Repositioned };
 
 // The nearest human target of the types the gun can walk to; one that is
 // too close is backed away from instead.
-Aim aimFurtherOut(int32_t artillery, int16_t radius, const Types& types)
+Aim aimFurtherOut(int32_t artillery, int16_t radius, std::initializer_list<uint8_t> types)
 {
     const std::vector<int32_t> found = aiSearchList(radius, artillery);
     int16_t best = gintMapColumns;
     bool hunting = false;
     for (int32_t t : found) {
-        if (!isHuman(t) || !isOneOf(piece(t).Typ, types))
+        if (!isHuman(t) || !aiIsOneOf(piece(t).Typ, types))
             continue;
         const int16_t d = CheckDistanceF(artillery, t);
         if (d >= best)
@@ -142,23 +132,27 @@ Aim aimFurtherOut(int32_t artillery, int16_t radius, const Types& types)
     return hunting ? Aim::Hunting : Aim::Nothing;
 }
 
+// The first human piece of the types exactly at range, in search order.
+bool shootsAt(int32_t artillery, const std::vector<int32_t>& found, std::initializer_list<uint8_t> types)
+{
+    for (int32_t t : found)
+        if (isHuman(t) && aiIsOneOf(piece(t).Typ, types) && CheckDistanceF(artillery, t) == 2) {
+            aiHunt(artillery, t);
+            return true;
+        }
+    return false;
+}
+
+// Cities first, then structures, then land units, then aircraft and ships.
 bool shootsAtRange(int32_t artillery)
 {
-    static const std::vector<Types> priorities = {
-        {Typ::City},
-        {Typ::AirBase, Typ::OilRig, Typ::Patriot},
-        {Typ::Infantry, Typ::Engineer, Typ::Artillery, Typ::LiteTank, Typ::HeavyTank},
-        {Typ::Fighter, Typ::Bomber, Typ::HeavyBomber, Typ::TransportChopper, Typ::Appache, Typ::Destroyer,
-         Typ::Transport, Typ::InvasionCraft, Typ::Cruiser, Typ::AircraftCarrier, Typ::Battleship},
-    };
     const std::vector<int32_t> found = aiSearchList(2, artillery);
-    for (const auto& types : priorities)
-        for (int32_t t : found)
-            if (isHuman(t) && isOneOf(piece(t).Typ, types) && CheckDistanceF(artillery, t) == 2) {
-                aiHunt(artillery, t);
-                return true;
-            }
-    return false;
+    return shootsAt(artillery, found, {Typ::City}) ||
+           shootsAt(artillery, found, {Typ::AirBase, Typ::OilRig, Typ::Patriot}) ||
+           shootsAt(artillery, found, {Typ::Infantry, Typ::Engineer, Typ::Artillery, Typ::LiteTank, Typ::HeavyTank}) ||
+           shootsAt(artillery, found,
+                    {Typ::Fighter, Typ::Bomber, Typ::HeavyBomber, Typ::TransportChopper, Typ::Appache, Typ::Destroyer,
+                     Typ::Transport, Typ::InvasionCraft, Typ::Cruiser, Typ::AircraftCarrier, Typ::Battleship});
 }
 
 bool isComputerCity(int32_t index)
@@ -170,14 +164,14 @@ bool isComputerCity(int32_t index)
 
 void AiUnitInfantryP(int32_t unit)
 {
-    guardP("AiUnitInfantryP", [&] { fightingLandUnit(unit, {{Typ::Infantry, Typ::Engineer}, 2}, true); });
+    guardP("AiUnitInfantryP", [&] { fightingLandUnit(unit, {Typ::Infantry, Typ::Engineer}, 2, true); });
 }
 
 void AiUnitLiteTankP(int32_t unit)
 {
     guardP("AiUnitLiteTankP", [&] {
-        fightingLandUnit(
-            unit, {{Typ::Infantry, Typ::Engineer, Typ::Artillery, Typ::LiteTank, Typ::HeavyTank}, 4}, false);
+        fightingLandUnit(unit, {Typ::Infantry, Typ::Engineer, Typ::Artillery, Typ::LiteTank, Typ::HeavyTank}, 4,
+                         false);
     });
 }
 
@@ -185,10 +179,9 @@ void AiUnitHeavyTankP(int32_t unit)
 {
     guardP("AiUnitHeavyTankP", [&] {
         fightingLandUnit(unit,
-                         {{Typ::Infantry, Typ::Engineer, Typ::Artillery, Typ::LiteTank, Typ::HeavyTank,
-                           Typ::TransportChopper, Typ::Transport, Typ::InvasionCraft},
-                          6},
-                         false);
+                         {Typ::Infantry, Typ::Engineer, Typ::Artillery, Typ::LiteTank, Typ::HeavyTank,
+                          Typ::TransportChopper, Typ::Transport, Typ::InvasionCraft},
+                         6, false);
     });
 }
 

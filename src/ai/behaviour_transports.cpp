@@ -14,7 +14,6 @@
 #include "model/containers.h"
 #include "model/geometry.h"
 #include "model/pieces.h"
-#include "platform/guard.h"
 
 #include <vector>
 
@@ -131,48 +130,76 @@ int32_t chooseTarget(int32_t transport)
     return glngGreenCapital;
 }
 
+// Each step of a container's choice runs under its own guard: one that
+// fails is logged and the next is tried.
+
+// The transport chosen for oil goes on oil duty, for good: a later choice of
+// another transport leaves this one at it.
+bool markOilDuty(int32_t transport)
+{
+    if (aiIsPieceIndex(glngAiBuildingTransport) && glngAiBuildingTransport == transport &&
+        piece(transport).Typ == Typ::Transport && piece(transport).Own == Own::Red)
+        piece(transport).Mis = Mis::BuildRigs;
+    return false;
+}
+
+bool onOilDuty(int32_t transport)
+{
+    if (piece(transport).Mis != Mis::BuildRigs)
+        return false;
+    oilDuty(transport);
+    return true;
+}
+
+bool loadTroops(int32_t container)
+{
+    AiPutUnitsOnTransportsP(container);
+    return false;
+}
+
+bool whenEmpty(int32_t container)
+{
+    if (!isEmpty(container))
+        return false;
+    emptyContainer(container);
+    return true;
+}
+
+bool keepsItsTarget(int32_t transport)
+{
+    PieceInfo& p = piece(transport);
+    if (!isGoodTarget(p.Hnt))
+        return false;
+    // A city's beach may have filled up since; a neutral city's is kept.
+    if (piece(p.Hnt).Typ == Typ::City)
+        p.Des = AiFindWaterLandingSpotF(transport, p.Hnt);
+    return true;
+}
+
+bool takesANewTarget(int32_t transport)
+{
+    const int32_t target = chooseTarget(transport);
+    sailFor(transport, target);
+    cargoHullUpFor(transport, target);
+    return true;
+}
+
+bool invadesTheGreenCapital(int32_t craft)
+{
+    sailFor(craft, glngGreenCapital);
+    cargoHullUpFor(craft, glngGreenCapital);
+    return true;
+}
+
 } // namespace
 
 void AiUnitTransportP(int32_t transport)
 {
-    guardP("AiUnitTransportP", [&] {
-        if (aiIsPieceIndex(glngAiBuildingTransport) && glngAiBuildingTransport == transport &&
-            piece(transport).Typ == Typ::Transport && piece(transport).Own == Own::Red)
-            piece(transport).Mis = Mis::BuildRigs;
-        // Once on oil duty, always: a later choice of another transport
-        // leaves this one at it.
-        if (piece(transport).Mis == Mis::BuildRigs) {
-            oilDuty(transport);
-            return;
-        }
-        // A failed boarding still leaves the transport its orders.
-        guardP("AiUnitTransportP", [&] { AiPutUnitsOnTransportsP(transport); });
-        if (isEmpty(transport)) {
-            emptyContainer(transport);
-            return;
-        }
-        PieceInfo& p = piece(transport);
-        if (isGoodTarget(p.Hnt)) {
-            // A city's beach may have filled up since; a neutral city's is kept.
-            if (piece(p.Hnt).Typ == Typ::City)
-                p.Des = AiFindWaterLandingSpotF(transport, p.Hnt);
-            return;
-        }
-        const int32_t target = chooseTarget(transport);
-        sailFor(transport, target);
-        cargoHullUpFor(transport, target);
-    });
+    aiFirstRuleThatActs("AiUnitTransportP", transport,
+                        {markOilDuty, onOilDuty, loadTroops, whenEmpty, keepsItsTarget, takesANewTarget});
 }
 
 void AiUnitInvasionCraftP(int32_t craft)
 {
-    guardP("AiUnitInvasionCraftP", [&] {
-        guardP("AiUnitInvasionCraftP", [&] { AiPutUnitsOnTransportsP(craft); });
-        if (isEmpty(craft)) {
-            emptyContainer(craft);
-            return;
-        }
-        sailFor(craft, glngGreenCapital);
-        cargoHullUpFor(craft, glngGreenCapital);
-    });
+    aiFirstRuleThatActs("AiUnitInvasionCraftP", craft, {loadTroops, whenEmpty, invadesTheGreenCapital});
 }

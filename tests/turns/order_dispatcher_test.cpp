@@ -339,9 +339,8 @@ TEST_F(OrderDispatcherTest, KillUnitAsksFirstAndArmsThePickOnYes)
     EXPECT_EQ(sounds.count(8), 1);
 }
 
-TEST_F(OrderDispatcherTest, TheStopButtonClearsOnlyTheLocalSidesUnit)
+TEST_F(OrderDispatcherTest, ClearingOrdersKeepsTheDestination)
 {
-    // Covered through ClearOrdersP: orders None, no patrol, the destination kept.
     World w = twoCapitalsWorld();
     const int32_t tank = w.unit(Typ::LiteTank, Own::Green, 4, 4);
     w.start();

@@ -4,45 +4,34 @@
 // milliseconds over the turns timed.
 
 #include "display/sound_switches.h"
-#include "model/error_log.h"
 #include "platform/pause.h"
-#include "platform/program_folder.h"
 #include "support/autoplay.h"
 #include "support/bench_world.h"
 #include "turns/end_game.h"
 #include "turns/turn_state.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <vector>
 
 namespace {
 
 constexpr int kTurnsTimed = 5;
 
-std::vector<double> timeTurns(Autoplay& game)
+Timings timeTurns(Autoplay& game)
 {
-    std::vector<double> times;
-    for (int t = 0; t < kTurnsTimed && !gbolGameOver; ++t) {
-        const auto start = std::chrono::steady_clock::now();
-        game.endTurn();
-        times.push_back(millisecondsSince(start));
-    }
-    std::sort(times.begin(), times.end());
+    Timings times;
+    for (int t = 0; t < kTurnsTimed && !gbolGameOver; ++t)
+        times.time([&] { game.endTurn(); });
     return times;
 }
 
-void print(int columns, const char* stage, const std::vector<double>& times)
+void print(int columns, const char* stage, const Timings& times)
 {
     if (times.empty())
         return;
-    std::printf("%8d %12s %6d %10.1f %10.1f\n", columns, stage, int{gintDayNumber}, times[times.size() / 2],
-                times.back());
+    std::printf("%8d %12s %6d %10.1f %10.1f\n", columns, stage, int{gintDayNumber}, times.median(),
+                times.worst());
 }
 
 } // namespace
@@ -51,10 +40,7 @@ int main(int argc, char* argv[])
 {
     useOffscreenPlatform();
     QApplication app(argc, argv);
-    QTemporaryDir home;
-    setenv("TORVANE_HOME", home.path().toLocal8Bit().constData(), 1);
-    ensureProgramFolder();
-    gbolErrorTrapOn = true;
+    const BenchHome home;
     setPauseScale(0);
     gbolSoundOn = gbolSpeechOn = gbolMovementSoundOn = false;
 

@@ -4,11 +4,9 @@
 // above the squares, cities, best and median milliseconds over the runs.
 
 #include "display/sprite_images.h"
-#include "model/error_log.h"
 #include "model/money.h"
 #include "model/piece_life.h"
 #include "model/pieces.h"
-#include "platform/program_folder.h"
 #include "platform/random.h"
 #include "setup/game_state.h"
 #include "support/bench_world.h"
@@ -16,14 +14,10 @@
 #include "turns/turn_state.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
-#include <vector>
 
 namespace {
 
@@ -50,12 +44,10 @@ void fillWorld(int16_t side)
     glngPlayer1BankAccount = 0;
 }
 
-double oneDayChange()
+void oneDayChange(Timings& times)
 {
     gbytWhosTurn = 3;
-    const auto start = std::chrono::steady_clock::now();
-    BeginNextDayP();
-    return millisecondsSince(start);
+    times.time(BeginNextDayP);
 }
 
 } // namespace
@@ -64,26 +56,21 @@ int main(int argc, char* argv[])
 {
     useOffscreenPlatform();
     QApplication app(argc, argv);
-    // Errors go to a throw-away log, never the player's.
-    QTemporaryDir home;
-    setenv("TORVANE_HOME", home.path().toLocal8Bit().constData(), 1);
-    ensureProgramFolder();
-    gbolErrorTrapOn = true;
+    const BenchHome home;
     seedRandom(12345);
 
     constexpr int kRuns = 21;
     std::printf("%8s %8s %7s %10s %10s\n", "columns", "pieces", "cities", "best ms", "median ms");
     for (int16_t side : {30, 100, 300}) {
         fillWorld(side);
-        std::vector<double> times;
+        Timings times;
         for (int run = 0; run < kRuns; ++run)
-            times.push_back(oneDayChange());
-        std::sort(times.begin(), times.end());
+            oneDayChange(times);
         // Each run must have been a whole day change, its income credited.
         if (gintDayNumber != 1 + kRuns || glngPlayer1BankAccount <= 0)
             std::fprintf(stderr, "day change incomplete at %d columns\n", side);
         std::printf("%8d %8d %7d %10.3f %10.3f\n", side, glngTotNumOfPieces - glngNumOfSquares,
-                    int{gbytTotNumOfCities}, times.front(), times[kRuns / 2]);
+                    int{gbytTotNumOfCities}, times.best(), times.median());
     }
     return 0;
 }

@@ -12,13 +12,10 @@
 
 #include "ai/path_finder.h"
 #include "ai/path_state.h"
-#include "model/error_log.h"
 #include "model/pieces.h"
-#include "platform/program_folder.h"
 #include "support/bench_world.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -117,10 +114,7 @@ int main(int argc, char* argv[])
 {
     useOffscreenPlatform();
     QApplication app(argc, argv);
-    QTemporaryDir home;
-    setenv("TORVANE_HOME", home.path().toLocal8Bit().constData(), 1);
-    ensureProgramFolder();
-    gbolErrorTrapOn = true;
+    const BenchHome home;
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
     std::printf("%5s %-14s %7s %6s %9s %9s %10s %11s %6s %9s %8s\n", "side", "map", "visited", "found", "fast best",
@@ -134,17 +128,14 @@ int main(int argc, char* argv[])
             gCPI = mover;
             const int32_t limit = limitFor(mover, s.to);
 
-            std::vector<double> fast;
+            Timings fast;
             bool found = false;
             for (int r = 0; r < runs; ++r) {
                 piece(mover).PathStr.clear();
-                const auto start = std::chrono::steady_clock::now();
-                found = AiFindPathLandF(mover, s.to);
-                fast.push_back(millisecondsSince(start));
+                fast.time([&] { found = AiFindPathLandF(mover, s.to); });
             }
             const int32_t visited = glngPathSquareCount;
             const std::string fastPath = piece(mover).PathStr;
-            std::sort(fast.begin(), fast.end());
 
             piece(mover).PathStr.clear();
             const auto start = std::chrono::steady_clock::now();
@@ -153,10 +144,10 @@ int main(int argc, char* argv[])
             const bool hitLimit = plain >= limit;
             const bool same = plainFound == found && piece(mover).PathStr == (plainFound ? fastPath : "");
 
-            const double median = fast[fast.size() / 2];
+            const double median = fast.median();
             std::printf("%5d %-14s %7d %6s %9.3f %9.3f %10.3f %11.1f %6s %8s%.0f %7.4f%%%s\n", n, s.name, visited,
-                        found ? "yes" : "no", fast.front(), median, fast.back(), plain, hitLimit ? "limit" : "",
-                        hitLimit ? ">=" : "", plain / median, 100.0 * fast.back() / limit,
+                        found ? "yes" : "no", fast.best(), median, fast.worst(), plain, hitLimit ? "limit" : "",
+                        hitLimit ? ">=" : "", plain / median, 100.0 * fast.worst() / limit,
                         hitLimit || same ? "" : "  ANSWERS DIFFER");
             std::fflush(stdout);
         }

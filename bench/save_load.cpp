@@ -7,7 +7,6 @@
 
 #include "display/sprite_images.h"
 #include "model/containers.h"
-#include "model/error_log.h"
 #include "model/pieces.h"
 #include "platform/pause.h"
 #include "platform/program_folder.h"
@@ -23,13 +22,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <vector>
 
 namespace {
 
@@ -63,21 +58,19 @@ void fullGame(int16_t columns)
     }
 }
 
-double saveOnce()
+void saveOnce(Timings& times)
 {
-    const auto start = std::chrono::steady_clock::now();
-    gbolIsAutoSaving = true;
-    SaveGameP();
-    gbolIsAutoSaving = false;
-    return millisecondsSince(start);
+    times.time([] {
+        gbolIsAutoSaving = true;
+        SaveGameP();
+        gbolIsAutoSaving = false;
+    });
 }
 
-double loadOnce(const std::filesystem::path& file)
+void loadOnce(const std::filesystem::path& file, Timings& times)
 {
     frmGameSetup()->cdbSetup->selectFile(QString::fromStdString(file.string()));
-    const auto start = std::chrono::steady_clock::now();
-    ReadSavedGameFileP();
-    return millisecondsSince(start);
+    times.time(ReadSavedGameFileP);
 }
 
 } // namespace
@@ -86,10 +79,7 @@ int main(int argc, char* argv[])
 {
     useOffscreenPlatform();
     QApplication app(argc, argv);
-    QTemporaryDir home;
-    setenv("TORVANE_HOME", home.path().toLocal8Bit().constData(), 1);
-    ensureProgramFolder();
-    gbolErrorTrapOn = true;
+    const BenchHome home;
     setPauseScale(0);
     showFrmGameSetup();
     const std::filesystem::path file = programFolder() / "SavedGames" / "Autosave.tvg";
@@ -99,16 +89,14 @@ int main(int argc, char* argv[])
                 "save median ms", "load best ms", "load median ms");
     for (int16_t columns : {30, 100, 200, 300}) {
         fullGame(columns);
-        std::vector<double> saves, loads;
+        Timings saves, loads;
         for (int run = 0; run < kRuns; ++run) {
-            saves.push_back(saveOnce());
-            loads.push_back(loadOnce(file));
+            saveOnce(saves);
+            loadOnce(file, loads);
         }
-        std::sort(saves.begin(), saves.end());
-        std::sort(loads.begin(), loads.end());
         std::printf("%8d %8d %10ju %12.2f %14.2f %12.2f %14.2f\n", columns, glngTotNumOfPieces,
-                    std::filesystem::file_size(file), saves.front(), saves[kRuns / 2], loads.front(),
-                    loads[kRuns / 2]);
+                    std::filesystem::file_size(file), saves.best(), saves.median(), loads.best(),
+                    loads.median());
     }
     return 0;
 }

@@ -3,9 +3,7 @@
 // milliseconds over the runs.
 
 #include "display/sprite_images.h"
-#include "model/error_log.h"
 #include "model/pieces.h"
-#include "platform/program_folder.h"
 #include "platform/random.h"
 #include "setup/game_state.h"
 #include "setup/initialize.h"
@@ -14,17 +12,12 @@
 #include "support/bench_world.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <vector>
 
 namespace {
 
-double generateOnce(int16_t columns, uint32_t seed)
+void generateOnce(int16_t columns, uint32_t seed, Timings& times)
 {
     gbytGameType = GameType::OnePlayer;
     gbytStartMode = 0;
@@ -37,10 +30,10 @@ double generateOnce(int16_t columns, uint32_t seed)
     gbolIsAllTerrainVisible = false;
     imgPiece.assign(1, SpriteImage{});
     seedRandom(seed);
-    const auto start = std::chrono::steady_clock::now();
-    NewGame1PlayerInitializeP();
-    NewGame1PlayerBuildMapP();
-    return millisecondsSince(start);
+    times.time([] {
+        NewGame1PlayerInitializeP();
+        NewGame1PlayerBuildMapP();
+    });
 }
 
 } // namespace
@@ -51,21 +44,16 @@ int main(int argc, char* argv[])
     // application, though no window is shown.
     useOffscreenPlatform();
     QApplication app(argc, argv);
-    // Errors go to a throw-away log, never the player's.
-    QTemporaryDir home;
-    setenv("TORVANE_HOME", home.path().toLocal8Bit().constData(), 1);
-    ensureProgramFolder();
-    gbolErrorTrapOn = true;
+    const BenchHome home;
 
     constexpr int kRuns = 7;
     std::printf("%8s %8s %7s %10s %10s\n", "columns", "squares", "cities", "best ms", "median ms");
     for (int16_t columns : {30, 100, 200, 300}) {
-        std::vector<double> times;
+        Timings times;
         for (int run = 0; run < kRuns; ++run)
-            times.push_back(generateOnce(columns, 1000u + static_cast<uint32_t>(run)));
-        std::sort(times.begin(), times.end());
-        std::printf("%8d %8d %7d %10.2f %10.2f\n", columns, columns * columns, int{gbytTotNumOfCities}, times.front(),
-                    times[kRuns / 2]);
+            generateOnce(columns, 1000u + static_cast<uint32_t>(run), times);
+        std::printf("%8d %8d %7d %10.2f %10.2f\n", columns, columns * columns, int{gbytTotNumOfCities}, times.best(),
+                    times.median());
     }
     return 0;
 }

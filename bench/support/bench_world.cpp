@@ -3,7 +3,9 @@
 #include "display/painters_surfaces.h"
 #include "display/sprite_images.h"
 #include "model/piece_life.h"
+#include "model/error_log.h"
 #include "model/pieces.h"
+#include "platform/program_folder.h"
 #include "setup/game_state.h"
 
 #include <algorithm>
@@ -56,4 +58,11 @@ void useOffscreenPlatform()
 double millisecondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+BenchHome::BenchHome()
+{
+    setenv("TORVANE_HOME", dir_.path().toLocal8Bit().constData(), 1);
+    ensureProgramFolder();
+    gbolErrorTrapOn = true;
 }

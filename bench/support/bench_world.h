@@ -2,8 +2,12 @@
 // What the benchmarks share: a large world built quickly straight into the
 // piece array, the offscreen platform and the stopwatch.
 
+#include <QTemporaryDir>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 // A side x side world of mixed terrain as a one-player game, 32-pixel tiles:
 // square q is the (q x terrainStep mod 6)th of Clear, Forest, Mountain,
@@ -22,3 +26,43 @@ int32_t addBenchInfantry(int i, int32_t loc);
 void useOffscreenPlatform();
 
 double millisecondsSince(std::chrono::steady_clock::time_point start);
+
+// The program folder in a temporary directory for as long as this lives,
+// the error trap on: errors go to a throw-away log, never the player's.
+class BenchHome {
+public:
+    BenchHome();
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The milliseconds of repeated runs of one piece of work.
+class Timings {
+public:
+    template <class Work> void time(Work&& work)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        ms_.push_back(millisecondsSince(start));
+    }
+
+    bool empty() const { return ms_.empty(); }
+    double best() const { return sorted().front(); }
+    double median() const
+    {
+        const std::vector<double> s = sorted();
+        return s[s.size() / 2];
+    }
+    double worst() const { return sorted().back(); }
+
+private:
+    std::vector<double> sorted() const
+    {
+        std::vector<double> s = ms_;
+        std::sort(s.begin(), s.end());
+        return s;
+    }
+
+    std::vector<double> ms_;
+};

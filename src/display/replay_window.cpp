@@ -180,13 +180,19 @@ void FrmMap::LoadMovieBuildMapP()
                  progressWindow().setProgressValue(row);
              }
          }},
+        // A game whose recording side lost its capital has no square to
+        // open on: the replay starts at the map's corner, all dark.
         {name,
          [] {
-             if (!gbolIsAllTerrainVisible)
+             if (!gbolIsAllTerrainVisible && glngMovieViewPiece > 0)
                  MovieDarknessRemoveP(glngMovieViewPiece, 2);
          }},
-        {name, [this] { centreBarsOn(((glngMovieViewPiece - 1) % gintMapColumns) + 1,
-                                     (glngMovieViewPiece - 1) / gintMapColumns + 1); }},
+        {name,
+         [this] {
+             if (glngMovieViewPiece > 0)
+                 centreBarsOn(((glngMovieViewPiece - 1) % gintMapColumns) + 1,
+                              (glngMovieViewPiece - 1) / gintMapColumns + 1);
+         }},
         {name, [this] { picScrollMap->invalidateAll(); }},
     });
 }

@@ -181,7 +181,8 @@ MovieFile readMovieFileBytes(const std::string& bytes)
         bad("its length does not match its frame count");
     if (h.totalPieces < squares)
         bad("fewer pieces than squares");
-    requireIn(h.capitalSquare, 1, squares, "the capital's square", 0);
+    // 0 when the recording side's capital had fallen by the game's end.
+    requireIn(h.capitalSquare, 0, squares, "the capital's square", 0);
 
     file.frames.resize(static_cast<size_t>(last) + 1);
     for (int32_t i = 1; i <= squares; ++i) {
@@ -226,7 +227,8 @@ void MovieBuildMovieFileP()
     try {
         std::optional<std::filesystem::path> target;
         if (!gbolIsAutoSaving) {
-            target = chooseFileToSave("Enter A Name For This Movie", programFolder() / "SavedGames", gstrLastMovieFile,
+            target = chooseFileToSave("Enter A Name For This Movie", programFolder() / "SavedGames",
+                                      std::filesystem::path(gstrLastMovieFile).filename().string(),
                                       {QStringLiteral("Movie (*.tvv)"), QStringLiteral("All Files (*)")});
             if (!target) {
                 gbolIsSaving = false;

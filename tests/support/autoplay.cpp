@@ -13,6 +13,8 @@
 #include "setup/game_state.h"
 #include "setup/setup_outputs.h"
 #include "storage/game_connection.h"
+#include "storage/game_register_state.h"
+#include "storage/replay_state.h"
 #include "support/answering_prompts.h"
 #include "support/world.h"
 #include "turns/end_game.h"
@@ -69,7 +71,8 @@ std::vector<std::string> pieceArrayProblems()
     return problems;
 }
 
-Autoplay::Autoplay(int16_t columns, uint8_t skill, uint32_t seed) : prompts_(std::make_unique<AnsweringPrompts>())
+Autoplay::Autoplay(int16_t columns, uint8_t skill, uint32_t seed, bool recorded)
+    : prompts_(std::make_unique<AnsweringPrompts>())
 {
     setPrompts(prompts_.get());
     // A fatal message ends the test's game, not the test program.
@@ -79,6 +82,8 @@ Autoplay::Autoplay(int16_t columns, uint8_t skill, uint32_t seed) : prompts_(std
     clearImagePictures();
     gbolIsAllTerrainVisible = false;
     gbolGameOver = false;
+    // A program run has one game; its register row is made at the first tick.
+    glngGameId = 0;
     showFrmGameSetup();
     FrmGameSetup& s = *frmGameSetup();
     s.VdoStartUpP();
@@ -90,6 +95,7 @@ Autoplay::Autoplay(int16_t columns, uint8_t skill, uint32_t seed) : prompts_(std
     if (!frmMap())
         throw std::runtime_error("the game did not start");
     logLines_ = errorLogLines().size();
+    gbolMovieRecording = recorded;
     frmMap()->tmrShared_Timer();
 }
 
@@ -100,6 +106,7 @@ Autoplay::~Autoplay()
     releaseFrmProgress();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     gobjGameConnection.close();
+    gbolMovieRecording = false;
     setProgramEnd({});
     setPrompts(nullptr);
 }

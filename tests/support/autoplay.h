@@ -20,8 +20,9 @@ std::vector<std::string> pieceArrayProblems();
 class Autoplay {
 public:
     // Begins a new game of columns x columns squares at the skill, with the
-    // world drawn from seed, and plays its first tick.
-    Autoplay(int16_t columns, uint8_t skill, uint32_t seed);
+    // world drawn from seed, and plays its first tick. A recorded game
+    // records from that tick on, as a saved game with its recording flag.
+    Autoplay(int16_t columns, uint8_t skill, uint32_t seed, bool recorded = false);
     ~Autoplay();
 
     // Ends the human's turn; the computer plays and the next day begins.

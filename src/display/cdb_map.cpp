@@ -5,7 +5,8 @@
 #include <QFileDialog>
 
 std::optional<std::filesystem::path> chooseFileToSave(const std::string& title, const std::filesystem::path& folder,
-                                                      const std::string& fileName, const QStringList& filters)
+                                                      const std::string& fileName, const QStringList& filters,
+                                                      const QString& defaultSuffix)
 {
     QFileDialog cdbMap;
     cdbMap.setObjectName("cdbMap");
@@ -15,7 +16,9 @@ std::optional<std::filesystem::path> chooseFileToSave(const std::string& title, 
     cdbMap.setWindowTitle(QString::fromStdString(title));
     cdbMap.setDirectory(QString::fromStdString(folder.string()));
     cdbMap.setNameFilters(filters);
-    cdbMap.selectFile(QString::fromStdString(std::filesystem::path(fileName).filename().string()));
+    if (!defaultSuffix.isEmpty())
+        cdbMap.setDefaultSuffix(defaultSuffix);
+    cdbMap.selectFile(QString::fromStdString(fileName));
     if (prompts().showModal(cdbMap) != QDialog::Accepted || cdbMap.selectedFiles().isEmpty())
         return std::nullopt;
     return std::filesystem::path(cdbMap.selectedFiles().first().toStdString());

@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 
-// A save dialog on folder offering fileName; the chosen file, or nothing
-// when the player cancels.
+// A save dialog on folder offering fileName (a full path opens the dialog on
+// its own folder instead), adding defaultSuffix when one is given and the
+// player types none; the chosen file, or nothing when the player cancels.
 std::optional<std::filesystem::path> chooseFileToSave(const std::string& title, const std::filesystem::path& folder,
-                                                      const std::string& fileName, const QStringList& filters);
+                                                      const std::string& fileName, const QStringList& filters,
+                                                      const QString& defaultSuffix = {});

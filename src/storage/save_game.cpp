@@ -3,6 +3,7 @@
 
 #include "storage/file_starts.h"
 
+#include "display/cdb_map.h"
 #include "display/frm_message_state.h"
 #include "display/map_display.h"
 #include "model/pieces.h"
@@ -15,8 +16,6 @@
 #include "storage/game_register_state.h"
 #include "storage/saved_game_globals.h"
 #include "storage/saved_game_state.h"
-
-#include <QFileDialog>
 
 #include <cerrno>
 #include <cstring>
@@ -51,19 +50,9 @@ fs::path savedGamesFolder() { return programFolder() / "SavedGames"; }
 // The save dialog; empty when the player cancels.
 std::optional<fs::path> askForName()
 {
-    QFileDialog cdbMap;
-    cdbMap.setObjectName("cdbMap");
-    cdbMap.setOption(QFileDialog::DontUseNativeDialog);
-    cdbMap.setAcceptMode(QFileDialog::AcceptSave);
-    cdbMap.setFileMode(QFileDialog::AnyFile);
-    cdbMap.setWindowTitle("Enter A Name For The Saved Game");
-    cdbMap.setDirectory(QString::fromStdString(savedGamesFolder().string()));
-    cdbMap.setNameFilters({QStringLiteral("Saved Game (*.tvg)"), QStringLiteral("All Files (*)")});
-    cdbMap.setDefaultSuffix("tvg");
-    cdbMap.selectFile(QString::fromStdString(gstrLastGameFile));
-    if (prompts().showModal(cdbMap) != QDialog::Accepted || cdbMap.selectedFiles().isEmpty())
-        return std::nullopt;
-    return fs::path(cdbMap.selectedFiles().first().toStdString());
+    return chooseFileToSave("Enter A Name For The Saved Game", savedGamesFolder(), gstrLastGameFile,
+                            {QStringLiteral("Saved Game (*.tvg)"), QStringLiteral("All Files (*)")},
+                            QStringLiteral("tvg"));
 }
 
 void showSavingWindow()

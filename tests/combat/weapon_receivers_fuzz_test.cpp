@@ -8,7 +8,6 @@
 #include "model/pieces.h"
 #include "network/data_in.h"
 #include "network/messages.h"
-#include "platform/prompts.h"
 #include "setup/city_names.h"
 #include "setup/game_state.h"
 #include "support/world.h"
@@ -24,18 +23,6 @@ namespace {
 
 constexpr int16_t kSide = 30;
 constexpr int32_t kSquares = int32_t{kSide} * kSide;
-
-class AnswerAtOnce final : public Prompts {
-public:
-    AnswerAtOnce() { setPrompts(this); }
-    ~AnswerAtOnce() override { setPrompts(nullptr); }
-    int messageBox(const std::string&, int, const std::string&) override { return Mb::Ok; }
-    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-    int showModal(QDialog&) override { return 0; }
-};
 
 // Red's weapons and targets next to Green's, on land and sea, in a network
 // game seen from the hosting machine.
@@ -86,7 +73,6 @@ std::string brokenInvariant(size_t arraySize, const SentMessages& sent)
 
 TEST(WeaponReceiversFuzz, HostileWeaponMessagesKeepTheWorldWhole)
 {
-    AnswerAtOnce prompts;
     std::mt19937 rng(16);
     auto between = [&](int64_t low, int64_t high) { return std::uniform_int_distribution<int64_t>(low, high)(rng); };
     auto index = [&] {

@@ -34,33 +34,12 @@ int16_t countForPosture2(PurchaseCounts& counts)
         if (p.Typ == Typ::NeutralCity)
             ++neutrals;
         if (p.Own == Own::Red && p.Alv) {
-            switch (p.Typ) {
-            case Typ::Submarine:
-                if (p.Pat < firstUnitIndex())
-                    ++counts.own[p.Typ];
-                break;
-            case Typ::LiteTank:
-            case Typ::HeavyBomber:
-            case Typ::TransportChopper:
-            case Typ::TacticalMissile:
-            case Typ::Destroyer:
-            case Typ::Battleship:
-            case Typ::City:
-                ++counts.own[p.Typ];
-                break;
-            default:
-                break;
-            }
+            countOwnForPurchases(p, counts);
         } else if (p.Own == Own::Green && p.Alv) {
-            if (p.Typ == Typ::IcbmSub) {
+            if (p.Typ == Typ::City)
                 ++counts.enemy[p.Typ];
-                if (AiIsThisTypeInThisContainerF(Typ::NuclearMissile, i) > 0)
-                    ++counts.nukeSubs;
-            } else if (p.Typ == Typ::City) {
-                ++counts.enemy[p.Typ];
-            } else if (p.Typ == Typ::OilRig && piece(p.Loc).Typ == Typ::WaterOil) {
-                ++counts.enemy[p.Typ];
-            }
+            else
+                countEnemyAtSeaForPurchases(p, i, counts);
         }
     }
     return neutrals;

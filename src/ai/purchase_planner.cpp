@@ -41,38 +41,14 @@ void countForPosture1(PurchaseCounts& counts)
         if (!p.Alv)
             continue;
         if (p.Own == Own::Red) {
-            switch (p.Typ) {
-            case Typ::Engineer:
+            if (p.Typ == Typ::Engineer) {
                 if (p.Mis != Mis::BuildRigs)
                     ++counts.own[p.Typ];
-                break;
-            case Typ::Submarine:
-                if (p.Pat < firstUnitIndex())
-                    ++counts.own[p.Typ];
-                break;
-            case Typ::LiteTank:
-            case Typ::HeavyBomber:
-            case Typ::TransportChopper:
-            case Typ::TacticalMissile:
-            case Typ::Destroyer:
-            case Typ::Battleship:
-            case Typ::City:
-                ++counts.own[p.Typ];
-                break;
-            default:
-                break;
+            } else {
+                countOwnForPurchases(p, counts);
             }
         } else if (p.Own == Own::Green) {
             switch (p.Typ) {
-            case Typ::IcbmSub:
-                ++counts.enemy[p.Typ];
-                if (AiIsThisTypeInThisContainerF(Typ::NuclearMissile, i) > 0)
-                    ++counts.nukeSubs;
-                break;
-            case Typ::OilRig:
-                if (piece(p.Loc).Typ == Typ::WaterOil)
-                    ++counts.enemy[p.Typ];
-                break;
             case Typ::TacticalMissile:
             case Typ::NuclearMissile:
             case Typ::Transport:
@@ -80,6 +56,7 @@ void countForPosture1(PurchaseCounts& counts)
                 ++counts.enemy[p.Typ];
                 break;
             default:
+                countEnemyAtSeaForPurchases(p, i, counts);
                 break;
             }
         }
@@ -282,6 +259,38 @@ void bonusPurchases(const PurchaseCounts& counts)
 }
 
 } // namespace
+
+void countOwnForPurchases(const PieceInfo& p, PurchaseCounts& counts)
+{
+    switch (p.Typ) {
+    case Typ::Submarine:
+        if (p.Pat < firstUnitIndex())
+            ++counts.own[p.Typ];
+        break;
+    case Typ::LiteTank:
+    case Typ::HeavyBomber:
+    case Typ::TransportChopper:
+    case Typ::TacticalMissile:
+    case Typ::Destroyer:
+    case Typ::Battleship:
+    case Typ::City:
+        ++counts.own[p.Typ];
+        break;
+    default:
+        break;
+    }
+}
+
+void countEnemyAtSeaForPurchases(const PieceInfo& p, int32_t index, PurchaseCounts& counts)
+{
+    if (p.Typ == Typ::IcbmSub) {
+        ++counts.enemy[p.Typ];
+        if (AiIsThisTypeInThisContainerF(Typ::NuclearMissile, index) > 0)
+            ++counts.nukeSubs;
+    } else if (p.Typ == Typ::OilRig && piece(p.Loc).Typ == Typ::WaterOil) {
+        ++counts.enemy[p.Typ];
+    }
+}
 
 void AiComputerShouldBuyWhatP()
 {

@@ -14,5 +14,15 @@ struct PurchaseCounts {
     uint8_t nukeSubs = 0;
 };
 
+struct PieceInfo;
+
+// The computer's own pieces both postures count: its Submarines not
+// defending a city, Lite Tanks, Heavy Bombers, Transport Choppers, Tactical
+// Missiles, Destroyers, Battleships and cities.
+void countOwnForPurchases(const PieceInfo& p, PurchaseCounts& counts);
+// The human's pieces at sea both postures count: ICBM Subs (and among them
+// those carrying a Nuclear Missile) and Oil Rigs on Water Oil; index is p's.
+void countEnemyAtSeaForPurchases(const PieceInfo& p, int32_t index, PurchaseCounts& counts);
+
 // The computer turn driver calls it once at the start of every computer turn.
 void AiComputerShouldBuyWhatP();

@@ -8,6 +8,8 @@
 //   cmake -S tools/clips -B build-clips -G Ninja && cmake --build build-clips
 //   ./build-clips/clips src/resources/clips
 
+#include "shared/picture_files.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -27,16 +29,6 @@ namespace {
 constexpr int kSize = 72;
 constexpr int kGround = 58;
 constexpr int kFrames = 9;
-
-// A small fixed generator: the same windows and sparks on every run.
-struct Lcg {
-    uint32_t state;
-    double next()
-    {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<double>(state >> 8) / 16777216.0;
-    }
-};
 
 struct Building {
     int left, width, height;
@@ -256,11 +248,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     for (int n = 1; n <= kFrames; ++n) {
-        const QString name = out.filePath(QStringLiteral("bombcity%1.png").arg(n));
-        if (!frame(n).save(name)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+        if (!savePng(frame(n), out, QStringLiteral("bombcity%1.png").arg(n)))
             return 1;
-        }
     }
     return 0;
 }

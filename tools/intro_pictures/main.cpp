@@ -7,6 +7,8 @@
 //   cmake -S tools/intro_pictures -B build-intro -G Ninja && cmake --build build-intro
 //   ./build-intro/intro_pictures src/resources/intro
 
+#include "shared/picture_files.h"
+
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -25,16 +27,6 @@ namespace {
 constexpr int kWidth = 337;  // the intro box, in pixels
 constexpr int kHeight = 140;
 constexpr int kHorizon = 104;
-
-// A small fixed generator: the same sparks and waves on every run.
-struct Lcg {
-    uint32_t state;
-    double next()
-    {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<double>(state >> 8) / 16777216.0;
-    }
-};
 
 void paintSunset(QPainter& p, double dim)
 {
@@ -299,16 +291,6 @@ QImage icon()
     return image;
 }
 
-bool save(const QImage& image, const QDir& folder, const QString& name)
-{
-    const QString path = folder.filePath(name);
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -320,9 +302,9 @@ int main(int argc, char* argv[])
         return 1;
     bool ok = true;
     for (int n = 1; n <= 10; ++n)
-        ok &= save(frame(n), folder, QStringLiteral("intro%1.png").arg(n, 2, 10, QLatin1Char('0')));
-    ok &= save(background(), folder, QStringLiteral("background.png"));
-    ok &= save(mapPreview(), folder, QStringLiteral("mapsize.png"));
-    ok &= save(icon(), folder, QStringLiteral("icon.png"));
+        ok &= savePng(frame(n), folder, QStringLiteral("intro%1.png").arg(n, 2, 10, QLatin1Char('0')));
+    ok &= savePng(background(), folder, QStringLiteral("background.png"));
+    ok &= savePng(mapPreview(), folder, QStringLiteral("mapsize.png"));
+    ok &= savePng(icon(), folder, QStringLiteral("icon.png"));
     return ok ? 0 : 1;
 }

@@ -7,6 +7,8 @@
 //   cmake -S tools/victory_pictures -B build-victory -G Ninja && cmake --build build-victory
 //   ./build-victory/victory_pictures src/resources/victory
 
+#include "shared/picture_files.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -24,16 +26,6 @@ namespace {
 
 constexpr int kWidth = 325;
 constexpr int kHeight = 200;
-
-// A small fixed generator: the same grain, smoke and rubble on every run.
-struct Lcg {
-    uint32_t state;
-    double next()
-    {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<double>(state >> 8) / 16777216.0;
-    }
-};
 
 QColor grey(int level) { return QColor(level, level, level); }
 
@@ -280,16 +272,6 @@ QImage pressPhotograph(const QImage& picture, uint32_t seed)
     return out;
 }
 
-bool save(const QImage& image, const QDir& folder, const QString& name)
-{
-    const QString path = folder.filePath(name);
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -299,7 +281,7 @@ int main(int argc, char* argv[])
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("src/resources/victory"));
     if (!QDir().mkpath(folder.path()))
         return 1;
-    bool ok = save(pressPhotograph(victoryPicture(), 3), folder, QStringLiteral("victory.png"));
-    ok &= save(pressPhotograph(defeatPicture(), 5), folder, QStringLiteral("defeat.png"));
+    bool ok = savePng(pressPhotograph(victoryPicture(), 3), folder, QStringLiteral("victory.png"));
+    ok &= savePng(pressPhotograph(defeatPicture(), 5), folder, QStringLiteral("defeat.png"));
     return ok ? 0 : 1;
 }

@@ -222,13 +222,7 @@ TEST_F(BomberStrike, ABombingReportThatNamesNoSuchKillIsDropped)
         "31" + id(tank) + id(bomber) + "00001",               // a square
         "31" + id(tank) + id(tank) + id(redCity),             // its own side bombing
     };
-    const std::vector<PieceInfo> before = Gpiece;
-    for (const std::string& t : bad) {
-        const NewLogLines logged;
-        DataInP(t);
-        EXPECT_EQ(logged().size(), 1u) << t;
-    }
-    EXPECT_TRUE(Gpiece == before);
+    expectEachRefused(bad);
 }
 
 } // namespace

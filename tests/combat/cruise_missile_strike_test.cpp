@@ -162,13 +162,7 @@ TEST_F(CruiseMissile, StrikeMessagesThatNameNoSuchStrikeAreDropped)
         "38" + m + "00901",                       // the missile's own side
         "42" + m + "99999",                       // beyond the array
     };
-    const std::vector<PieceInfo> before = Gpiece;
-    for (const std::string& text : bad) {
-        const NewLogLines logged;
-        DataInP(text);
-        EXPECT_EQ(logged().size(), 1u) << text;
-    }
-    EXPECT_TRUE(Gpiece == before);
+    expectEachRefused(bad);
 }
 
 } // namespace

@@ -267,13 +267,7 @@ TEST_F(Mines, AMineBlastThatCannotHappenHereIsDropped)
         "41" + cargoEntry(destroyer) + "0000",
         "41" + cargoEntry(destroyer) + "00001",
     };
-    const std::vector<PieceInfo> before = Gpiece;
-    for (const std::string& t : bad) {
-        const NewLogLines logged;
-        DataInP(t);
-        EXPECT_EQ(logged().size(), 1u) << t;
-    }
-    EXPECT_TRUE(Gpiece == before);
+    expectEachRefused(bad);
 }
 
 } // namespace

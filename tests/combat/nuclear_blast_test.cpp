@@ -158,13 +158,7 @@ TEST_F(NuclearBlast, ABlastThatCannotHappenHereIsDropped)
         "37" + cargoEntry(nuke) + "00001",               // a square
         "37" + cargoEntry(nuke),
     };
-    const std::vector<PieceInfo> before = Gpiece;
-    for (const std::string& t : bad) {
-        const NewLogLines logged;
-        DataInP(t);
-        EXPECT_EQ(logged().size(), 1u) << t;
-    }
-    EXPECT_TRUE(Gpiece == before);
+    expectEachRefused(bad);
 }
 
 // With TORVANE_SHOTS set, keeps the main map in the middle of the blast.

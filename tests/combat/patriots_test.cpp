@@ -118,13 +118,7 @@ TEST_F(Patriots, AShotThatCannotHappenHereIsDropped)
         "39" + id(missile) + id(far),  "39" + id(missile) + id(own), "39" + id(missile) + id(tank),
         "39" + id(tank) + id(first),   "39" + id(missile),           "39" + id(missile) + "0090a",
     };
-    const std::vector<PieceInfo> before = Gpiece;
-    for (const std::string& t : bad) {
-        const NewLogLines logged;
-        DataInP(t);
-        EXPECT_EQ(logged().size(), 1u) << t;
-    }
-    EXPECT_TRUE(Gpiece == before);
+    expectEachRefused(bad);
 }
 
 } // namespace

@@ -7,10 +7,15 @@
 #include "display/sound_switches.h"
 #include "display/sounds.h"
 #include "display/sounds_player.h"
+#include "model/pieces.h"
+#include "network/data_in.h"
 #include "platform/prompts.h"
 #include "support/scripted_prompts.h"
+#include "support/world.h"
 
 #include <QDialog>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
@@ -57,3 +62,16 @@ public:
     }
     std::vector<std::string> files;
 };
+
+// Every one of the messages is refused with one line in the error log, and
+// none of them changes a piece.
+inline void expectEachRefused(const std::vector<std::string>& messages)
+{
+    const std::vector<PieceInfo> before = Gpiece;
+    for (const std::string& t : messages) {
+        const NewLogLines logged;
+        DataInP(t);
+        EXPECT_EQ(logged().size(), 1u) << t;
+    }
+    EXPECT_TRUE(Gpiece == before);
+}

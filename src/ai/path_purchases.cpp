@@ -80,6 +80,36 @@ void headForLandingSpot(int32_t container, int32_t enemyCity)
         piece(container).Des = piece(spot).Loc;
 }
 
+// How one kind of container serves a route: its type and room, whether
+// those building oil rigs stay out of it, what boards it before it sails and
+// the troops bought into it.
+struct CarrierRoute {
+    uint8_t type;
+    int capacity;
+    bool skipOilBuilders;
+    void (*board)(int32_t);
+    std::vector<Troop> troops;
+};
+
+// One container of the kind is bought when the computer city has none; each
+// there is boarded, sent after the enemy city by way of a landing spot and
+// filled up with troops.
+void buyForCarrierRoute(const char* procedure, const CarrierRoute& route, int32_t cpuCity, int32_t enemyCity)
+{
+    guardP(procedure, [&] {
+        if (AiIsThisTypeInThisCityF(route.type, cpuCity) == 0)
+            buyForRoute(route.type, cpuCity, Ord::Destination, Mis::Hunt, enemyCity);
+        for (int32_t k : containersInCity(route.type, cpuCity, route.skipOilBuilders))
+            guardP(procedure, [&] {
+                route.board(k);
+                sendAfterEnemyCity(k, enemyCity);
+                headForLandingSpot(k, enemyCity);
+                AiPutUnitsOnChoppersP(k);
+                buyTroopsInto(k, route.capacity, route.troops, cpuCity, enemyCity, procedure);
+            });
+    });
+}
+
 } // namespace
 
 void AiBuyForLandPathP(int32_t cpuCity, int32_t enemyCity)
@@ -93,36 +123,18 @@ void AiBuyForLandPathP(int32_t cpuCity, int32_t enemyCity)
 
 void AiBuyForAirPathP(int32_t cpuCity, int32_t enemyCity)
 {
-    guardP("AiBuyForAirPathP", [&] {
-        if (AiIsThisTypeInThisCityF(Typ::TransportChopper, cpuCity) == 0)
-            buyForRoute(Typ::TransportChopper, cpuCity, Ord::Destination, Mis::Hunt, enemyCity);
-        for (int32_t k : containersInCity(Typ::TransportChopper, cpuCity, false))
-            guardP("AiBuyForAirPathP", [&] {
-                AiPutUnitsOnChoppersP(k);
-                sendAfterEnemyCity(k, enemyCity);
-                headForLandingSpot(k, enemyCity);
-                AiPutUnitsOnChoppersP(k);
-                buyTroopsInto(k, kChopperRoom, {{Typ::LiteTank, 2}, {Typ::Infantry, 1}}, cpuCity, enemyCity,
-                              "AiBuyForAirPathP");
-            });
-    });
+    buyForCarrierRoute("AiBuyForAirPathP",
+                       {Typ::TransportChopper, kChopperRoom, false, AiPutUnitsOnChoppersP,
+                        {{Typ::LiteTank, 2}, {Typ::Infantry, 1}}},
+                       cpuCity, enemyCity);
 }
 
 void AiBuyForWaterPathP(int32_t cpuCity, int32_t enemyCity)
 {
-    guardP("AiBuyForWaterPathP", [&] {
-        if (AiIsThisTypeInThisCityF(Typ::Transport, cpuCity) == 0)
-            buyForRoute(Typ::Transport, cpuCity, Ord::Destination, Mis::Hunt, enemyCity);
-        for (int32_t k : containersInCity(Typ::Transport, cpuCity, true))
-            guardP("AiBuyForWaterPathP", [&] {
-                AiPutUnitsOnTransportsP(k);
-                sendAfterEnemyCity(k, enemyCity);
-                headForLandingSpot(k, enemyCity);
-                AiPutUnitsOnChoppersP(k);
-                buyTroopsInto(k, kTransportRoom, {{Typ::HeavyTank, 4}, {Typ::LiteTank, 2}}, cpuCity, enemyCity,
-                              "AiBuyForWaterPathP");
-            });
-    });
+    buyForCarrierRoute("AiBuyForWaterPathP",
+                       {Typ::Transport, kTransportRoom, true, AiPutUnitsOnTransportsP,
+                        {{Typ::HeavyTank, 4}, {Typ::LiteTank, 2}}},
+                       cpuCity, enemyCity);
 }
 
 void AiBuyForWaterLandPathP(int32_t cpuCity, int32_t enemyCity)

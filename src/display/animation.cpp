@@ -19,8 +19,6 @@
 
 namespace {
 
-bool isUnitType(uint8_t type) { return type >= Typ::Infantry && type <= Typ::IcbmSub; }
-
 void showImage(int16_t image, bool visible)
 {
     spriteImage(image).visible = visible;

@@ -23,6 +23,7 @@
 #include "setup/game_state.h"
 
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -197,6 +198,15 @@ void FrmMap::picScrollMap_Paint()
                 }
             });
         }
+    // The blinking current unit stays above the city or carrier it stands
+    // in, or the player could not find it there.
+    skipOnError([&] {
+        if (tmrBlink->isActive() && isUnitType(piece(gCPI).Typ) && piece(gCPI).Alv) {
+            const int16_t image = GetICIF(gCPI);
+            if (spriteImage(image).visible)
+                raiseImage(image, top);
+        }
+    });
 }
 
 void FrmMap::picScrollMap_MouseMove(int16_t Button, int16_t Shift, float X, float Y)

@@ -69,6 +69,9 @@ inline constexpr uint8_t Infantry = 1, Engineer = 2, Spy = 3, Artillery = 4, Lit
     WaterOil = 33, LandOil = 34, Border = 35;
 }
 
+// Infantry to ICBM Sub: the types that move and fight.
+inline bool isUnitType(uint8_t type) { return type >= Typ::Infantry && type <= Typ::IcbmSub; }
+
 namespace Own {
 inline constexpr uint8_t Green = 1, Red = 2, Neutral = 3;
 }

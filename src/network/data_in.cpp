@@ -42,7 +42,6 @@ using namespace datain;
 
 int32_t firstUnitIndex() { return std::max(squareCount() + 1, glngFirstCityIndex + int32_t{gbytTotNumOfCities}); }
 
-bool isUnitType(uint8_t type) { return type >= Typ::Infantry && type <= Typ::IcbmSub; }
 
 uint8_t categoryOfType(uint8_t type)
 {

@@ -18,6 +18,7 @@
 #include "support/world.h"
 
 #include <QScrollBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,21 @@ TEST(ScrollingTest, RepaintBringsEachSquaresTopPieceToTheFront)
     layOut(f, 11, 11);
     f.picScrollMap->grab();
     EXPECT_GT(spriteImage(GetICIF(city)).zOrder, spriteImage(GetICIF(unit)).zOrder);
+}
+
+TEST(ScrollingTest, TheBlinkingCurrentUnitStaysAboveTheCityItStandsIn)
+{
+    World w(30, 30);
+    w.land(2, 2, 6, 6);
+    const int32_t city = w.city(Own::Green, 3, 3);
+    const int32_t unit = w.unit(Typ::Infantry, Own::Green, 3, 3);
+    FrmMap f;
+    layOut(f, 11, 11);
+    gCPI = unit;
+    f.tmrBlink->start();
+    f.picScrollMap->grab();
+    f.tmrBlink->stop();
+    EXPECT_GT(spriteImage(GetICIF(unit)).zOrder, spriteImage(GetICIF(city)).zOrder);
 }
 
 TEST(ScrollingTest, MapMakerDragPaintsTerrainOnEmptySquaresOnly)

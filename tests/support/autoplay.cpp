@@ -78,6 +78,8 @@ Autoplay::Autoplay(int16_t columns, uint8_t skill, uint32_t seed, bool recorded)
     // A fatal message ends the test's game, not the test program.
     setProgramEnd([] {});
     seedRandom(seed);
+    // A fresh program run: no piece array, no images but the template.
+    Gpiece.clear();
     imgPiece.assign(1, SpriteImage{});
     clearImagePictures();
     gbolIsAllTerrainVisible = false;

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <span>
 #include <string>
+#include <string_view>
 
 SavedGame sampleSavedGame(uint8_t type);
 
@@ -50,6 +52,24 @@ struct Row {
     std::function<void(std::string&)> damage;
     const char* said; // a part of the refusal
 };
+
+// Each row's damage done to the good file is refused by decode, the refusal
+// saying what is wrong.
+void expectEachRefused(const std::string& good, std::span<const Row> rows,
+                       const std::function<void(std::string_view)>& decode)
+{
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::string bytes = good;
+        r.damage(bytes);
+        try {
+            decode(bytes);
+            ADD_FAILURE() << "accepted";
+        } catch (const BadFile& e) {
+            EXPECT_NE(std::string(e.what()).find(r.said), std::string::npos) << e.what();
+        }
+    }
+}
 
 TEST(HostileSavedGames, EachIsRefusedWithWhatIsWrong)
 {
@@ -108,17 +128,7 @@ TEST(HostileSavedGames, EachIsRefusedWithWhatIsWrong)
         {"cargo string malformed", [](std::string& b) { b.replace(kCargo, 6, "Z0090x"); }, "malformed"},
         {"counted string past the end", [](std::string& b) { poke8(b, kCargo, 250); }, "the file ends inside"},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        std::string bytes = good;
-        r.damage(bytes);
-        try {
-            decodeSavedGame(bytes);
-            ADD_FAILURE() << "accepted";
-        } catch (const BadFile& e) {
-            EXPECT_NE(std::string(e.what()).find(r.said), std::string::npos) << e.what();
-        }
-    }
+    expectEachRefused(good, rows, [](std::string_view bytes) { decodeSavedGame(bytes); });
 }
 
 // Every cut of the file is refused, whichever field it falls in.
@@ -219,17 +229,7 @@ TEST(HostileMaps, EachIsRefusedWithWhatIsWrong)
         {"square terrain 3", [](std::string& b) { poke8(b, 49, 3); }, "square 1: terrain 3"},
         {"piece category 6", [](std::string& b) { poke8(b, kMapPieces + 39, 6); }, "piece 902: category 6"},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        std::string bytes = good;
-        r.damage(bytes);
-        try {
-            decodeMapFile(bytes);
-            ADD_FAILURE() << "accepted";
-        } catch (const BadFile& e) {
-            EXPECT_NE(std::string(e.what()).find(r.said), std::string::npos) << e.what();
-        }
-    }
+    expectEachRefused(good, rows, [](std::string_view bytes) { decodeMapFile(bytes); });
     for (size_t length = 0; length < good.size(); length += (length < 100 ? 1 : 89))
         EXPECT_THROW(decodeMapFile(std::string_view(good).substr(0, length)), BadFile) << length;
 }

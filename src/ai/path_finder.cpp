@@ -143,30 +143,27 @@ bool findPath(int32_t mover, int32_t target, bool water)
     return found;
 }
 
+// A search that fails on an error still gives the pointer back.
+bool findPathRestoringPointer(int32_t mover, int32_t target, bool water)
+{
+    try {
+        return findPath(mover, target, water);
+    } catch (...) {
+        showDefaultPointer();
+        throw;
+    }
+}
+
 } // namespace
 
 bool AiFindPathWaterF(int32_t mover, int32_t target)
 {
-    return guardF("AiFindPathWaterF", false, [&] {
-        try {
-            return findPath(mover, target, true);
-        } catch (...) {
-            showDefaultPointer();
-            throw;
-        }
-    });
+    return guardF("AiFindPathWaterF", false, [&] { return findPathRestoringPointer(mover, target, true); });
 }
 
 bool AiFindPathLandF(int32_t mover, int32_t target)
 {
-    return guardF("AiFindPathLandF", false, [&] {
-        try {
-            return findPath(mover, target, false);
-        } catch (...) {
-            showDefaultPointer();
-            throw;
-        }
-    });
+    return guardF("AiFindPathLandF", false, [&] { return findPathRestoringPointer(mover, target, false); });
 }
 
 int32_t AiAvoidTrafficJamF(int32_t unit)

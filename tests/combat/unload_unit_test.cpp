@@ -220,6 +220,24 @@ TEST_F(UnloadUnit, AnInfantryKilledByATank)
     EXPECT_FALSE(gbolGameOver);
 }
 
+// The computer's wolf pack: the first member takes the lead, the rest of
+// the pack follows it.
+TEST_F(UnloadUnit, ASunkPackLeaderHandsThePackToItsFirstMember)
+{
+    World w = twoCapitalsWorld();
+    w.start();
+    const int32_t leader = w.unit(Typ::Submarine, Own::Red, 29, 5);
+    const int32_t first = w.unit(Typ::Submarine, Own::Red, 29, 7);
+    const int32_t second = w.unit(Typ::Submarine, Own::Red, 29, 9);
+    const int32_t stranger = w.unit(Typ::Submarine, Own::Red, 29, 11);
+    for (int32_t s : {leader, first, second})
+        piece(s).Pat = leader;
+    UnloadUnitP(leader, 0, leader, 0);
+    EXPECT_EQ(piece(first).Pat, first);
+    EXPECT_EQ(piece(second).Pat, first);
+    EXPECT_EQ(piece(stranger).Pat, 0);
+}
+
 TEST_F(UnloadUnit, DeathSoundsByType)
 {
     const struct {

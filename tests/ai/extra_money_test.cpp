@@ -11,14 +11,6 @@ using AiExtraMoney = AiPurchase;
 
 namespace {
 
-// The sea comes up to the Red capital from the south.
-void coastBelowTheRedCapital(World& w)
-{
-    for (int16_t row = 26; row <= 28; ++row)
-        for (int16_t col = 2; col <= 28; ++col)
-            piece(w.square(row, col)).Typ = Typ::Water;
-}
-
 // A Red Battleship leading the only pack, off the Red capital.
 int32_t packLeader(World& w)
 {

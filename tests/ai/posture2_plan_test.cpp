@@ -6,23 +6,11 @@
 
 using AiPosture2Plan = AiPurchase;
 
-namespace {
-
-// The sea comes up to the Red capital (25,25) from the south.
-void redCapitalOnTheCoast(World& w)
-{
-    for (int16_t row = 26; row <= 28; ++row)
-        for (int16_t col = 2; col <= 28; ++col)
-            piece(w.square(row, col)).Typ = Typ::Water;
-}
-
-} // namespace
-
 TEST_F(AiPosture2Plan, TheCalendarsInvasionCarrierSailsWithTwoTanksAboard)
 {
     World w = twoCapitalsWorld();
     w.start();
-    redCapitalOnTheCoast(w);
+    coastBelowTheRedCapital(w);
     gintDayNumber = 15; // a period of 15 days on 30 columns
 
     AiComputerShouldBuyWhatP();

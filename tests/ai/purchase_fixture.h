@@ -21,6 +21,14 @@
 #include <string>
 #include <vector>
 
+// The sea comes up to the Red capital (25, 25) from the south.
+inline void coastBelowTheRedCapital(World& w)
+{
+    for (int16_t row = 26; row <= 28; ++row)
+        for (int16_t col = 2; col <= 28; ++col)
+            piece(w.square(row, col)).Typ = Typ::Water;
+}
+
 class FundsLabel final : public DeskDisplay {
 public:
     FundsLabel() { setDeskDisplay(this); }

@@ -3,13 +3,13 @@
 #include "model/pieces.h"
 #include "platform/guard.h"
 
-int16_t GetExperienceF(int32_t piece)
+int32_t GetExperienceF(int32_t piece)
 {
-    return guardF("GetExperienceF", int16_t{0}, [&] {
+    return guardF("GetExperienceF", int32_t{0}, [&] {
         const PieceInfo& p = ::piece(piece);
-        // Every intermediate is a 16-bit value, so three times a large battle
-        // count overflows even when the sum would fit.
+        // Three times the battles is a 16-bit value and overflows with a
+        // large battle count; the sum itself is 32-bit.
         const int16_t battles = checkedNarrow<int16_t>(3 * static_cast<int32_t>(p.Bat));
-        return checkedNarrow<int16_t>(static_cast<int32_t>(p.Age) + battles);
+        return static_cast<int32_t>(p.Age) + battles;
     });
 }

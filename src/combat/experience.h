@@ -1,7 +1,9 @@
 #pragma once
-// A piece's experience, as the information window shows it.
+// A piece's experience, as the attack test weighs it and the information
+// window shows it.
 
 #include <cstdint>
 
-// Age plus three times the battles fought, in 16-bit arithmetic.
-int16_t GetExperienceF(int32_t piece);
+// Age plus three times the battles fought; the product is 16-bit, the sum
+// 32-bit.
+int32_t GetExperienceF(int32_t piece);

@@ -170,13 +170,14 @@ TEST(FrmMapTest, ExperienceIsAgePlusThreeTimesTheBattles)
     World w(30, 30);
     const int32_t unit = w.unit(Typ::Infantry, Own::Green, 4, 4);
     struct Row {
-        int16_t age, battles, experience;
+        int16_t age, battles;
+        int32_t experience;
     };
     const Row rows[] = {
         {5, 1, 8},
         {0, 0, 0},
         {67, 10900, 32767},
-        {68, 10900, 0}, // the sum overflows
+        {68, 10900, 32768}, // the sum is wider than its parts
         {-100, 11000, 0}, // three times the battles overflows, though the sum would fit
     };
     for (const Row& r : rows) {

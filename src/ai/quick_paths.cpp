@@ -40,11 +40,20 @@ void announceMapCheck()
     mapDisplay().refreshWindow();
 }
 
+// The walk under the thinking pointer, which is the arrow again however the
+// walk ends.
 bool walkQuickly(int32_t mover, int32_t t, WalkTerrain terrain, int32_t limit)
 {
-    ThinkingCursorP();
-    const WalkEnd end = walkTowardTarget(piece(mover).Loc, t, piece(mover).Own, terrain, limit, false);
-    return end == WalkEnd::Reached;
+    bool reached = false;
+    try {
+        ThinkingCursorP();
+        reached = walkTowardTarget(piece(mover).Loc, t, piece(mover).Own, terrain, limit, false) == WalkEnd::Reached;
+    } catch (...) {
+        showDefaultPointer();
+        throw;
+    }
+    showDefaultPointer();
+    return reached;
 }
 
 } // namespace
@@ -71,15 +80,8 @@ bool AiFindPathWaterQuicklyF(int32_t mover, int32_t target)
             limit = 60000;
         }
         glngPathStartTime = GetTickCount();
-        bool reached = false;
-        try {
-            reached = walkQuickly(mover, t, WalkTerrain::Water, limit);
-        } catch (...) {
-            showDefaultPointer();
-            throw;
-        }
+        const bool reached = walkQuickly(mover, t, WalkTerrain::Water, limit);
         shrinkVisitedList();
-        showDefaultPointer();
         return reached;
     });
 }
@@ -101,14 +103,6 @@ bool AiFindPathLandQuicklyF(int32_t mover, int32_t target)
         glngPathStartTime = GetTickCount();
         if (d == 1)
             return true;
-        bool reached = false;
-        try {
-            reached = walkQuickly(mover, t, WalkTerrain::EmptyLand, limit);
-        } catch (...) {
-            showDefaultPointer();
-            throw;
-        }
-        showDefaultPointer();
-        return reached;
+        return walkQuickly(mover, t, WalkTerrain::EmptyLand, limit);
     });
 }

@@ -199,6 +199,19 @@ TEST_F(UnloadUnit, TakingTheEnemyCapitalEndsTheGame)
     EXPECT_EQ(shown.rfind(" VICTORY FOR", 0), 0u) << shown;
 }
 
+// A world built without a second capital (index 0) has none to lose.
+TEST_F(UnloadUnit, AWorldWithOneCapitalGoesOnAfterAKill)
+{
+    World w(30, 30);
+    w.land(2, 2, 28, 28);
+    w.city(Own::Green, 3, 3);
+    w.start();
+    const int32_t infantry = w.unit(Typ::Infantry, Own::Red, 10, 11);
+    UnloadUnitP(infantry, 0, infantry, 0);
+    EXPECT_FALSE(piece(infantry).Alv);
+    EXPECT_FALSE(gbolGameOver);
+}
+
 TEST_F(UnloadUnit, AnInfantryKilledByATank)
 {
     World w = twoCapitalsWorld();

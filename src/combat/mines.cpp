@@ -40,21 +40,6 @@ void refuse(const std::string& text)
     prompts().messageBox(text, Mb::OkOnly + Mb::Exclamation, kTitle);
 }
 
-bool isContainerType(uint8_t type)
-{
-    return type == Typ::TransportChopper || type == Typ::Transport || type == Typ::InvasionCraft ||
-           type == Typ::AircraftCarrier || type == Typ::IcbmSub || type == Typ::AirBase;
-}
-
-void moveImageOnto(int32_t mover, int32_t other)
-{
-    const SpriteImage& to = spriteImage(GetICIF(other));
-    SpriteImage& image = spriteImage(GetICIF(mover));
-    image.left = to.left;
-    image.top = to.top;
-    mapDisplay().imageChanged(GetICIF(mover));
-}
-
 } // namespace
 
 int16_t mineLimit() { return static_cast<int16_t>(int32_t{gintMapColumns} * 2 / 3); }

@@ -67,16 +67,16 @@ void resumeNext(Statement&& statement)
     }
 }
 
-void moveImageOnto(int32_t p, int32_t container)
+} // namespace
+
+void moveImageOnto(int32_t piece, int32_t other)
 {
-    const SpriteImage& to = spriteImage(GetICIF(container));
-    SpriteImage& image = spriteImage(GetICIF(p));
+    const SpriteImage& to = spriteImage(GetICIF(other));
+    SpriteImage& image = spriteImage(GetICIF(piece));
     image.left = to.left;
     image.top = to.top;
-    mapDisplay().imageChanged(GetICIF(p));
+    mapDisplay().imageChanged(GetICIF(piece));
 }
-
-} // namespace
 
 std::vector<int32_t> cargoList(const std::string& cry)
 {

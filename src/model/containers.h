@@ -5,6 +5,8 @@
 // stands on the city's square. Only a Transport Chopper is both carried and
 // a carrier; whoever changes its flag keeps its own list.
 
+#include "model/pieces.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +14,16 @@
 // Set when the mover of a step entered a container or its own city; the
 // movement code clears it.
 inline bool gbolEnteredContainer = false;
+
+// The types that carry pieces: a square they stand on holds a container.
+inline bool isContainerType(uint8_t type)
+{
+    return type == Typ::TransportChopper || type == Typ::Transport || type == Typ::InvasionCraft ||
+           type == Typ::AircraftCarrier || type == Typ::IcbmSub || type == Typ::AirBase;
+}
+
+// The piece's image moves onto the other piece's image.
+void moveImageOnto(int32_t piece, int32_t other);
 
 // The indexes on a cargo string's list; a list part shorter than two
 // characters is empty. Throws on an entry that is not five digits.

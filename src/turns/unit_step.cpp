@@ -59,12 +59,6 @@ void sendRecord(int32_t p)
 // The side to move plays on this machine: its moves are heard and shown.
 bool isThisMachinesTurn() { return gbytWhosTurn == (gbolIsMaster ? 1 : 2); }
 
-bool makesContainerSquare(uint8_t type)
-{
-    return type == Typ::TransportChopper || type == Typ::Transport || type == Typ::InvasionCraft ||
-           type == Typ::AircraftCarrier || type == Typ::IcbmSub || type == Typ::AirBase;
-}
-
 bool between(uint8_t v, uint8_t low, uint8_t high) { return v >= low && v <= high; }
 
 void attack()
@@ -246,7 +240,7 @@ void step()
     m.Loc = newSquare;
     PieceInfo& entered = piece(newSquare);
     if (entered.OcT == OcT::Empty) {
-        entered.OcT = makesContainerSquare(m.Typ) ? OcT::Container : OcT::Unit;
+        entered.OcT = isContainerType(m.Typ) ? OcT::Container : OcT::Unit;
         entered.OcI = mover;
     }
     GatherPieceDataP(mover);

@@ -162,7 +162,8 @@ TEST_F(AiPosture2Plan, AirAndWaterPreferACarrierWithRoomAlreadyInTheCity)
         EXPECT_EQ(piece(sent).Hnt, glngGreenCapital);
         EXPECT_EQ(cargoList(piece(sent).Cry).size(), 2u);
         EXPECT_EQ(glngPlayer2BankAccount, 0);
-        if (transportToo)
+        if (transportToo) {
             EXPECT_EQ(piece(chopper).Ord, Ord::None) << "the ship wins over the chopper";
+        }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "display/painters_surfaces.h"
 #include "display/sprite_images.h"
+#include "model/containers.h"
 #include "model/piece_life.h"
 #include "model/pieces.h"
 #include "model/rules.h"
@@ -26,12 +27,6 @@ uint8_t categoryOf(uint8_t type)
     if (type <= Typ::Mine)
         return Cat::Sea;
     return Cat::CityOrStructure;
-}
-
-bool isContainer(uint8_t type)
-{
-    return type == Typ::TransportChopper || type == Typ::Transport || type == Typ::InvasionCraft ||
-           type == Typ::AircraftCarrier || type == Typ::IcbmSub || type == Typ::AirBase;
 }
 
 int16_t pixelsOf(int16_t rowOrColumn) { return static_cast<int16_t>((rowOrColumn - 1) * gbytTileSize); }
@@ -103,7 +98,7 @@ int32_t World::unit(uint8_t type, uint8_t owner, int16_t row, int16_t column)
     spriteImage(GetICIF(index)).visible = true;
     PieceInfo& sq = piece(at);
     if (sq.OcT == OcT::Empty) {
-        sq.OcT = isContainer(type) ? OcT::Container : OcT::Unit;
+        sq.OcT = isContainerType(type) ? OcT::Container : OcT::Unit;
         sq.OcI = index;
     }
     return index;

@@ -48,21 +48,16 @@ public:
     }
 
     bool empty() const { return ms_.empty(); }
-    double best() const { return sorted().front(); }
+    double best() const { return *std::min_element(ms_.begin(), ms_.end()); }
     double median() const
     {
-        const std::vector<double> s = sorted();
+        std::vector<double> s = ms_;
+        std::nth_element(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(s.size() / 2), s.end());
         return s[s.size() / 2];
     }
-    double worst() const { return sorted().back(); }
+    double worst() const { return *std::max_element(ms_.begin(), ms_.end()); }
 
 private:
-    std::vector<double> sorted() const
-    {
-        std::vector<double> s = ms_;
-        std::sort(s.begin(), s.end());
-        return s;
-    }
 
     std::vector<double> ms_;
 };

@@ -182,10 +182,12 @@ TEST_F(IniRoundTrip, RandomFilesAndNamesKeepReaderAndWriterInStep)
         ++accepted;
         ASSERT_EQ(iniRead(file, section, key), trim(value)) << trace;
         // Every other name reads as it did.
-        for (const auto& [names, was] : seen)
-            if (!(sameName(names.first, section) && sameName(names.second, key)))
+        for (const auto& [names, was] : seen) {
+            if (!(sameName(names.first, section) && sameName(names.second, key))) {
                 ASSERT_EQ(iniRead(file, names.first, names.second), was)
                     << trace << "\nother name [" << names.first << "] " << names.second;
+            }
+        }
         // The old lines all stand, in order, line ends included; at most the
         // written key's line changed, or up to three lines came in.
         const auto old = linesOf(before), now = linesOf(after);
@@ -204,8 +206,9 @@ TEST_F(IniRoundTrip, RandomFilesAndNamesKeepReaderAndWriterInStep)
         const std::string settled = readRaw();
         ASSERT_TRUE(iniWrite(file, section, key, *iniRead(file, section, key))) << trace;
         ASSERT_EQ(iniRead(file, section, key), trim(value)) << trace;
-        if (trim(value) == value)
+        if (trim(value) == value) {
             ASSERT_EQ(readRaw(), settled) << trace;
+        }
     }
     EXPECT_GT(accepted, 200);
 }

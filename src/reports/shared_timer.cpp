@@ -10,7 +10,7 @@
 void FrmMap::tmrShared_Timer()
 {
     guardP("frmMap_tmrShared_Timer", [this] {
-        // The timer's other jobs (replays, credits) come with the reports.
+        // The credits' job comes with the reports.
         if (gbytSharedTimerMode == SharedTimerMode::StartGame) {
             tmrShared->stop();
             PlayGameP();

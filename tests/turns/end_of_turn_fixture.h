@@ -8,6 +8,7 @@
 #include "display/sounds.h"
 #include "display/sounds_player.h"
 #include "support/scripted_prompts.h"
+#include "support/sounds_asked.h"
 #include "support/world.h"
 
 #include <gtest/gtest.h>
@@ -16,21 +17,6 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-
-class SoundsAsked final : public SoundPlayer {
-public:
-    SoundsAsked() { setSoundPlayer(this); }
-    ~SoundsAsked() override { setSoundPlayer(nullptr); }
-    void play(const std::string& file, bool) override
-    {
-        for (int16_t n = 1; n <= 74; ++n)
-            if ("Sounds/" + soundFileName(n) == file)
-                numbers.push_back(n);
-    }
-    void stop() override {}
-    long count(int16_t n) const { return std::count(numbers.begin(), numbers.end(), n); }
-    std::vector<int16_t> numbers;
-};
 
 class ImagesChanged final : public MapDisplay {
 public:

@@ -9,6 +9,7 @@
 #include "model/pieces.h"
 #include "setup/hit_numbers.h"
 #include "support/scripted_prompts.h"
+#include "support/sounds_asked.h"
 
 #include <gtest/gtest.h>
 
@@ -18,33 +19,6 @@
 #include <vector>
 
 // The numbers of the sounds asked for, in order.
-class MovementSounds final : public SoundPlayer {
-public:
-    MovementSounds() { setSoundPlayer(this); }
-    ~MovementSounds() override { setSoundPlayer(nullptr); }
-    void play(const std::string& file, bool) override
-    {
-        for (int16_t n = 1; n <= 74; ++n)
-            if ("Sounds/" + soundFileName(n) == file) {
-                numbers.push_back(n);
-                if (onPlay)
-                    onPlay(n);
-            }
-    }
-    void stop() override {}
-    bool played(int16_t n) const
-    {
-        for (int16_t m : numbers)
-            if (m == n)
-                return true;
-        return false;
-    }
-    std::vector<int16_t> numbers;
-    // Runs as each sound starts: where a test lets something happen in the
-    // middle of a step.
-    std::function<void(int16_t)> onPlay;
-};
-
 // The images the rules changed; with a piece watched, the squares its
 // image was shown on, in order.
 class MovementDisplay final : public MapDisplay {
@@ -74,7 +48,7 @@ protected:
     }
     ~MovementTest() override { gbolSoundOn = gbolSpeechOn = gbolMovementSoundOn = false; }
 
-    MovementSounds sounds;
+    SoundsAsked sounds;
     MovementDisplay display;
     ScriptedPrompts prompts;
 };

@@ -11,6 +11,7 @@
 #include "network/data_out.h"
 #include "setup/game_state.h"
 #include "support/scripted_prompts.h"
+#include "support/sounds_asked.h"
 #include "support/world.h"
 #include "turns/end_game.h"
 #include "turns/turn_driver_display.h"
@@ -56,21 +57,6 @@ public:
     bool everyThirdTurn = false;
 };
 
-class TurnSounds final : public SoundPlayer {
-public:
-    TurnSounds() { setSoundPlayer(this); }
-    ~TurnSounds() override { setSoundPlayer(nullptr); }
-    void play(const std::string& file, bool) override
-    {
-        for (int16_t n = 1; n <= 74; ++n)
-            if ("Sounds/" + soundFileName(n) == file)
-                numbers.push_back(n);
-    }
-    void stop() override {}
-    long count(int16_t n) const { return std::count(numbers.begin(), numbers.end(), n); }
-    std::vector<int16_t> numbers;
-};
-
 // The turn's globals as a new game's first walk finds them.
 inline void resetTurnState()
 {
@@ -110,7 +96,7 @@ protected:
 
     DeskRecorder desk;
     TurnRecorder turn;
-    TurnSounds sounds;
+    SoundsAsked sounds;
     ScriptedPrompts prompts;
 };
 

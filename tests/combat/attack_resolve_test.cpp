@@ -71,8 +71,8 @@ TEST_F(AttackResolve, ATankKillsAnInfantryAndTheInfoBarTellsTheStory)
     EXPECT_EQ(piece(tank).Spd, 3);
     EXPECT_EQ(glngPlayer1HitsScored, 1);
     EXPECT_EQ(gintMyUnitStats[Typ::Infantry].Killed, 1);
-    EXPECT_TRUE(sounds.heard(30)) << "the Lite Tank's attack sound";
-    EXPECT_TRUE(sounds.heard(42)) << "a man's death";
+    EXPECT_TRUE(sounds.played(30)) << "the Lite Tank's attack sound";
+    EXPECT_TRUE(sounds.played(42)) << "a man's death";
     EXPECT_FALSE(gbolIsTargetInRange);
 }
 
@@ -184,7 +184,7 @@ TEST_F(AttackResolve, ADefenderOutOfReachCannotFireBack)
     attack(artillery, infantry, 99);
     EXPECT_EQ(piece(artillery).Str, 3);
     EXPECT_EQ(infoBarLines().at(0), "Artillery-" + std::to_string(artillery) + " attacked and missed");
-    EXPECT_TRUE(sounds.heard(9));
+    EXPECT_TRUE(sounds.played(9));
     EXPECT_EQ(glngPlayer2HitsScored, 1) << "a miss scores for the defender";
 }
 
@@ -238,7 +238,7 @@ TEST_F(AttackResolve, TheOtherMachinesAttackOnANeutralCityIsSilent)
     EXPECT_EQ(piece(tank).Bat, 1);
     EXPECT_EQ(piece(tank).Spd, 3);
     EXPECT_TRUE(infoBarText.empty());
-    EXPECT_EQ(sounds.played, std::vector<int16_t>{45}) << "only the fallen city's own sound";
+    EXPECT_EQ(sounds.numbers, std::vector<int16_t>{45}) << "only the fallen city's own sound";
 }
 
 } // namespace

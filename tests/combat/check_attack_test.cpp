@@ -100,7 +100,7 @@ TEST(CheckAttack, NoMovesLeftSoundsTheErrorAndKeepsTheLastHitNumber)
     gintHitNumber = 7;
     gbolIsTargetInRange = true;
     CheckAttackP();
-    EXPECT_EQ(sounds.played, std::vector<int16_t>{5});
+    EXPECT_EQ(sounds.numbers, std::vector<int16_t>{5});
     EXPECT_EQ(gintHitNumber, 7);
     EXPECT_FALSE(gbolIsTargetInRange);
     EXPECT_FALSE(gbolIsMoveBlocked);
@@ -125,7 +125,7 @@ TEST(CheckAttack, AircraftOnAHiddenMine)
         CheckAttackP();
         EXPECT_EQ(gintHitNumber, 0);
         EXPECT_TRUE(gbolIsMoveBlocked);
-        EXPECT_EQ(sounds.heard(5), turn == 1);
+        EXPECT_EQ(sounds.played(5), turn == 1);
         EXPECT_EQ(spriteImage(GetICIF(glngTargetPiece)).visible, turn == 1);
     }
 }

@@ -15,6 +15,7 @@
 #include "setup/hit_numbers.h"
 #include "setup/setup_outputs.h"
 #include "storage/game_register_state.h"
+#include "support/sounds_asked.h"
 #include "turns/end_game.h"
 #include "turns/step_state.h"
 #include "turns/turn_state.h"
@@ -25,32 +26,9 @@
 #include <vector>
 
 // Keeps the number of every sound played, in order.
-class SoundLog final : public SoundPlayer {
-public:
-    SoundLog()
-    {
-        gbolSoundOn = gbolSpeechOn = gbolMovementSoundOn = true;
-        setSoundPlayer(this);
-    }
-    ~SoundLog() override { setSoundPlayer(nullptr); }
-    void play(const std::string& file, bool) override
-    {
-        for (int16_t n = 1; n <= 74; ++n)
-            if ("Sounds/" + soundFileName(n) == file || soundFileName(n) == file) {
-                played.push_back(n);
-                return;
-            }
-        played.push_back(-1);
-    }
-    void stop() override {}
-    bool heard(int16_t n) const
-    {
-        for (int16_t p : played)
-            if (p == n)
-                return true;
-        return false;
-    }
-    std::vector<int16_t> played;
+// The sounds asked for, every sound switch on so none is filtered out.
+struct SoundLog : SoundsAsked {
+    SoundLog() { gbolSoundOn = gbolSpeechOn = gbolMovementSoundOn = true; }
 };
 
 // Resets what a game start resets for combat: the hit table, the counters,

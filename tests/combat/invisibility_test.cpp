@@ -94,14 +94,14 @@ TEST_F(Sighting, ASentryWakesAtItsFirstSightingOnly)
     InvisibilityUpdateP(sentry, 0);
     EXPECT_EQ(piece(sentry).Ord, Ord::None);
     EXPECT_EQ(piece(sentry).Mis, Mis::None);
-    EXPECT_EQ(sounds.played, std::vector<int16_t>{14});
+    EXPECT_EQ(sounds.numbers, std::vector<int16_t>{14});
     EXPECT_EQ(spriteImage(GetICIF(enemy)).picture, Typ::LiteTank);
 
     piece(sentry).Ord = Ord::Sentry;
-    sounds.played.clear();
+    sounds.numbers.clear();
     InvisibilityUpdateP(sentry, 0);
     EXPECT_EQ(piece(sentry).Ord, Ord::Sentry) << "an enemy already in sight wakes nobody";
-    EXPECT_TRUE(sounds.played.empty());
+    EXPECT_TRUE(sounds.numbers.empty());
 }
 
 TEST_F(Sighting, WithWakeUpOffTheSentrySleepsOn)

@@ -235,7 +235,7 @@ TEST_F(NetworkAttack, ABadAttackMessageChangesNothing)
         ASSERT_EQ(logged().size(), 1u);
         EXPECT_NE(logged()[0].find("DataInP"), std::string::npos);
     }
-    EXPECT_TRUE(sounds.played.empty());
+    EXPECT_TRUE(sounds.numbers.empty());
 }
 
 TEST_F(NetworkAttack, AGoodAttackMessageIsReplayedWithItsRoll)

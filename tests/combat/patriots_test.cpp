@@ -84,7 +84,7 @@ TEST_F(Patriots, OwnBatteriesAndTheOwnCapitalNeverShoot)
         PatriotsCheckForP(m);
         EXPECT_FALSE(gbolPatriotFired) << m;
     }
-    EXPECT_TRUE(sounds.files.empty());
+    EXPECT_TRUE(sounds.numbers.empty());
 }
 
 TEST_F(Patriots, TheOtherMachineSeesTheHitAndLosesTheMissile)

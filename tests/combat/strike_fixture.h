@@ -11,6 +11,7 @@
 #include "network/data_in.h"
 #include "platform/prompts.h"
 #include "support/scripted_prompts.h"
+#include "support/sounds_asked.h"
 #include "support/world.h"
 
 #include <QDialog>
@@ -46,21 +47,9 @@ public:
 };
 
 // The sounds asked for, by number, with every sound switched on.
-class RecordedSounds final : public SoundPlayer {
-public:
-    RecordedSounds()
-    {
-        gbolSoundOn = true;
-        setSoundPlayer(this);
-    }
-    ~RecordedSounds() override { setSoundPlayer(nullptr); }
-    void play(const std::string& file, bool) override { files.push_back(file); }
-    void stop() override {}
-    long count(int16_t number) const
-    {
-        return std::count(files.begin(), files.end(), "Sounds/" + soundFileName(number));
-    }
-    std::vector<std::string> files;
+// The sounds asked for, with sounds on.
+struct RecordedSounds : SoundsAsked {
+    RecordedSounds() { gbolSoundOn = true; }
 };
 
 // Every one of the messages is refused with one line in the error log, and

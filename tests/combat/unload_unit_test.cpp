@@ -54,7 +54,7 @@ TEST_F(UnloadUnit, ATransportSunkAtSeaTakesItsTwoTanksDown)
     EXPECT_EQ(gintMyUnitStats[Typ::HeavyTank].Killed, 1);
     EXPECT_EQ(piece(w.square(29, 11)).OcT, OcT::Empty);
     EXPECT_EQ(piece(w.square(29, 11)).OcI, NoOccupant);
-    EXPECT_EQ(sounds.played, std::vector<int16_t>{44}) << "one ship's death, the tanks go silently";
+    EXPECT_EQ(sounds.numbers, std::vector<int16_t>{44}) << "one ship's death, the tanks go silently";
 }
 
 TEST_F(UnloadUnit, InAFriendlyCityTheTanksSurvive)
@@ -145,7 +145,7 @@ TEST_F(UnloadUnit, ANeutralCityCapturedBecomesACityOfTheCaptor)
     EXPECT_EQ(c.Age, 1);
     EXPECT_EQ(c.Val, 150) << "its income stays";
     EXPECT_EQ(spriteImage(GetICIF(neutral)).picture, Typ::City);
-    EXPECT_EQ(sounds.played, std::vector<int16_t>{45});
+    EXPECT_EQ(sounds.numbers, std::vector<int16_t>{45});
     EXPECT_EQ(gintMyUnitStats, decltype(gintMyUnitStats){}) << "no kill is counted for a neutral city";
     EXPECT_EQ(piece(w.square(12, 12)).OcI, neutral);
 }
@@ -174,7 +174,7 @@ TEST_F(UnloadUnit, AnEnemyCityTakenLosesItsGarrisonAndGetsItsIncomeBack)
     EXPECT_EQ(piece(city).Val, 150);
     EXPECT_EQ(piece(city).Pat, 0);
     EXPECT_EQ(piece(city).Ord, Ord::None);
-    EXPECT_EQ(sounds.played, std::vector<int16_t>{47});
+    EXPECT_EQ(sounds.numbers, std::vector<int16_t>{47});
     EXPECT_EQ(piece(w.square(20, 21)).Mis, View::Explored) << "the new owner looks around";
 }
 
@@ -224,7 +224,7 @@ TEST_F(UnloadUnit, AnInfantryKilledByATank)
 
     UnloadUnitP(infantry, tank, infantry, 0);
 
-    EXPECT_EQ(sounds.played, std::vector<int16_t>{42});
+    EXPECT_EQ(sounds.numbers, std::vector<int16_t>{42});
     EXPECT_EQ(gbytAnimationFrame, 8) << "the death explosion played its eight frames";
     EXPECT_EQ(gintMyUnitStats[Typ::Infantry].Killed, 1);
     EXPECT_EQ(piece(w.square(10, 11)).OcT, OcT::Empty);
@@ -263,10 +263,10 @@ TEST_F(UnloadUnit, DeathSoundsByType)
         World w = twoCapitalsWorld();
         w.start();
         freshCombatState();
-        sounds.played.clear();
+        sounds.numbers.clear();
         const int32_t p = w.unit(r.type, Own::Red, 10, 11);
         UnloadUnitP(p, 0, p, 0);
-        EXPECT_EQ(sounds.played, std::vector<int16_t>{r.sound});
+        EXPECT_EQ(sounds.numbers, std::vector<int16_t>{r.sound});
         EXPECT_FALSE(piece(p).Alv);
     }
 }

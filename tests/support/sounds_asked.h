@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-class SoundsAsked final : public SoundPlayer {
+class SoundsAsked : public SoundPlayer {
 public:
     SoundsAsked() { setSoundPlayer(this); }
     ~SoundsAsked() override { setSoundPlayer(nullptr); }

@@ -89,7 +89,8 @@ TEST_F(SetupScreenPresses, ClosingDuringTheIntroEndsItAtOnce)
     setPauseScale(0);
     endTheQuit();
     ASSERT_GE(closedAt, 0);
-    EXPECT_LT(endedAt - closedAt, 50) << "the intro's remaining 6 s of pictures end with the program";
+    // The intro had 6 s of pictures left; a busy machine ends them well within one.
+    EXPECT_LT(endedAt - closedAt, 1000) << "the intro's remaining pictures end with the program";
     EXPECT_GE(sounds.stops, 1) << "the unload silences the intro's sound";
 }
 

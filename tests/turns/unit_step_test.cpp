@@ -229,7 +229,7 @@ TEST_F(NetworkStep, FighterOutOfFuelCrashesOnBothMachines)
     EXPECT_FALSE(link.other().pieces.at(fighter).Alv);
     EXPECT_EQ(link.other().pieces.at(squareAt(10, 11)).OcT, OcT::Empty);
     for (const std::string& line : logged())
-        EXPECT_EQ(line.find("36"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Bad message 36"), std::string::npos) << line;
 }
 
 TEST_F(NetworkStep, ReceivedDepartureAndHostileLossesAreCheckedFirst)

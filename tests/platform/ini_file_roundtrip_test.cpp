@@ -4,6 +4,8 @@
 
 #include "platform/ini_file.h"
 
+#include "platform/ini_file_fixture.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -21,20 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class IniRoundTrip : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    fs::path file = fs::path(dir.path().toStdString()) / "Torvane.ini";
-
-    void writeRaw(const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
-    std::string readRaw() const
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-};
+class IniRoundTrip : public IniFileFixture {};
 
 TEST_F(IniRoundTrip, CrOnlyAndMixedLineEndsReadAlike)
 {

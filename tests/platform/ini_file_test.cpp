@@ -1,5 +1,7 @@
 #include "platform/ini_file.h"
 
+#include "platform/ini_file_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -12,20 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class IniFile : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    fs::path file = fs::path(dir.path().toStdString()) / "Torvane.ini";
-
-    void writeRaw(const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
-    std::string readRaw() const
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-};
+class IniFile : public IniFileFixture {};
 
 TEST_F(IniFile, ReadsRawValuesWithNamesInAnyCase)
 {

@@ -20,6 +20,7 @@
 #include "setup/game_state.h"
 #include "setup/setup_outputs.h"
 #include "storage/game_connection.h"
+#include "support/world.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -110,11 +111,5 @@ protected:
         return *frmGameSetup();
     }
 
-    static std::string errorLog()
-    {
-        std::ifstream in(errorLogPath(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string errorLog() { return errorLogText(); }
 };

@@ -11,6 +11,7 @@
 #include "storage/movie_record.h"
 #include "storage/replay_state.h"
 #include "storage/saved_game_state.h"
+#include "support/read_back.h"
 #include "support/scripted_prompts.h"
 #include "support/world.h"
 #include "turns/turn_state.h"
@@ -26,14 +27,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string fileText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 int64_t rowsOfGame(int32_t game)
 {
@@ -101,7 +94,7 @@ TEST_F(ReplayFile, ARecordedGameWritesItsRowsAndReadsBackIntoTheSameFrames)
     expectSaveDialog(script);
     MovieBuildMovieFileP();
 
-    const std::string bytes = fileText(target);
+    const std::string bytes = fileBytes(target);
     EXPECT_EQ(bytes.size(), 11u + squares + 15u * (rows - squares));
     EXPECT_EQ(rowsOfGame(41), 0) << "the rows go once the file is whole";
 

@@ -5,6 +5,8 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 QStringList listRows(const QListWidget* list)
 {
@@ -12,6 +14,14 @@ QStringList listRows(const QListWidget* list)
     for (int i = 0; i < list->count(); ++i)
         rows << list->item(i)->text();
     return rows;
+}
+
+std::string fileBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 bool errorLogHas(std::initializer_list<std::string> words)

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 
@@ -11,6 +12,9 @@ class QListWidget;
 
 // The texts of the list's rows, top to bottom.
 QStringList listRows(const QListWidget* list);
+
+// A file's bytes as they stand; empty when it cannot be read.
+std::string fileBytes(const std::filesystem::path& file);
 
 // True when one line of the error log names every one of words (a
 // procedure's name, a description...).

@@ -10,6 +10,7 @@
 #include "platform/program_folder.h"
 #include "platform/random.h"
 #include "setup/game_state.h"
+#include "support/read_back.h"
 #include "turns/turn_state.h"
 
 #include <algorithm>
@@ -166,13 +167,7 @@ void seedForNextRoll(int32_t k, int32_t roll)
     }
 }
 
-std::string errorLogText()
-{
-    std::ifstream in(errorLogPath(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string errorLogText() { return fileBytes(errorLogPath()); }
 
 std::vector<std::string> errorLogLines()
 {

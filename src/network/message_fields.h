@@ -102,4 +102,13 @@ inline int32_t lastIndex() { return static_cast<int32_t>(Gpiece.size()) - 1; }
 // Pieces above the squares that a new unit, mine or structure may take.
 inline int32_t lastUnitIndex() { return std::min(glngGpieceUpperBound - 1, lastIndex()); }
 
+// The index at position of a live city, structure or unit of this array.
+inline int32_t livePiece(const Fields& f, size_t position, const char* what)
+{
+    const auto index = static_cast<int32_t>(f.number(position, 5, squareCount() + 1, lastIndex(), what));
+    if (!piece(index).Alv)
+        f.fail(std::string(what) + " not alive");
+    return index;
+}
+
 } // namespace datain

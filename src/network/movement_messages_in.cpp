@@ -24,14 +24,6 @@ public:
     ~RemoteAction() { gbolIsRemoteAction = false; }
 };
 
-int32_t livePiece(const Fields& f, size_t position, const char* what)
-{
-    const auto p = static_cast<int32_t>(f.number(position, 5, squareCount() + 1, lastIndex(), what));
-    if (!piece(p).Alv)
-        f.fail(std::string(what) + " not alive");
-    return p;
-}
-
 } // namespace
 
 void receiveDeparture(const Fields& f)

@@ -18,19 +18,6 @@
 
 using namespace datain;
 
-namespace {
-
-// A live city, structure or unit of this array; anything else is a bad message.
-int32_t livePiece(const Fields& f, size_t position)
-{
-    const auto index = static_cast<int32_t>(f.number(position, 5, squareCount() + 1, lastIndex(), "piece"));
-    if (!piece(index).Alv)
-        f.fail("piece not alive");
-    return index;
-}
-
-} // namespace
-
 void receiveEndTurn(const Fields& f)
 {
     f.requireLength(0);
@@ -46,7 +33,7 @@ void receiveEndTurn(const Fields& f)
 void receiveSentryOrder(const Fields& f)
 {
     f.requireLength(7);
-    const int32_t index = livePiece(f, 1);
+    const int32_t index = livePiece(f, 1, "piece");
     // Only the sentry key travels in this message.
     const auto key = static_cast<uint8_t>(f.number(6, 2, 83, 83, "key"));
     gbolIsRemoteAction = true;
@@ -73,7 +60,7 @@ void receiveCurrentUnit(const Fields& f)
 void receiveActivateUnit(const Fields& f)
 {
     f.requireLength(5);
-    const int32_t index = livePiece(f, 1);
+    const int32_t index = livePiece(f, 1, "piece");
     gCPI = index;
     ClearOrdersP(index);
     gbolIsUnitActivated = true;
@@ -82,7 +69,7 @@ void receiveActivateUnit(const Fields& f)
 void receiveWaitOrder(const Fields& f)
 {
     f.requireLength(5);
-    const int32_t index = livePiece(f, 1);
+    const int32_t index = livePiece(f, 1, "piece");
     gCPI = index;
     if (piece(piece(index).Loc).OcI != index) {
         spriteImage(GetICIF(index)).visible = false;

@@ -3,8 +3,6 @@
 // A rig builder riding a ship first points the ship at free sea oil next to it.
 
 #include "ai/behaviours.h"
-#include "ai/counts.h"
-#include "model/containers.h"
 #include "model/geometry.h"
 #include "model/pieces.h"
 #include "platform/guard.h"
@@ -29,24 +27,12 @@ int32_t freeSeaOilBeside(int32_t engineer)
     return 0;
 }
 
+// A rider builds where its ship stands.
 void build(int32_t engineer, uint8_t structure)
 {
-    // A rider builds where its ship stands. The structure must not stay on
-    // the ship's list (it would sail away with it) nor under it (the square
-    // would be left empty when the ship moves on): it leaves the ship and
-    // takes the top of the square, the ship under it as under a city.
-    const int32_t ship = piece(engineer).Cry.starts_with("B") ? AiFindUnitsContainerF(engineer) : 0;
     gCPI = engineer;
     gbytBuildChoice = structure;
     BuildStuffP();
-    PieceInfo& built = piece(engineer);
-    if (ship == 0 || built.Typ != structure)
-        return;
-    ContainerUnitIsLeavingP(engineer, ship);
-    built.Cry = withCargoFlag(built.Cry, 'A');
-    PieceInfo& square = piece(built.Loc);
-    square.OcT = OcT::Unit;
-    square.OcI = engineer;
 }
 
 } // namespace

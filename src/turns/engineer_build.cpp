@@ -1,11 +1,13 @@
 #include "turns/engineer_build.h"
 
+#include "ai/counts.h"
 #include "combat/unload_unit.h"
 #include "display/animation.h"
 #include "display/frm_message_state.h"
 #include "display/painters.h"
 #include "display/scrolling.h"
 #include "display/sounds.h"
+#include "model/containers.h"
 #include "model/money.h"
 #include "model/pieces.h"
 #include "model/rules.h"
@@ -74,6 +76,17 @@ void buildStructure()
     if (gbytGameType == GameType::OnePlayer ? p.Own == Own::Green : !gbolIsRemoteAction)
         SoundPlayP(10);
     glngCheckSumStrength += 10 - p.Str;
+    // Only the computer's engineer builds from a ship. The structure must not
+    // stay on the ship's list (it would sail away with it) nor under it (the
+    // square would be left empty when the ship moves on): it leaves the ship
+    // and takes the top of the square, the ship under it as under a city.
+    const int32_t ship = p.Cry.starts_with("B") ? AiFindUnitsContainerF(gCPI) : 0;
+    if (ship != 0) {
+        ContainerUnitIsLeavingP(gCPI, ship);
+        p.Cry = withCargoFlag(p.Cry, 'A');
+        piece(p.Loc).OcT = OcT::Unit;
+        piece(p.Loc).OcI = gCPI;
+    }
     becomeStructure(p);
     p.Des = 0;
     if (gbolMovieRecording)

@@ -5,6 +5,9 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <sys/stat.h>
+
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -14,6 +17,17 @@ namespace {
 
 const char* const kPasswordSection = "Database";
 const char* const kPasswordKey = "Password";
+
+// Long enough for another copy's register write or preferences start.
+constexpr int kBusyWaitMs = 5000;
+
+std::optional<std::pair<uint64_t, uint64_t>> identityOf(const fs::path& file)
+{
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0)
+        return std::nullopt;
+    return std::pair<uint64_t, uint64_t>{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino)};
+}
 
 std::string messageOf(sqlite3* db, int rc)
 {
@@ -119,7 +133,8 @@ std::string Statement::columnText(int column) const
 // --- Database ----------------------------------------------------------------
 
 Database::Database(Database&& other) noexcept
-    : db_(std::exchange(other.db_, nullptr)), file_(std::move(other.file_))
+    : db_(std::exchange(other.db_, nullptr)), file_(std::move(other.file_)),
+      connection_(std::move(other.connection_)), identity_(other.identity_)
 {
 }
 
@@ -129,6 +144,8 @@ Database& Database::operator=(Database&& other) noexcept
         close();
         db_ = std::exchange(other.db_, nullptr);
         file_ = std::move(other.file_);
+        connection_ = std::move(other.connection_);
+        identity_ = other.identity_;
     }
     return *this;
 }
@@ -150,6 +167,8 @@ void Database::open(const ConnectionString& connection, bool create)
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(connection.dataSource.string().c_str(), &db, flags, nullptr);
     if (rc == SQLITE_OK)
+        rc = sqlite3_busy_timeout(db, kBusyWaitMs);
+    if (rc == SQLITE_OK)
         rc = sqlite3_key(db, connection.password.data(), static_cast<int>(connection.password.size()));
     // The key is only tried on the first read: a wrong password or a file that
     // is no database fails here.
@@ -163,6 +182,14 @@ void Database::open(const ConnectionString& connection, bool create)
         throw DatabaseError("Database " + file_ + " cannot be opened: " + why);
     }
     db_ = db;
+    connection_ = connection;
+    identity_ = identityOf(connection.dataSource).value_or(std::pair<uint64_t, uint64_t>{});
+}
+
+bool Database::isOpenOn(const ConnectionString& connection) const
+{
+    return db_ && connection.dataSource == connection_.dataSource && connection.password == connection_.password &&
+           identityOf(connection.dataSource) == identity_;
 }
 
 void Database::close()
@@ -185,6 +212,20 @@ Statement Database::prepare(std::string_view sql)
 }
 
 void Database::execute(std::string_view sql) { prepare(sql).run(); }
+
+void Database::transaction(const std::function<void()>& body)
+{
+    execute("BEGIN IMMEDIATE");
+    try {
+        body();
+        execute("COMMIT");
+    } catch (...) {
+        // Some failures end the transaction themselves; only an open one is rolled back.
+        if (!sqlite3_get_autocommit(db_))
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
 
 bool Database::hasTable(std::string_view name)
 {

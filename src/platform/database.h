@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -72,16 +74,27 @@ public:
     // Opens the file with the connection's password and proves the password by
     // reading the schema. With create the file is made when missing. Throws on
     // a missing or unreadable file or a wrong password; stays closed then.
+    // Every connection waits a few seconds for another copy of the game's
+    // lock on the file instead of failing at once.
     void open(const ConnectionString& connection, bool create = false);
     void close();
     bool isOpen() const { return db_ != nullptr; }
+    // Open with this connection string on the very file it opened: not
+    // deleted or replaced since.
+    bool isOpenOn(const ConnectionString& connection) const;
 
     Statement prepare(std::string_view sql);
     // A statement without parameters or rows, such as CREATE TABLE.
     void execute(std::string_view sql);
     bool hasTable(std::string_view name);
+    // Runs body inside a write transaction, taken at once so that two copies
+    // of the game queue for it; any failure rolls it back and is rethrown.
+    void transaction(const std::function<void()>& body);
 
 private:
     sqlite3* db_ = nullptr;
     std::string file_;
+    ConnectionString connection_;
+    // The opened file's identity (device, inode), to notice a replaced file.
+    std::pair<uint64_t, uint64_t> identity_{};
 };

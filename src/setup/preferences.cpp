@@ -183,15 +183,20 @@ void ensurePreferencesTable(Database& db)
 {
     if (db.hasTable("tblPreferences"))
         return;
-    db.execute("BEGIN");
-    db.execute("CREATE TABLE tblPreferences (fldSortOrder INTEGER NOT NULL, fldLastSelected VARCHAR(50))");
-    Statement insert = db.prepare("INSERT INTO tblPreferences (fldSortOrder, fldLastSelected) VALUES (?, ?)");
-    const char* const starting[kRows] = {"EveryTurn", "AllSoundsOn", "Off", "Fast"};
-    for (int row = 0; row < kRows; ++row) {
-        insert.reset();
-        insert.bind(1, row + 1).bind(2, starting[row]).run();
-    }
-    db.execute("COMMIT");
+    // Another copy of the game sharing the data folder may be making it too:
+    // the first to take the write lock makes it, the other finds it made.
+    db.transaction([&] {
+        if (db.hasTable("tblPreferences"))
+            return;
+        db.execute("CREATE TABLE IF NOT EXISTS tblPreferences (fldSortOrder INTEGER NOT NULL, "
+                   "fldLastSelected VARCHAR(50))");
+        Statement insert = db.prepare("INSERT INTO tblPreferences (fldSortOrder, fldLastSelected) VALUES (?, ?)");
+        const char* const starting[kRows] = {"EveryTurn", "AllSoundsOn", "Off", "Fast"};
+        for (int row = 0; row < kRows; ++row) {
+            insert.reset();
+            insert.bind(1, row + 1).bind(2, starting[row]).run();
+        }
+    });
 }
 
 // ---- The marks ----------------------------------------------------------------

@@ -4,7 +4,6 @@
 #include "platform/database.h"
 #include "platform/guard.h"
 #include "setup/game_state.h"
-#include "storage/game_connection.h"
 #include "storage/game_register.h"
 #include "storage/game_register_state.h"
 #include "storage/replay_state.h"
@@ -14,9 +13,7 @@ void DatabaseUpdateCheckSumStrengthP()
     guardP("DatabaseUpdateCheckSumStrengthP", [] {
         if (gbytGameType != GameType::PlayByMail)
             return;
-        Database db;
-        db.open(gstrConnectionString, true);
-        ensureGamesTable(db);
+        Database& db = registerDatabase();
         Statement store = db.prepare("UPDATE tblGames SET fldCheckSum = ? WHERE fldId = ?");
         store.bind(1, glngCheckSumStrength).bind(2, glngGameId).run();
         requireRowChanged(db);

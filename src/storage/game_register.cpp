@@ -38,17 +38,31 @@ ConnectionString registerConnection()
     return ConnectionString{databasePath(), databasePasswordSetting()};
 }
 
-// Each register operation has its own connection; the table is made the
-// first time a game is registered.
-Database openRegister()
+Database gobjRegisterConnection;
+
+// AUTOINCREMENT: an id once given is never given again, so a saved game
+// cannot come to name a later game's row. IF NOT EXISTS: another copy of the
+// game sharing the data folder may have made it a moment ago.
+void ensureGamesTable(Database& db)
 {
-    Database db;
-    db.open(registerConnection(), true);
-    ensureGamesTable(db);
-    return db;
+    db.execute("CREATE TABLE IF NOT EXISTS tblGames (fldId INTEGER PRIMARY KEY AUTOINCREMENT, fldPlayer TEXT, "
+               "fldOpponent TEXT, fldGameType INTEGER, fldDateStarted TEXT, fldSkillLevel INTEGER, "
+               "fldMapWidth INTEGER, fldMapHeight INTEGER, fldCheckSum INTEGER, fldLastPlayed TEXT, "
+               "fldDateEnded TEXT, fldNumOfTurns INTEGER, fldGameOver TEXT DEFAULT 'No', fldYourScore INTEGER, "
+               "fldOpponentScore INTEGER, fldWinner TEXT)");
 }
 
 } // namespace
+
+Database& registerDatabase()
+{
+    const ConnectionString connection = registerConnection();
+    if (!gobjRegisterConnection.isOpenOn(connection)) {
+        gobjRegisterConnection.open(connection, true);
+        ensureGamesTable(gobjRegisterConnection);
+    }
+    return gobjRegisterConnection;
+}
 
 void requireRowChanged(Database& db)
 {
@@ -57,24 +71,11 @@ void requireRowChanged(Database& db)
         throw RuntimeError("No row " + std::to_string(glngGameId) + " in tblGames");
 }
 
-void ensureGamesTable(Database& db)
-{
-    if (db.hasTable("tblGames"))
-        return;
-    // AUTOINCREMENT: an id once given is never given again, so a saved game
-    // cannot come to name a later game's row.
-    db.execute("CREATE TABLE tblGames (fldId INTEGER PRIMARY KEY AUTOINCREMENT, fldPlayer TEXT, "
-               "fldOpponent TEXT, fldGameType INTEGER, fldDateStarted TEXT, fldSkillLevel INTEGER, "
-               "fldMapWidth INTEGER, fldMapHeight INTEGER, fldCheckSum INTEGER, fldLastPlayed TEXT, "
-               "fldDateEnded TEXT, fldNumOfTurns INTEGER, fldGameOver TEXT DEFAULT 'No', fldYourScore INTEGER, "
-               "fldOpponentScore INTEGER, fldWinner TEXT)");
-}
-
 void DatabaseNewGameP()
 {
     guardP("DatabaseNewGameP", [] {
         glngCheckSumStrength = DatabaseCalculateCheckSumStrengthF();
-        Database db = openRegister();
+        Database& db = registerDatabase();
         Statement add = db.prepare(
             "INSERT INTO tblGames (fldPlayer, fldOpponent, fldGameType, fldDateStarted, fldSkillLevel, "
             "fldMapWidth, fldMapHeight, fldCheckSum, fldLastPlayed) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -84,7 +85,6 @@ void DatabaseNewGameP()
         Statement id = db.prepare("SELECT last_insert_rowid()");
         if (id.step())
             glngGameId = checkedNarrow<int32_t>(id.columnInt(0));
-        db.close();
         if (isNetworkSlave()) {
             std::string text = slaveGameIdMessage(glngGameId);
             DataOutP(text);
@@ -95,7 +95,7 @@ void DatabaseNewGameP()
 void DatabaseResumeGameP()
 {
     guardP("DatabaseResumeGameP", [] {
-        Database db = openRegister();
+        Database& db = registerDatabase();
         Statement touch = db.prepare("UPDATE tblGames SET fldLastPlayed = ? WHERE fldId = ?");
         touch.bind(1, today()).bind(2, glngGameId).run();
         requireRowChanged(db);
@@ -109,7 +109,7 @@ void DatabasePreventSurrenderCheatP()
             return;
         std::string over;
         {
-            Database db = openRegister();
+            Database& db = registerDatabase();
             Statement row = db.prepare("SELECT fldGameOver FROM tblGames WHERE fldId = ?");
             row.bind(1, glngGameId);
             if (row.step())
@@ -131,7 +131,7 @@ void DatabaseEndGameP()
 {
     guardP("DatabaseEndGameP", [] {
         const std::string& winner = gbolLocalSideLost ? otherPlayerName() : localPlayerName();
-        Database db = openRegister();
+        Database& db = registerDatabase();
         if (gbytGameType == GameType::OnePlayer)
             glngOpponentScore = 0;
         Statement close = db.prepare(
@@ -149,7 +149,7 @@ int32_t DatabaseCheckGameIdF(int32_t gameId, uint8_t gameType, int16_t columns, 
     return guardF("DatabaseCheckGameIdF", gameId, [&]() -> int32_t {
         if (gameId <= 0)
             return 0;
-        Database db = openRegister();
+        Database& db = registerDatabase();
         Statement row = db.prepare("SELECT fldGameType, fldMapWidth, fldMapHeight, fldPlayer FROM tblGames "
                                    "WHERE fldId = ?");
         row.bind(1, gameId);

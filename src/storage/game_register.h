@@ -2,7 +2,8 @@
 // The game register: one row of tblGames per game in the game's database,
 // created by the turn driver's first pass, dated at every later pass and
 // closed when the game ends. A closed one-player game cannot be played on.
-// Each procedure opens and closes its own connection.
+// The procedures share one connection kept for the program's life: opening
+// one derives the key, which costs tens of milliseconds on every turn.
 
 // Adds the current game's row and reads its id into glngGameId; on the
 // network slave also tells the master the id (message 58).
@@ -19,8 +20,9 @@ void DatabaseEndGameP();
 #include <string>
 
 class Database;
-// Creates tblGames on the connection when it is missing.
-void ensureGamesTable(Database& db);
+// The register's connection, with tblGames made when missing; opened again
+// when the connection string changes or the file was removed or replaced.
+Database& registerDatabase();
 // The last update on the connection reached the current game's row; a
 // run-time error naming the id otherwise.
 void requireRowChanged(Database& db);

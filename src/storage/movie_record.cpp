@@ -11,9 +11,7 @@
 
 void ensureMoviesTable(Database& db)
 {
-    if (db.hasTable("tblMovies"))
-        return;
-    db.execute("CREATE TABLE tblMovies (fldSquence INTEGER PRIMARY KEY AUTOINCREMENT, fldGameId INTEGER, "
+    db.execute("CREATE TABLE IF NOT EXISTS tblMovies (fldSquence INTEGER PRIMARY KEY AUTOINCREMENT, fldGameId INTEGER, "
                "fldIndex INTEGER, fldType INTEGER, fldOwner INTEGER, fldAlive INTEGER, fldZorder INTEGER, "
                "fldLocation INTEGER, fldDayNumber INTEGER, fldActionCode INTEGER, fldSpecial INTEGER)");
 }
@@ -31,8 +29,7 @@ void recordTerrainOnce()
     Statement any = gobjGameConnection.prepare("SELECT 1 FROM tblMovies WHERE fldGameId = ? LIMIT 1");
     any.bind(1, glngGameId);
     if (!any.step()) {
-        gobjGameConnection.execute("BEGIN");
-        try {
+        gobjGameConnection.transaction([] {
             Statement insert = gobjGameConnection.prepare(kInsert);
             for (int32_t square = 1; square <= int32_t{gintMapColumns} * gintMapRows; ++square) {
                 insert.reset();
@@ -41,11 +38,7 @@ void recordTerrainOnce()
                 insert.bind(9, MovieAction::SquareTerrain).bind(10, 0);
                 insert.run();
             }
-            gobjGameConnection.execute("COMMIT");
-        } catch (...) {
-            gobjGameConnection.execute("ROLLBACK");
-            throw;
-        }
+        });
     }
     glngMovieTerrainGame = glngGameId;
 }

@@ -6,10 +6,12 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -173,6 +175,24 @@ TEST_F(Preferences, UnknownMissingAndExtraRowsLeaveTheirSettings)
     f->mnu3rdTurn->trigger();
     EXPECT_EQ(storedRows(), Rows{"Every3rdTurn"});
     EXPECT_NE(errorLog().find("~StartingAnyGameRecordUserPreferencesP~Subscript out of range~"), std::string::npos);
+}
+
+// A failure while the rows go in leaves no transaction open on the game's
+// connection: once the cause is gone the next start makes the table.
+TEST_F(Preferences, AFailedFirstRunRollsBackAndTheNextOneMakesTheRows)
+{
+    QTemporaryDir dir;
+    Database db;
+    db.open(ConnectionString{std::filesystem::path(dir.path().toStdString()) / "Other.db", "pw"}, true);
+    // A view of that name: the rows cannot be written into it.
+    db.execute("CREATE VIEW tblPreferences AS SELECT 1 AS fldSortOrder, 'x' AS fldLastSelected");
+    EXPECT_THROW(ensurePreferencesTable(db), DatabaseError);
+    db.execute("DROP VIEW tblPreferences");
+    ensurePreferencesTable(db);
+    Rows rows;
+    for (Statement q = db.prepare("SELECT fldLastSelected FROM tblPreferences ORDER BY fldSortOrder"); q.step();)
+        rows.push_back(q.columnText(0));
+    EXPECT_EQ(rows, (Rows{"EveryTurn", "AllSoundsOn", "Off", "Fast"}));
 }
 
 TEST_F(Preferences, AnUnreadableDatabaseIsReportedAndTheMarksStay)

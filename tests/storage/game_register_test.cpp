@@ -24,6 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 namespace {
 
 class GameRegister : public StorageFixture {
@@ -187,6 +191,30 @@ TEST_F(GameRegister, TheEndClosesTheRowWithTheWinner)
         EXPECT_EQ(r.opponentScore, c.opponentScore);
         EXPECT_EQ(r.winner, c.winner);
     }
+}
+
+// A second copy of the game sharing the data folder holds the write lock for
+// a second: the register waits for it and the row is still closed.
+TEST_F(GameRegister, TheEndClosesTheRowWhileAnotherCopyHoldsTheLock)
+{
+    handBuiltGame();
+    DatabaseNewGameP();
+    gintDayNumber = 12;
+    std::promise<void> locked;
+    std::thread otherCopy([&] {
+        Database other;
+        other.open(gstrConnectionString);
+        other.execute("BEGIN EXCLUSIVE");
+        locked.set_value();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        other.execute("COMMIT");
+    });
+    locked.get_future().wait();
+    DatabaseEndGameP();
+    otherCopy.join();
+    EXPECT_EQ(rows().at(0).gameOver, "Yes");
+    EXPECT_EQ(rows().at(0).turns, 12);
+    EXPECT_TRUE(errorLog().empty()) << errorLog();
 }
 
 TEST_F(GameRegister, AClosedOnePlayerGameCannotBePlayedOn)

@@ -1,5 +1,6 @@
 #include "platform/ini_file.h"
 
+#include "platform/file_replace.h"
 #include "platform/program_folder.h"
 
 #include <algorithm>
@@ -127,32 +128,15 @@ bool validKey(const std::string& key)
     return validSection(key) && key.front() != ';' && key.front() != '[';
 }
 
-// Written beside the file and renamed over it, so a failed write never
-// leaves half a settings file behind. A new file is its owner's alone.
+// A new file is its owner's alone: it may hold the database password.
 bool save(const fs::path& file, const IniText& ini)
 {
-    std::error_code ec;
-    const bool existed = fs::exists(file, ec);
-    const fs::perms perms = existed ? fs::status(file, ec).permissions()
-                                    : fs::perms::owner_read | fs::perms::owner_write;
-    fs::path temp = file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        fs::permissions(temp, perms, ec);
-        for (const IniLine& line : ini.lines)
-            out << line.text << line.end;
-        out.flush();
-        if (!out) {
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    fs::rename(temp, file, ec);
-    if (ec) {
-        fs::remove(temp, ec);
+    std::string text;
+    for (const IniLine& line : ini.lines)
+        text += line.text + line.end;
+    try {
+        replaceFile(file, text, fs::perms::owner_read | fs::perms::owner_write);
+    } catch (const FileWriteError&) {
         return false;
     }
     return true;

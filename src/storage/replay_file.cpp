@@ -7,6 +7,7 @@
 #include "model/names.h"
 #include "model/pieces.h"
 #include "platform/database.h"
+#include "platform/file_replace.h"
 #include "platform/guard.h"
 #include "platform/pause.h"
 #include "platform/program_folder.h"
@@ -80,31 +81,12 @@ MovieFileHeader currentHeader()
     return h;
 }
 
-// The file goes down under another name first: a failed write never leaves
-// half a replay where a good one was.
-void writeWhole(const std::filesystem::path& target, const std::string& bytes)
-{
-    std::filesystem::path temporary = target;
-    temporary += ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out)
-            throw MovieBuildError(75, "Path/File access error");
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, target, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        throw MovieBuildError(75, "Path/File access error");
-    }
-}
-
 int errorNumberOf(const std::exception& e)
 {
     if (const auto* build = dynamic_cast<const MovieBuildError*>(&e))
         return build->number;
+    if (dynamic_cast<const FileWriteError*>(&e))
+        return kFileAccessErrorNumber;
     if (dynamic_cast<const Overflow*>(&e))
         return 6;
     return 3021; // the rows ran out before the squares did
@@ -239,7 +221,7 @@ void MovieBuildMovieFileP()
         showSavingWindow();
         if (!target)
             throw MovieBuildError(75, "Path/File access error");
-        writeWhole(*target, movieFileBytes(currentHeader(), frames));
+        replaceFile(*target, movieFileBytes(currentHeader(), frames));
     } catch (const std::exception& e) {
         gbolIsSaving = false;
         gbolHideMessageOk = false;

@@ -7,6 +7,7 @@
 #include "display/frm_message_state.h"
 #include "display/map_display.h"
 #include "model/pieces.h"
+#include "platform/file_replace.h"
 #include "platform/guard.h"
 #include "platform/pause.h"
 #include "platform/program_folder.h"
@@ -17,10 +18,7 @@
 #include "storage/saved_game_globals.h"
 #include "storage/saved_game_state.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 
@@ -33,7 +31,6 @@ constexpr int16_t kSavingPicture = 38;
 // The error numbers the failure box shows.
 constexpr int kOverflowError = 6;
 constexpr int kSubscriptError = 9;
-constexpr int kFileAccessError = 75;
 
 // A save that fails after the dialog: the number and text the box shows.
 struct SaveFailure : std::runtime_error {
@@ -85,31 +82,6 @@ std::string encodeTheGame()
     }
 }
 
-// The file is written whole beside its target and then renamed over it, so
-// a save that fails half way leaves the previous file as it was.
-void writeOver(const fs::path& target, const fs::path& temporary, const std::string& bytes)
-{
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out)
-            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            const std::string why = std::strerror(errno);
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            throw SaveFailure(kFileAccessError, "Path/File access error: " + temporary.string() + ": " + why);
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw SaveFailure(kFileAccessError, "Path/File access error: " + target.string() + ": " + ec.message());
-    }
-}
-
 void reportFailure(int number, const std::string& description)
 {
     unloadMessageWindow();
@@ -125,7 +97,6 @@ void saveGame()
 {
     mapDisplay().refreshWindow();
     fs::path target = savedGamesFolder() / "Autosave.tvg";
-    fs::path temporary = savedGamesFolder() / "Autosave2.tvg";
     gbolIsSaving = true;
     glngCheckSumStrength = DatabaseCalculateCheckSumStrengthF();
     DatabaseUpdateCheckSumStrengthP();
@@ -139,11 +110,10 @@ void saveGame()
                 return;
             }
             target = *chosen;
-            temporary = fs::path(target).concat(".saving");
             gstrLastGameFile = target.string();
         }
         showSavingWindow();
-        writeOver(target, temporary, encodeTheGame());
+        replaceFile(target, encodeTheGame());
     } catch (const SaveFailure& failure) {
         gbolIsSaving = false;
         gbolHideMessageOk = false;
@@ -152,7 +122,7 @@ void saveGame()
     } catch (const std::exception& e) {
         gbolIsSaving = false;
         gbolHideMessageOk = false;
-        reportFailure(kFileAccessError, e.what());
+        reportFailure(kFileAccessErrorNumber, e.what());
         return;
     }
     gbolIsSaving = false;

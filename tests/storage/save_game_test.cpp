@@ -21,6 +21,7 @@
 #include "storage/saved_game_state.h"
 #include "support/scripted_prompts.h"
 #include "support/world.h"
+#include "support/write_failures.h"
 #include "turns/turn_state.h"
 
 #include <QComboBox>
@@ -175,24 +176,29 @@ TEST_F(SaveGame, ACancelledDialogWritesNothingAndSaysNothing)
     EXPECT_FALSE(gbolIsSaving);
 }
 
-// A save that cannot finish leaves the previous file as it was, and says why.
+// A save that cannot finish leaves the previous file as it was, and says why:
+// here the disk refuses the rest of the file part way through.
 TEST_F(SaveGame, AFailedSaveKeepsThePreviousFile)
 {
     handBuiltGame();
     const fs::path file = savedGames() / "kept.tvg";
-    writeFile(file, "the previous save");
-    // Where the new file would be written stands a folder.
-    fs::create_directory(savedGames() / "kept.tvg.saving");
+    const std::string previous(5000, 'p');
+    writeFile(file, previous);
+    const auto before = namesIn(savedGames());
     ScriptedPrompts script;
     script.expectModal("cdbMap", choose(file));
     script.expectMessage("GAME NOT SAVED! ERROR # = 75\r\nError description = Path/File access error: " +
-                         (savedGames() / "kept.tvg.saving").string() + ": Is a directory");
-    SaveGameP();
+                         file.string() + ": File too large");
+    {
+        const FileSizeLimit interrupted(1000);
+        SaveGameP();
+    }
     const ScriptedPrompts::Asked box = script.asked().at(1);
     EXPECT_EQ(box.text, "An unknown error occured while trying to save\r\n"
                         "this game. It is recommended you quit, restart\r\n"
                         "your computer and resume from the Autosave file.");
-    EXPECT_EQ(readFile(file), "the previous save");
+    EXPECT_EQ(readFile(file), previous);
+    EXPECT_EQ(namesIn(savedGames()), before);
     EXPECT_FALSE(gbolIsSaving);
     EXPECT_FALSE(isMessageWindowLoaded());
 }
@@ -201,14 +207,18 @@ TEST_F(SaveGame, AFailedAutosaveKeepsTheLastAutosave)
 {
     handBuiltGame();
     writeFile(savedGames() / "Autosave.tvg", "the last autosave");
-    fs::create_directory(savedGames() / "Autosave2.tvg");
+    const auto before = namesIn(savedGames());
     ScriptedPrompts script;
     script.expectMessage("GAME NOT SAVED! ERROR # = 75\r\nError description = Path/File access error: " +
-                         (savedGames() / "Autosave2.tvg").string() + ": Is a directory");
+                         (savedGames() / "Autosave.tvg").string() + ": Permission denied");
     gbolIsAutoSaving = true;
-    SaveGameP();
+    {
+        const ReadOnlyFolder readOnly(savedGames());
+        SaveGameP();
+    }
     gbolIsAutoSaving = false;
     EXPECT_EQ(readFile(savedGames() / "Autosave.tvg"), "the last autosave");
+    EXPECT_EQ(namesIn(savedGames()), before);
 }
 
 TEST_F(SaveGame, AStringTooLongForTheFileFailsWithTheOverflowError)

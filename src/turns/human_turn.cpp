@@ -155,10 +155,8 @@ int32_t patrolDestination(const PieceInfo& p)
 
 enum class Next { Walk, SamePiece, Stop };
 
-// Hands the unit to automatic movement. The move ends the unit's action
-// through EndUnitMoveP, which walks on by itself: this walk then stops. A
-// move that was refused without ending the action leaves the unit where it
-// was; the walk passes it over rather than wait on it.
+// Hands the unit to automatic movement; true when the move ended the unit's
+// action through EndUnitMoveP, whose nested walk has then taken over.
 bool movedAndWalkedOn()
 {
     const unsigned long entries = gWalkEntries;
@@ -194,9 +192,12 @@ Next decide(int32_t index)
                 showImage(index, true);
         });
         guardP("HumanTurnP", [&] { InvisibilityUpdateP(index, 1); });
-        const bool walkedOn = movedAndWalkedOn();
+        // Either the nested walk has taken over, or the move ended without
+        // ending the action (arrived with moves left, a step refused, no
+        // path): then the unit stays the current one and waits for the player.
+        guardP("HumanTurnP", [] { MovementDestinationP(); });
         gbolIsTurnWalkBusy = false;
-        return walkedOn ? Next::Stop : Next::Walk;
+        return Next::Stop;
     }
     if (p.Mis == Mis::Patrol) {
         int32_t destination = 0;

@@ -229,3 +229,33 @@ TEST_F(HumanTurnTest, AnActivatedUnitIsPresentedNext)
 }
 
 } // namespace
+
+namespace {
+
+// Late in the turn (the first pass over), a tank sent two squares away
+// arrives with moves left: it stays the current unit, blinking with orders
+// None, and the end-turn prompt waits for it.
+TEST_F(HumanTurnTest, AUnitArrivingWithMovesLeftStaysCurrent)
+{
+    World w = twoCapitalsWorld();
+    const int32_t tank = w.unit(Typ::LiteTank, Own::Green, 6, 6);
+    w.start();
+    PieceInfo& t = piece(tank);
+    t.Spd = 4;
+    t.Ord = Ord::Destination;
+    t.Mis = Mis::None;
+    t.Des = w.square(6, 8);
+    gintTurnWalkPass = 1;
+    glngTurnWalkIndex = glngFirstCityIndex + gbytTotNumOfCities - 1;
+
+    HumanTurnP();
+
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(gCPI, tank);
+    EXPECT_EQ(piece(tank).Loc, w.square(6, 8));
+    EXPECT_EQ(piece(tank).Spd, 2);
+    EXPECT_EQ(piece(tank).Ord, Ord::None);
+    EXPECT_FALSE(gbolIsTurnWalkBusy);
+}
+
+} // namespace

@@ -98,10 +98,14 @@ bool shouldCentreOnAttacker(bool remote, const PieceInfo& defender)
     return false;
 }
 
+// A city or structure has no orders to cancel: a bombed city's orders
+// hold the income it gets back when the bombing ends.
 void cancelOrders()
 {
     for (int32_t p : {gCPI, glngTargetPiece}) {
         PieceInfo& q = piece(p);
+        if (q.Cat == Cat::CityOrStructure)
+            continue;
         if (gbytGameType == GameType::Network || q.Own == Own::Green)
             q.Ord = Ord::None;
     }

@@ -61,6 +61,8 @@ void receiveActivateUnit(const Fields& f)
 {
     f.requireLength(5);
     const int32_t index = livePiece(f, 1, "piece");
+    if (!isUnitType(piece(index).Typ))
+        f.fail("piece not a unit");
     gCPI = index;
     ClearOrdersP(index);
     gbolIsUnitActivated = true;

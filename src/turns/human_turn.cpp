@@ -388,7 +388,8 @@ void EndUnitMoveP(int32_t index)
 void ActivateUnitP(int32_t index)
 {
     guardP("ActivateUnitP", [index] {
-        if (!isThisMachinesTurn())
+        // Only units are activated: a city's orders (a bombed one's) stay.
+        if (!isThisMachinesTurn() || !isUnitType(piece(index).Typ))
             return;
         if (isNetworkGame())
             send(activateUnitMessage(index));

@@ -238,7 +238,7 @@ void imagePieceMouseDown(int16_t index, int16_t button, int16_t shift)
     if (gbolGameOver)
         return;
     if (button == 2 && shift == 1) {
-        if (piece(clicked).Own == gbytWhosTurn && isThisMachinesTurn()) {
+        if (piece(clicked).Own == gbytWhosTurn && isUnitType(piece(clicked).Typ) && isThisMachinesTurn()) {
             ActivateUnitP(clicked);
             HumanTurnP();
         }

@@ -199,6 +199,7 @@ TEST_F(TurnMessages, DamagedOrHostileMessagesChangeNothing)
         "24" "00903" "8",  // too short
         "28" "00904",      // a dead piece
         "28" "00005",      // a map square
+        "28" "00901",      // a city: only units are activated
         "40" "0090x",      // not a number
         "25" "99999" "00001",
     };

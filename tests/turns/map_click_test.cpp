@@ -3,6 +3,8 @@
 
 #include "turns/map_click.h"
 
+#include "combat/attack_resolve.h"
+#include "combat/attack_test.h"
 #include "combat/mines.h"
 #include "display/frm_message_state.h"
 #include "display/patrol_lines.h"
@@ -10,10 +12,12 @@
 #include "model/buying.h"
 #include "model/geometry.h"
 #include "model/pieces.h"
+#include "model/rules.h"
 #include "network/messages.h"
 #include "network/two_machines.h"
 #include "setup/hit_numbers.h"
 #include "turn_driver_fixture.h"
+#include "turns/day_change.h"
 #include "turns/step_state.h"
 
 #include <QDialog>
@@ -342,6 +346,45 @@ TEST_F(MapClick, ShiftRightClickWakesAUnit)
 
     EXPECT_EQ(piece(sentry).Ord, Ord::None);
     EXPECT_EQ(gCPI, sentry);
+}
+
+// A bombed city keeps its orders through an attack and a Shift + right
+// click: neither is for a city, and its set-aside income comes back on time.
+TEST_F(MapClick, ABombedCityAttackedAndShiftClickedEarnsAgainOnItsTenthDayChange)
+{
+    World w = twoCapitalsWorld();
+    const int32_t city = w.city(Own::Green, 6, 6);
+    const int32_t current = unitWithMoves(w, Typ::Infantry, Own::Green, 10, 10, 2);
+    const int32_t raider = unitWithMoves(w, Typ::Infantry, Own::Red, 6, 7, 2);
+    w.start();
+    PieceInfo& c = piece(city);
+    c.Ord = Ord::Bombed;
+    c.Pat = 150;
+    c.Val = 0;
+    c.Age = 0;
+    c.Str = 10;
+    piece(raider).Str = 1;
+
+    gbytWhosTurn = 2;
+    gCPI = raider;
+    glngTargetPiece = city;
+    GatherPieceDataP(raider);
+    CheckAttackP();
+    gintHitNumber = 99;
+    AttackResolveP(false, false, 1);
+    EXPECT_EQ(piece(city).Ord, Ord::Bombed);
+
+    gbytWhosTurn = 1;
+    present(current);
+    clickOnPiece(city, 2, 1);
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(piece(city).Ord, Ord::Bombed);
+    EXPECT_EQ(gCPI, current);
+
+    for (int day = 1; day <= 10; ++day)
+        BeginNextDayP();
+    EXPECT_EQ(piece(city).Val, 150);
+    EXPECT_EQ(piece(city).Ord, Ord::None);
 }
 
 TEST_F(MapClick, MineLayingTakesTheClick)

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QRadioButton>
 
 namespace {
@@ -121,7 +122,7 @@ void FrmGameSetup::beginFileStart(const char* title, const char* subfolder, cons
     optionSound(2);
     const AbandonedFileStart abandoned;
     // Cancel, or any run-time error on the way (the reader's included),
-    // abandons the start without a message; the screen stays.
+    // abandons the start; the screen is back as it was before the reading.
     try {
         if (!chooseFile(title, subfolder, filters)) {
             abandoned.restore();
@@ -134,6 +135,7 @@ void FrmGameSetup::beginFileStart(const char* title, const char* subfolder, cons
         showFrmMap();
     } catch (...) {
         abandoned.restore();
+        lblReadingFile->setVisible(false);
     }
 }
 

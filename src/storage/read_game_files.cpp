@@ -52,13 +52,13 @@ std::string readWhole(const fs::path& file)
     std::error_code ec;
     const uintmax_t size = fs::file_size(file, ec);
     if (ec)
-        throw RuntimeError("File not found: " + file.string());
+        throw BadFile(fs::exists(file) ? "it cannot be opened (" + ec.message() + ")" : "there is no such file");
     if (size > kLargestGameFile)
         throw BadFile("the file is " + std::to_string(size) + " bytes long, larger than any game file");
     std::ifstream in(file, std::ios::binary);
     std::string bytes(static_cast<size_t>(size), '\0');
     if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(size)))
-        throw RuntimeError("Path/File access error: " + file.string());
+        throw BadFile("it cannot be opened for reading");
     return bytes;
 }
 
@@ -99,8 +99,7 @@ auto decodeOrRefuse(const fs::path& file, const char* title, Decode&& decode)
     }
 }
 
-// Another version's file is refused only once it has been read whole, and
-// the program ends, as it always has for a file of another version.
+// The program ends on a file of another version, as it always has.
 void refuseOtherVersion(const char* title, const char* text)
 {
     prompts().messageBox(text, Mb::OkOnly + Mb::Exclamation, title);
@@ -117,16 +116,17 @@ void ReadSavedGameFileP()
     label.show("Reading Saved Game File:", true);
     std::string last;
     SavedGame game = decodeOrRefuse(file, "SAVED GAME NOT READ", [&](const std::string& bytes) {
+        // Another version's layout may differ: its version word alone is judged.
+        if (savedGameVersion(bytes) != kGameFileVersion)
+            refuseOtherVersion("INCOMPATIBLE GAME VERSION", "The game you are trying to resume was\r\n"
+                                                            "from a different version of Torvane.\r\n"
+                                                            "You cannot resume this game.");
         return decodeSavedGame(bytes, [&](const std::string& text) {
             label.show(text, false);
             last = text;
         });
     });
     label.show(last, true);
-    if (game.version != kGameFileVersion)
-        refuseOtherVersion("INCOMPATIBLE GAME VERSION", "The game you are trying to resume was\r\n"
-                                                        "from a different version of Torvane.\r\n"
-                                                        "You cannot resume this game.");
     // The id names a register row only when that row is this game's.
     game.gameId = DatabaseCheckGameIdF(game.gameId, game.gameType, game.world.columns, game.world.rows,
                                        game.player1Name);

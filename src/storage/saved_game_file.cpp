@@ -121,6 +121,15 @@ std::string encodeSavedGame(const SavedGame& g, const std::vector<PieceInfo>& pi
     return std::move(out.bytes());
 }
 
+int16_t savedGameVersion(std::string_view bytes)
+{
+    ByteReader in(bytes);
+    in.byte("the header");
+    in.byte("the header");
+    in.byte("the header");
+    return in.int16("the version");
+}
+
 SavedGame decodeSavedGame(std::string_view bytes, const ReadProgress& progress)
 {
     SavedGame g;

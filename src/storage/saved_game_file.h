@@ -76,6 +76,11 @@ struct SavedGame {
 std::string encodeSavedGame(const SavedGame& game, const std::vector<PieceInfo>& pieces,
                             const std::vector<std::string>& cityNames, const ReadProgress& progress = {});
 
+// The version word (position 4), which the caller judges before decoding:
+// another version's file need not follow this layout. Throws BadFile when
+// the file is too short to hold it.
+int16_t savedGameVersion(std::string_view bytes);
+
 // Reads and checks the whole file; throws BadFile saying what is wrong. The
 // version is read but not judged: the caller refuses another version.
 SavedGame decodeSavedGame(std::string_view bytes, const ReadProgress& progress = {});

@@ -275,8 +275,9 @@ TEST_F(SetupScreen, AnAbandonedMapStartLeavesTheScreenReadyForANewGame)
         static_cast<QFileDialog&>(d).selectFile("/no/such/map.tvm");
         return int(QDialog::Accepted);
     });
+    script.expectMessage("MAP NOT READ");
     s.cmdBegin_Click(); // cancelled
-    s.cmdBegin_Click(); // the read fails
+    s.cmdBegin_Click(); // the read fails, naming the file
     EXPECT_EQ(frmMap(), nullptr);
     EXPECT_EQ(gbytStartMode, 0);
     EXPECT_FALSE(gbolPlayAMapChosen);
@@ -297,6 +298,7 @@ TEST_F(SetupScreen, AnUnreadableSavedGameLeavesTheScreenAsItWas)
         static_cast<QFileDialog&>(d).selectFile("/no/such/game.tvg");
         return int(QDialog::Accepted);
     });
+    script.expectMessage("SAVED GAME NOT READ");
     s.cmdBegin_Click();
     EXPECT_EQ(frmMap(), nullptr);
     EXPECT_EQ(gbytStartMode, 0);

@@ -26,6 +26,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -303,11 +304,71 @@ TEST_F(SaveGame, AFileOfAnotherVersionEndsTheProgramOnceReadWhole)
     EXPECT_EQ(gintDayNumber, 77);
 }
 
+// Another version's file need not follow this layout: its version word is
+// judged before anything else of it, so it never reads as damaged.
+TEST_F(SaveGame, AFileOfAnotherVersionIsJudgedByItsVersionBeforeItsLayout)
+{
+    handBuiltGame();
+    const std::string saved = autosave();
+    struct Case {
+        const char* name;
+        uint8_t gameType;
+        int16_t version;
+        size_t length;
+    };
+    for (const Case c : {Case{"shorter", 1, 199, 120}, Case{"another game type", 9, 100, saved.size()},
+                         Case{"longer", 1, 201, saved.size() + 40}}) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = saved;
+        bytes.resize(c.length, '\x7f');
+        bytes[0] = static_cast<char>(c.gameType);
+        bytes[3] = static_cast<char>(c.version & 0xff);
+        bytes[4] = static_cast<char>(c.version >> 8);
+        const fs::path file = savedGames() / "other.tvg";
+        writeFile(file, bytes);
+        programEnds = 0;
+        ScriptedPrompts script;
+        script.expectMessage("INCOMPATIBLE GAME VERSION");
+        EXPECT_ANY_THROW(readSavedGame(file));
+        EXPECT_TRUE(script.allAnswered());
+        EXPECT_EQ(programEnds, 1);
+    }
+}
+
+// BEGIN on a file that has gone meanwhile names it, and the screen is back
+// as it was before the reading started.
+TEST_F(SaveGame, BeginOnAMissingFileNamesItAndLeavesTheScreenAsItWas)
+{
+    const fs::path file = savedGames() / "gone.tvg";
+    FrmGameSetup& s = openSetupScreen();
+    s.cboGameType->setCurrentIndex(2);
+    ScriptedPrompts script;
+    script.expectModal("cdbSetup", [file](QDialog& d) {
+        static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(file.string()));
+        return int(QDialog::Accepted);
+    });
+    script.expectMessage("SAVED GAME NOT READ");
+    s.cmdBegin_Click();
+    EXPECT_TRUE(script.allAnswered());
+    EXPECT_EQ(frmMap(), nullptr);
+    EXPECT_EQ(gbytStartMode, 0);
+    EXPECT_FALSE(s.lblReadingFile->isVisible());
+    if (!script.asked().empty()) {
+        const ScriptedPrompts::Asked box = script.asked().back();
+        EXPECT_NE(box.text.find("\"gone.tvg\""), std::string::npos) << box.text;
+        EXPECT_EQ(box.style, Mb::OkOnly + Mb::Exclamation);
+    }
+}
+
 // From the setup screen: BEGIN on a damaged file stays on the screen.
 TEST_F(SaveGame, BeginOnADamagedFileStaysOnTheSetupScreen)
 {
     const fs::path file = savedGames() / "junk.tvg";
-    writeFile(file, std::string(310, '\x7f'));
+    // This version's word, then junk.
+    std::string junk(310, '\x7f');
+    junk[3] = static_cast<char>(200);
+    junk[4] = 0;
+    writeFile(file, junk);
     FrmGameSetup& s = openSetupScreen();
     s.cboGameType->setCurrentIndex(2);
     ScriptedPrompts script;

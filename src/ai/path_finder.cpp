@@ -85,8 +85,6 @@ bool findPath(int32_t mover, int32_t target, bool water)
     PieceInfo& m = piece(mover);
     const int32_t t = piece(target).Loc;
     const int32_t s = m.Loc;
-    if (!isMapSquare(t))
-        return false;
     glngPathSquares.assign({0, s});
     glngPathSquareCount = 1;
     glngDeadEndSquares.assign(1, 0);
@@ -94,7 +92,8 @@ bool findPath(int32_t mover, int32_t target, bool water)
     glngFoundPathSquares.assign({0, s});
     glngFoundPathCount = 1;
 
-    if (!targetHasNeighbourFor(target, water)) {
+    // No target (0) has no square around it either.
+    if (!isMapSquare(t) || !targetHasNeighbourFor(target, water)) {
         const bool humanInOnePlayer = isOnePlayer() && m.Own == Own::Green;
         if (humanInOnePlayer || !isOnePlayer()) {
             SoundPlayP(kErrorSound);

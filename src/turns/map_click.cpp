@@ -99,6 +99,15 @@ void resumeWalkWithCurrentUnit()
     HumanTurnP();
 }
 
+// A refused destination or patrol pick leaves the unit without orders, so
+// the walk presents it again instead of passing it over for good.
+void refusePick()
+{
+    DestinationErrorP();
+    ClearOrdersP(gCPI);
+    gbolIsDestinationPick = false;
+}
+
 void closePatrol()
 {
     PieceInfo& unit = piece(gCPI);
@@ -126,8 +135,7 @@ void closePatrol()
 bool patrolPoint(int32_t clicked, int16_t button, int16_t shift)
 {
     if (piece(clicked).Mis == View::Unexplored) {
-        DestinationErrorP();
-        gbolIsDestinationPick = false;
+        refusePick();
         hidePatrolLines();
         return true;
     }
@@ -162,8 +170,7 @@ bool patrolPoint(int32_t clicked, int16_t button, int16_t shift)
 void destination(int32_t clicked)
 {
     if (piece(clicked).Mis == View::Unexplored) {
-        DestinationErrorP();
-        gbolIsDestinationPick = false;
+        refusePick();
         return;
     }
     stylePatrolLines(kWhite, 2);

@@ -6,7 +6,9 @@
 #include "path_maps.h"
 
 #include "model/pieces.h"
+#include "display/sound_switches.h"
 #include "setup/game_state.h"
+#include "support/sounds_asked.h"
 #include "support/world.h"
 
 #include <QGuiApplication>
@@ -339,17 +341,33 @@ TEST(AiAvoidTrafficJam, NothingWhenEveryNeighbourIsWaterOrFarther)
 
 // A destination of 0 (cleared orders) is no square at all: no path, nothing
 // changed, rather than a walk toward a point off the map's edge.
-TEST_F(PathFinderTest, NoDestinationMeansNoPathAndNoChange)
+// Target 0 has no square around it: a human's unit is stopped as for a
+// target without land around it; the computer's and the quick tests keep all.
+TEST_F(PathFinderTest, NoDestinationStopsAHumanUnitAndLeavesTheComputersAlone)
 {
     const int32_t tank = world.unit(Typ::LiteTank, Own::Green, 5, 5);
+    const int32_t theirs = world.unit(Typ::LiteTank, Own::Red, 9, 9);
     world.start();
-    gCPI = tank;
-    piece(tank).Ord = Ord::Destination;
+    SoundsAsked sounds;
+    gbolSoundOn = true;
+    for (int32_t unit : {tank, theirs}) {
+        piece(unit).Ord = Ord::Destination;
+        piece(unit).Des = 0;
+    }
     const NewLogLines logged;
-    EXPECT_FALSE(AiFindPathLandF(tank, 0));
+    gCPI = tank;
     EXPECT_FALSE(AiFindPathLandQuicklyF(tank, 0));
     EXPECT_FALSE(AiFindPathWaterQuicklyF(tank, 0));
     EXPECT_EQ(piece(tank).Ord, Ord::Destination);
+    EXPECT_FALSE(AiFindPathLandF(tank, 0));
+    EXPECT_EQ(piece(tank).Ord, Ord::None);
+    EXPECT_EQ(piece(tank).Des, piece(tank).Loc);
+    EXPECT_EQ(sounds.count(5), 1);
+    gCPI = theirs;
+    EXPECT_FALSE(AiFindPathLandF(theirs, 0));
+    EXPECT_EQ(piece(theirs).Ord, Ord::Destination);
+    EXPECT_EQ(piece(theirs).Des, 0);
+    gbolSoundOn = false;
     EXPECT_TRUE(logged().empty());
 }
 

@@ -123,4 +123,33 @@ TEST_F(MapClickEndToEnd, DestinationSixAwayIsReachedOverTurnsWithTheViewFollowin
     EXPECT_EQ(glngPlayer1BankAccount, 5000 - buyRow(Typ::Infantry).price);
 }
 
+// A destination refused on an unexplored square leaves the unit without
+// orders: it is presented again on the next turn, not passed over for good.
+TEST_F(MapClickEndToEnd, DOnAnUnexploredSquareLeavesAUnitPresentedAgainNextTurn)
+{
+    World w = twoCapitalsWorld();
+    const int32_t tank = w.unit(Typ::LiteTank, Own::Green, 15, 10);
+    piece(tank).Spd = 4;
+    piece(squareAt(15, 16)).Mis = View::Unexplored;
+    w.start();
+    map = mainWindowOverElevenSquares();
+    glngTurnWalkIndex = glngFirstCityIndex + gbytTotNumOfCities - 1;
+
+    HumanTurnP();
+    ASSERT_EQ(gCPI, tank);
+    GlobalMenusP(68, 0); // D
+    prompts.expectMessage("UNEXPLORED TERRITORY!");
+    pressOn(15, 16);
+    EXPECT_FALSE(gbolIsDestinationPick);
+    EXPECT_EQ(piece(tank).Ord, Ord::None);
+
+    answerPrompt("cmdEndTurn", tank);
+    GlobalMenusP(78, 0); // N: the unit is done for today
+    EXPECT_EQ(gintDayNumber, 2);
+    EXPECT_TRUE(prompts.allAnswered());
+    EXPECT_EQ(gCPI, tank);
+    EXPECT_EQ(sounds.count(Typ::LiteTank + 47), 2) << "presented on both days";
+    EXPECT_EQ(piece(tank).Loc, squareAt(15, 10));
+}
+
 } // namespace

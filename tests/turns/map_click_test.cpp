@@ -330,7 +330,10 @@ TEST_F(PatrolPick, UnexploredPointEndsThePick)
     prompts.expectMessage("UNEXPLORED TERRITORY!");
     leftClickOnSquare(10, 13);
     EXPECT_FALSE(gbolIsDestinationPick);
-    EXPECT_EQ(piece(fighter).PatStr, "1");
+    // Its orders are cleared, so the walk presents it again.
+    EXPECT_EQ(piece(fighter).PatStr, "0");
+    EXPECT_EQ(piece(fighter).Ord, Ord::None);
+    EXPECT_EQ(piece(fighter).Mis, Mis::None);
 }
 
 TEST_F(MapClick, ShiftRightClickWakesAUnit)

@@ -277,10 +277,3 @@ void AttackResolveP(bool remote, bool cityBombing, int16_t distance)
         gbolIsTargetInRange = false;
     });
 }
-
-std::string attackResultMessage(int32_t attacker, int32_t defender, uint8_t roll, int16_t hitNumber, bool cityBombing,
-                                int16_t distance)
-{
-    return "23" + zeroPadded(attacker, 5) + zeroPadded(defender, 5) + zeroPadded(roll, 2) + zeroPadded(hitNumber, 2) +
-           (cityBombing ? "1" : "0") + std::to_string(distance) + kMessageEnd;
-}

@@ -19,7 +19,3 @@ inline int32_t glngPlayer2HitsScored = 0;
 // Bomber strike on a city (the city's strength is left alone and
 // gbolIsBombingHit tells the caller the outcome); distance: between the two.
 void AttackResolveP(bool remote, bool cityBombing, int16_t distance);
-
-// "23": attacker(5) defender(5) roll(2) hit number(2) bombing(1) distance(1).
-std::string attackResultMessage(int32_t attacker, int32_t defender, uint8_t roll, int16_t hitNumber, bool cityBombing,
-                                int16_t distance);

@@ -120,16 +120,6 @@ void DisplayCruiseMissileAttackUnitP(int32_t missile, int32_t target)
     });
 }
 
-std::string cruiseMissileCityMessage(int32_t missile, int32_t city)
-{
-    return "38" + zeroPadded(missile, 5) + zeroPadded(city, 5) + kMessageEnd;
-}
-
-std::string cruiseMissileUnitMessage(int32_t missile, int32_t target)
-{
-    return "42" + zeroPadded(missile, 5) + zeroPadded(target, 5) + kMessageEnd;
-}
-
 namespace {
 
 using namespace datain;

@@ -15,11 +15,6 @@ void DisplayCruiseMissileAttackCityP(int32_t missile, int32_t city);
 // The missile strikes an enemy unit or structure.
 void DisplayCruiseMissileAttackUnitP(int32_t missile, int32_t target);
 
-// "38" (city struck) and "42" (unit struck): missile(5) target(5). The step
-// procedure sends one before it calls the strike.
-std::string cruiseMissileCityMessage(int32_t missile, int32_t city);
-std::string cruiseMissileUnitMessage(int32_t missile, int32_t target);
-
 // The receiver's side of 38 and 42: the same strike with the sender's pieces.
 void receiveCruiseMissileCity(const datain::Fields& f);
 void receiveCruiseMissileUnit(const datain::Fields& f);

@@ -27,5 +27,3 @@ void DarknessRemoveP(int32_t pieceIndex)
         });
     });
 }
-
-std::string darknessRemovedMessage(int32_t square) { return "54" + zeroPadded(square, 5) + kMessageEnd; }

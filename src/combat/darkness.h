@@ -9,6 +9,3 @@
 // capital), paints them and tells the other machine one square at a time.
 // Callers call it for pieces of the local side only.
 void DarknessRemoveP(int32_t piece);
-
-// "54": the lit square(5).
-std::string darknessRemovedMessage(int32_t square);

@@ -183,11 +183,6 @@ void DisplayMineBlastP(int32_t ship, int32_t mine)
     gbolUnloadQuietly = false;
 }
 
-std::string mineBlastMessage(int32_t ship, int32_t mine)
-{
-    return "41" + zeroPadded(ship, 5) + zeroPadded(mine, 5) + kMessageEnd;
-}
-
 void receiveMineBlast(const datain::Fields& f)
 {
     f.requireLength(10);

@@ -28,7 +28,5 @@ void DisplayMineBlastP(int32_t ship, int32_t mine);
 // Most mines a side may have in play on this map.
 int16_t mineLimit();
 
-// "41": ship(5) mine(5), sent by the step procedure before the blast.
-std::string mineBlastMessage(int32_t ship, int32_t mine);
 // The receiver's side of 41.
 void receiveMineBlast(const datain::Fields& f);

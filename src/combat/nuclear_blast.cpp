@@ -187,11 +187,6 @@ void DisplayNuclearBlastP(int32_t missile, int32_t target)
     gbolIsOrderInProgress = false;
 }
 
-std::string nuclearBlastMessage(int32_t missile, int32_t target)
-{
-    return "37" + zeroPadded(missile, 5) + zeroPadded(target, 5) + kMessageEnd;
-}
-
 void receiveNuclearBlast(const datain::Fields& f)
 {
     f.requireLength(10);

@@ -34,7 +34,5 @@ void setBlastDisplay(BlastDisplay* d);
 // are gone.
 void DisplayNuclearBlastP(int32_t missile, int32_t target);
 
-// "37": missile(5) target(5), sent by the step procedure before the blast.
-std::string nuclearBlastMessage(int32_t missile, int32_t target);
 // The receiver's side of 37.
 void receiveNuclearBlast(const datain::Fields& f);

@@ -130,11 +130,6 @@ void PatriotsDestroyRemoteMissileP(int32_t missile, int32_t shooter)
     guardP(name, [] { showShotLine(false); });
 }
 
-std::string patriotKillMessage(int32_t missile, int32_t shooter)
-{
-    return "39" + zeroPadded(missile, 5) + zeroPadded(shooter, 5) + kMessageEnd;
-}
-
 void receivePatriotKill(const datain::Fields& f)
 {
     f.requireLength(10);

@@ -25,7 +25,5 @@ void PatriotsRotateRightP(int32_t shooter);
 // A roll of 1 to 100 destroys the missile from 41 up.
 inline constexpr int16_t kPatriotLeastHittingRoll = 41;
 
-// "39": missile(5) shooter(5), sent by the step procedure on a hit.
-std::string patriotKillMessage(int32_t missile, int32_t shooter);
 // The receiver's side of 39: the shot shown, then the missile removed quietly.
 void receivePatriotKill(const datain::Fields& f);

@@ -141,13 +141,6 @@ void SpyReportsStealMoneyP(uint8_t player, int32_t /*spy*/, int32_t city)
     });
 }
 
-std::string theftMessage(int32_t amount, int16_t percent)
-{
-    // The amount field has three digits: a larger theft is reported as the
-    // most the field holds (the balances travel on their own messages).
-    return "65" + zeroPadded(std::clamp<int32_t>(amount, 0, 999), 3) + zeroPadded(percent, 2) + kMessageEnd;
-}
-
 void receiveTheft(const datain::Fields& f)
 {
     f.requireLength(5);

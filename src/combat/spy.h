@@ -18,7 +18,5 @@ void SpyReportsDisplayP(uint8_t player, int32_t spy);
 // The spy is not used.
 void SpyReportsStealMoneyP(uint8_t player, int32_t spy, int32_t city);
 
-// "65": amount(3) percent(2).
-std::string theftMessage(int32_t amount, int16_t percent);
 // The receiver's side of 65: the theft announced on the robbed side.
 void receiveTheft(const datain::Fields& f);

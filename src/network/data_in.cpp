@@ -226,15 +226,25 @@ void allowanceRestore(const Fields& f)
     gintInvasionCraftAllowance = static_cast<int16_t>(f.wholeNumber(INT16_MIN, INT16_MAX));
 }
 
+// A code this side cannot be sent in its role, or one of the set-up that
+// comes after play has begun, would rebuild a running world.
+void requireExpected(const wire::Layout& layout)
+{
+    if ((layout.from == wire::From::Master && gbolIsMaster) || (layout.from == wire::From::Slave && !gbolIsMaster))
+        throw BadMessage(std::string("Message ") + layout.name + " from the wrong side");
+    if (layout.setUpOnly && gbolIsGameStarted)
+        throw BadMessage(std::string("Message ") + layout.name + " after the start");
+}
+
 } // namespace
 
 void DataInP(const std::string& text)
 {
     guardP("DataInP", [&text] {
-        if (text.size() < 2)
-            throw BadMessage("Message too short");
+        wire::Parsed parsed = wire::parseMessage(text);
+        requireExpected(*wire::layoutOf(parsed.code));
         const std::string code = text.substr(0, 2);
-        const Fields fields(code, text.substr(2));
+        const Fields fields(code, text.substr(2), std::move(parsed));
         if (code == "19") pieceImage(fields);
         else if (code == "20") pieceCreated(fields);
         else if (code == "21") unitMoved(fields);

@@ -16,15 +16,6 @@
 #include "turns/engineer_build.h"
 #include "turns/surrender.h"
 
-std::string pieceDiedMessage(int32_t index) { return "50" + zeroPadded(index, 5) + kMessageEnd; }
-
-std::string buildMessage(int32_t index, uint8_t choice, const std::string& name)
-{
-    return "29" + zeroPadded(index, 5) + zeroPadded(choice, 2) + name + kMessageEnd;
-}
-
-std::string surrenderAcknowledgedMessage() { return std::string("49") + kMessageEnd; }
-
 namespace datain {
 
 void receivePieceDied(const Fields& f)

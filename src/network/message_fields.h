@@ -5,6 +5,7 @@
 // the message whole.
 
 #include "model/pieces.h"
+#include "network/messages_layout.h"
 #include "platform/guard.h"
 
 #include <algorithm>
@@ -35,8 +36,26 @@ inline std::string printable(std::string text)
 class Fields {
 public:
     Fields(std::string code, std::string payload) : code_(std::move(code)), payload_(std::move(payload)) {}
+    // A message its layout has read: every field has its width and kind.
+    Fields(std::string code, std::string payload, wire::Parsed parsed)
+        : code_(std::move(code)), payload_(std::move(payload)), parsed_(std::move(parsed))
+    {
+    }
 
     const std::string& payload() const { return payload_; }
+    // The layout's text field.
+    const std::string& text() const { return parsed_.text; }
+
+    // The n-th number field of the layout (from 1), within low to high.
+    int64_t field(size_t n, int64_t low, int64_t high, const char* what) const
+    {
+        if (n < 1 || n > parsed_.numbers.size())
+            fail(std::string(what) + " missing");
+        const int64_t value = parsed_.numbers[n - 1];
+        if (value < low || value > high)
+            fail(std::string(what) + " out of range");
+        return value;
+    }
 
     void requireLength(size_t exact) const
     {
@@ -95,6 +114,7 @@ private:
 
     std::string code_;
     std::string payload_;
+    wire::Parsed parsed_;
 };
 
 inline int32_t squareCount() { return int32_t{gintMapColumns} * gintMapRows; }

@@ -10,6 +10,7 @@
 #include "display/sounds.h"
 #include "mapmaker/map_maker_start.h"
 #include "network/data_out.h"
+#include "network/messages.h"
 #include "platform/database.h"
 #include "platform/guard.h"
 #include "platform/pause.h"
@@ -219,7 +220,7 @@ void FrmMap::mnuSurrender_Click()
         mapDisplay().infoBarChanged();
         setInfoBarBackground(255, 0, 0);
         PauseP(0.5f);
-        std::string notice = std::string("48") + kMessageEnd;
+        std::string notice = surrenderMessage();
         gbolSurrenderNoticeSent = true;
         DataOutP(notice);
         setEnabled(false);

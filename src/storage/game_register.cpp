@@ -2,6 +2,7 @@
 
 #include "model/pieces.h"
 #include "network/data_out.h"
+#include "network/messages.h"
 #include "platform/database.h"
 #include "platform/guard.h"
 #include "platform/prompts.h"

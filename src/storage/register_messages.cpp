@@ -4,8 +4,6 @@
 #include "network/message_fields.h"
 #include "storage/game_register_state.h"
 
-std::string slaveGameIdMessage(int32_t gameId) { return "58" + std::to_string(gameId) + kMessageEnd; }
-
 void receiveSlaveGameId(const datain::Fields& fields)
 {
     glngSlaveGameId = static_cast<int32_t>(fields.wholeNumber(0, INT32_MAX));

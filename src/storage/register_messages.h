@@ -9,8 +9,5 @@ namespace datain {
 class Fields;
 }
 
-// "58", the id in decimal without padding, the message end.
-std::string slaveGameIdMessage(int32_t gameId);
-
 // The master's side: the id becomes glngSlaveGameId.
 void receiveSlaveGameId(const datain::Fields& fields);

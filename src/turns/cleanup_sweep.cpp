@@ -9,6 +9,7 @@
 #include "model/pieces.h"
 #include "model/rules.h"
 #include "network/data_out.h"
+#include "network/messages.h"
 #include "network/remote_update.h"
 #include "platform/guard.h"
 #include "setup/game_state.h"

@@ -12,6 +12,7 @@
 #include "model/pieces.h"
 #include "model/rules.h"
 #include "network/data_out.h"
+#include "network/messages.h"
 #include "network/end_of_turn_messages.h"
 #include "platform/guard.h"
 #include "setup/game_state.h"

@@ -13,6 +13,7 @@
 #include "model/money.h"
 #include "model/pieces.h"
 #include "model/rules.h"
+#include "network/messages.h"
 #include "network/data_out.h"
 #include "network/remote_update.h"
 #include "network/turn_messages.h"

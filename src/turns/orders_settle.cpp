@@ -11,6 +11,7 @@
 #include "display/scrolling.h"
 #include "model/containers.h"
 #include "model/pieces.h"
+#include "network/messages.h"
 #include "network/data_out.h"
 #include "network/turn_messages.h"
 #include "platform/guard.h"

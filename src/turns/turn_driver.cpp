@@ -9,6 +9,7 @@
 #include "display/sounds.h"
 #include "model/buying.h"
 #include "model/pieces.h"
+#include "network/messages.h"
 #include "network/data_out.h"
 #include "network/turn_messages.h"
 #include "platform/guard.h"

@@ -24,6 +24,7 @@
 #include "model/names.h"
 #include "model/pieces.h"
 #include "model/rules.h"
+#include "network/messages.h"
 #include "network/data_out.h"
 #include "network/movement_messages.h"
 #include "network/remote_update.h"

@@ -4,6 +4,7 @@
 #include "display/painters_surfaces.h"
 #include "display/sprite_images.h"
 #include "model/pieces.h"
+#include "network/messages.h"
 #include "network/data_out.h"
 #include "strike_fixture.h"
 #include "support/world.h"

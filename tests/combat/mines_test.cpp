@@ -9,6 +9,7 @@
 #include "support/world.h"
 #include "turns/turn_state.h"
 #include "../network/two_machines.h"
+#include "network/messages.h"
 
 #include <gtest/gtest.h>
 

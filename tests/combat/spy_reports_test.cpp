@@ -4,6 +4,7 @@
 #include "display/map_display.h"
 #include "model/money.h"
 #include "model/pieces.h"
+#include "network/messages.h"
 #include "network/data_in.h"
 #include "support/scripted_prompts.h"
 #include "support/world.h"

@@ -94,7 +94,7 @@ TEST(DataIn, OverLongNumbersAndForeignCodesAreLoggedPlainly)
         const char* logged;
     } rows[] = {
         {"hunted piece of thirty digits", "20" "00907" "07" "4" "00033" "2" "03" "00" "000" "1" "1" + std::string(30, '9'),
-         "Bad message 20: hunted piece out of range"},
+         "Bad message 20: wrong length"},
         {"balance of twenty-five digits", "33" + std::string(25, '9'), "Bad message 33: number out of range"},
         {"negative balance of twenty-five digits", "32-" + std::string(25, '9'), "Bad message 32: number out of range"},
         {"a line break for a code", "\r\n" "1", "Message code not handled: ??~"},
@@ -104,9 +104,7 @@ TEST(DataIn, OverLongNumbersAndForeignCodesAreLoggedPlainly)
         SCOPED_TRACE(r.name);
         expectDroppedAndLogged(r.text, r.logged);
     }
-    networkWorld();
-    DataInP("63" "000000000000002");
-    EXPECT_EQ(gintOpponentInvasionCraftAllowance, 2) << "leading zeros are only zeros";
+    expectDroppedAndLogged("63" "000000000000002", "Bad message 63: wrong length");
 }
 
 TEST(DataIn, ADeadPieceMovingTakesNoRidersAlong)
@@ -161,17 +159,24 @@ TEST(DataIn, MoneyStatisticsAndAllowances)
 
     DataInP("55" "16" "2" "0003");
     DataInP("55" "16" "3" "0004");
-    DataInP("55" "16" "1" "10005");
+    DataInP("55" "16" "1" "0005");
     DataInP("55" "16" "4" "0009");
     EXPECT_EQ(gintOpponentUnitStats[16].Killed, 3);
     EXPECT_EQ(gintOpponentUnitStats[16].Lost, 4);
-    EXPECT_EQ(gintOpponentUnitStats[16].Purchased, 5) << "the last four digits count";
+    EXPECT_EQ(gintOpponentUnitStats[16].Purchased, 5);
 
     DataInP("63" "00001");
-    DataInP("64" "3");
     EXPECT_EQ(gintOpponentInvasionCraftAllowance, 1);
+    // The allowance to restore is the master's, before play begins.
+    gbolIsMaster = false;
+    gbolIsGameStarted = false;
+    DataInP("64" "00003");
     EXPECT_EQ(gintInvasionCraftAllowance, 3);
     EXPECT_TRUE(logged().empty()) << "a counter digit other than 1 to 3 is ignored";
+    gbolIsMaster = true;
+    DataInP("55" "16" "1" "10005");
+    EXPECT_EQ(gintOpponentUnitStats[16].Purchased, 5) << "a count wider than its field is refused";
+    EXPECT_EQ(logged().size(), 1u);
 }
 
 TEST(DataIn, PiecesImagesAndCargo)

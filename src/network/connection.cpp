@@ -1,0 +1,125 @@
+#include "network/connection.h"
+
+#include "model/error_log.h"
+#include "model/pieces.h"
+#include "network/data_out.h"
+#include "network/incoming.h"
+#include "network/messages.h"
+#include "network/secret_code.h"
+#include "network/tcp_link.h"
+#include "platform/guard.h"
+#include "platform/pause.h"
+#include "platform/program_end.h"
+#include "platform/prompts.h"
+#include "setup/frm_progress.h"
+#include "setup/game_state.h"
+#include "setup/progress.h"
+#include "setup/setup_outputs.h"
+#include "turns/end_game.h"
+
+#include <QProgressBar>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TcpLink> gLink;
+
+void install(TcpLink::Events events)
+{
+    gLink = std::make_unique<TcpLink>(std::move(events));
+    setMessageTransport(gLink.get());
+}
+
+// Waits with events running until the connection is up or the link has
+// failed (a failed master ends the program from its connected event).
+void waitForConnection()
+{
+    while (!gbolIsConnected && gLink && !gLink->isLost())
+        PauseP(0.05f);
+}
+
+void connectionLostP()
+{
+    prompts().messageBox("Somebody just got disconnected, quit or some kind of problem \r\n"
+                         "happened on one end.  If the game isn't over; this program will\r\n"
+                         "shut itself down to avoid possible cheating techniques.",
+                         Mb::OkOnly + Mb::Exclamation, "DISCONNECTED!");
+    if (!gbolGameOver)
+        endProgram();
+}
+
+} // namespace
+
+TcpLink* connectionLink() { return gLink.get(); }
+
+void closeConnectionLink()
+{
+    if (messageTransport() == gLink.get())
+        setMessageTransport(nullptr);
+    gLink.reset();
+}
+
+void SocketSetUpMasterP()
+{
+    install({frmMap_ippMaster_Connected, frmMap_ippMaster_DataIn, frmMap_ippMaster_Disconnected});
+    gLink->connectTo(gstrRemoteIpAddress, static_cast<uint16_t>(gintRemotePort));
+    waitForConnection();
+    PauseP(1.0f);
+}
+
+void SocketSetUpSlaveP()
+{
+    PauseP(1.0f);
+    install({frmMap_ipdSlave_Connected, frmMap_ipdSlave_DataIn, frmMap_ipdSlave_Disconnected});
+    if (!gLink->listen(static_cast<uint16_t>(gintListenPort)))
+        ErrorHandlerWriteErrorP("Port " + std::to_string(gintListenPort) + " cannot be listened on",
+                                "SocketSetUpSlaveP");
+    waitForConnection();
+    PauseP(1.0f);
+}
+
+void frmMap_ippMaster_Connected(int status, const std::string& /*description*/)
+{
+    guardP("frmMap_ippMaster_Connected", [status] {
+        if (status != 0) {
+            progressWindow().setProgressText("Connection To Slave Failed");
+            progressWindow().refreshProgress();
+            PauseP(3.0f);
+            endProgram();
+            return;
+        }
+        progressWindow().setProgressText("Connection To Slave Was Successful");
+        progressWindow().refreshProgress();
+        std::string settings = gameSettingsMessage(gintMapColumns, gbolIsEconomicBalancingOn, gbolIsAllTerrainVisible,
+                                                   gbytStartMode, gintMasterSecretNumber, gbolPlayMapWithHuman);
+        DataOutP(settings);
+        gbolIsConnected = true;
+        std::string version = versionMessage(kGameVersion);
+        DataOutP(version);
+    });
+}
+
+void frmMap_ipdSlave_Connected(int status, const std::string& /*description*/)
+{
+    guardP("frmMap_ipdSlave_Connected", [status] {
+        if (status != 0) {
+            // The slave goes on listening.
+            progressWindow().setProgressText("Connection To Master Failed");
+            progressWindow().refreshProgress();
+            return;
+        }
+        progressWindow().setProgressText("Connection To Master Was Successful");
+        if (FrmProgress* w = frmProgress())
+            w->pbrProgress->setVisible(true);
+        progressWindow().refreshProgress();
+        // One master at a time: the listener takes no second connection.
+        gintConnectionId = 1;
+        gbolIsConnected = true;
+    });
+}
+
+void frmMap_ippMaster_DataIn(const std::string& text) { receiveMessageP(text); }
+void frmMap_ipdSlave_DataIn(const std::string& text) { receiveMessageP(text); }
+void frmMap_ippMaster_Disconnected() { connectionLostP(); }
+void frmMap_ipdSlave_Disconnected() { connectionLostP(); }

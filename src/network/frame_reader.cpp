@@ -1,0 +1,27 @@
+#include "network/frame_reader.h"
+
+#include "network/data_out.h"
+
+std::vector<std::string> FrameReader::feed(std::string_view bytes)
+{
+    std::vector<std::string> messages;
+    if (overflowed_)
+        return messages;
+    const std::string_view mark = kMessageEnd;
+    buffer_.append(bytes);
+    size_t start = 0;
+    for (size_t at; (at = buffer_.find(mark, searched_)) != std::string::npos;) {
+        messages.emplace_back(buffer_, start, at - start);
+        start = at + mark.size();
+        searched_ = start;
+    }
+    buffer_.erase(0, start);
+    // A mark may be split between this piece and the next.
+    searched_ = buffer_.size() >= mark.size() ? buffer_.size() - (mark.size() - 1) : 0;
+    if (buffer_.size() > kMaxFrame) {
+        overflowed_ = true;
+        buffer_.clear();
+        buffer_.shrink_to_fit();
+    }
+    return messages;
+}

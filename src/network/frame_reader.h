@@ -1,0 +1,29 @@
+#pragma once
+// Cuts the byte stream from the other machine into messages at each end
+// mark ";6~9;". The longest real message (a world row of the largest map) is
+// a few kilobytes, so a frame that grows past 64 KiB without an end mark is
+// a damaged or hostile stream: the reader stops and says so.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class FrameReader {
+public:
+    static constexpr size_t kMaxFrame = 64 * 1024;
+
+    // Adds bytes; returns the messages they complete, without end marks, in
+    // order. After an overflow it takes nothing more.
+    std::vector<std::string> feed(std::string_view bytes);
+    // True once a frame passed kMaxFrame without an end mark.
+    bool overflowed() const { return overflowed_; }
+    // Bytes of the unfinished frame kept so far.
+    size_t pending() const { return buffer_.size(); }
+
+private:
+    std::string buffer_;
+    // Where the search for the next end mark resumes.
+    size_t searched_ = 0;
+    bool overflowed_ = false;
+};

@@ -1,0 +1,108 @@
+#include "network/tcp_link.h"
+
+#include "model/error_log.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+TcpLink::TcpLink(Events events, QObject* parent) : QObject(parent), events_(std::move(events)) {}
+
+TcpLink::~TcpLink()
+{
+    // Going away is not a loss this side reports to itself.
+    if (peer_)
+        peer_->disconnect(this);
+}
+
+bool TcpLink::listen(uint16_t port)
+{
+    server_ = new QTcpServer(this);
+    connect(server_, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* s = server_->nextPendingConnection()) {
+            // One peer only: a later caller is turned away at once.
+            if (peer_ || lost_) {
+                s->abort();
+                s->deleteLater();
+                continue;
+            }
+            adoptPeer(s);
+            server_->close();
+            events_.connected(0, {});
+        }
+    });
+    connect(server_, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError e) {
+        events_.connected(static_cast<int>(e) + 1, server_->errorString().toStdString());
+    });
+    return server_->listen(QHostAddress::Any, port);
+}
+
+uint16_t TcpLink::listenPort() const { return server_ ? server_->serverPort() : 0; }
+bool TcpLink::isListening() const { return server_ && server_->isListening(); }
+
+void TcpLink::connectTo(const std::string& host, uint16_t port)
+{
+    auto* s = new QTcpSocket(this);
+    connect(s, &QTcpSocket::connected, this, [this, s] {
+        adoptPeer(s);
+        events_.connected(0, {});
+    });
+    connect(s, &QTcpSocket::errorOccurred, this, [this, s](QAbstractSocket::SocketError e) {
+        // Before the connection is up an error is a failed attempt; after
+        // it, the disconnected signal reports the loss.
+        if (peer_ != s && !lost_) {
+            lost_ = true;
+            events_.connected(static_cast<int>(e) + 1, s->errorString().toStdString());
+        }
+    });
+    s->connectToHost(QString::fromStdString(host), port);
+}
+
+void TcpLink::adoptPeer(QTcpSocket* socket)
+{
+    peer_ = socket;
+    connect(peer_, &QTcpSocket::readyRead, this, &TcpLink::readPeer);
+    connect(peer_, &QTcpSocket::disconnected, this, &TcpLink::lose);
+    // Data that came with the connection is read at once.
+    if (peer_->bytesAvailable() > 0)
+        QMetaObject::invokeMethod(this, [this] { readPeer(); }, Qt::QueuedConnection);
+}
+
+void TcpLink::readPeer()
+{
+    if (!peer_ || lost_)
+        return;
+    const QByteArray bytes = peer_->readAll();
+    for (const std::string& text : reader_.feed(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
+        events_.dataIn(text);
+        if (lost_)
+            return;
+    }
+    if (reader_.overflowed()) {
+        ErrorHandlerWriteErrorP("Message longer than " + std::to_string(FrameReader::kMaxFrame) +
+                                    " characters without an end mark; connection dropped",
+                                "DataInP");
+        lose();
+    }
+}
+
+void TcpLink::lose()
+{
+    if (lost_)
+        return;
+    lost_ = true;
+    if (peer_) {
+        peer_->disconnect(this);
+        peer_->abort();
+    }
+    events_.disconnected();
+}
+
+void TcpLink::send(const std::string& text)
+{
+    if (!isConnected())
+        return;
+    peer_->write(text.data(), static_cast<qint64>(text.size()));
+}
+
+bool TcpLink::isConnected() const { return peer_ && !lost_ && peer_->state() == QAbstractSocket::ConnectedState; }

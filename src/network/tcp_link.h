@@ -1,0 +1,60 @@
+#pragma once
+// The TCP connection between the two machines: the slave listens on a port
+// of all its addresses and takes one master; the master connects to the
+// slave's address. Either way the link sends whole messages (the socket
+// buffers what the network has not taken yet) and reports each received
+// message, cut at its end mark, in arrival order.
+
+#include "network/data_out.h"
+#include "network/frame_reader.h"
+
+#include <QObject>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QTcpServer;
+class QTcpSocket;
+
+class TcpLink : public QObject, public MessageTransport {
+public:
+    struct Events {
+        // status 0: the connection is up; else it failed (description says why).
+        std::function<void(int status, const std::string& description)> connected;
+        // One received message without its end mark.
+        std::function<void(const std::string& text)> dataIn;
+        // The connection was lost or closed; reported once.
+        std::function<void()> disconnected;
+    };
+
+    explicit TcpLink(Events events, QObject* parent = nullptr);
+    ~TcpLink() override;
+
+    // Slave: listens on port (0 picks a free one) of every address; false
+    // when the port cannot be taken.
+    bool listen(uint16_t port);
+    // The port listened on.
+    uint16_t listenPort() const;
+    bool isListening() const;
+    // Master: connects to host (a name or an address) and port.
+    void connectTo(const std::string& host, uint16_t port);
+
+    // MessageTransport: text already holds its end mark. Dropped while no
+    // connection is up.
+    void send(const std::string& text) override;
+    bool isConnected() const;
+    // True once a connection was up and is gone, or a connect failed.
+    bool isLost() const { return lost_; }
+
+private:
+    void adoptPeer(QTcpSocket* socket);
+    void readPeer();
+    void lose();
+
+    Events events_;
+    QTcpServer* server_ = nullptr;
+    QTcpSocket* peer_ = nullptr;
+    FrameReader reader_;
+    bool lost_ = false;
+};

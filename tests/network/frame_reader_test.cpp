@@ -1,0 +1,41 @@
+// The byte stream cut into messages at each end mark, however the network
+// splits it, and a stream without end marks stopped at 64 KiB.
+
+#include "network/frame_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using Texts = std::vector<std::string>;
+
+TEST(FrameReader, CutsAtEveryEndMarkWhereverThePiecesBreak)
+{
+    const std::string stream = "2100903000461;6~9;22;6~9;;6~9;10a;6~;6~9;";
+    const Texts whole = {"2100903000461", "22", "", "10a;6~"};
+    for (size_t piece = 1; piece <= stream.size(); ++piece) {
+        SCOPED_TRACE(piece);
+        FrameReader reader;
+        Texts got;
+        for (size_t at = 0; at < stream.size(); at += piece)
+            for (std::string& t : reader.feed(std::string_view(stream).substr(at, piece)))
+                got.push_back(t);
+        EXPECT_EQ(got, whole);
+        EXPECT_EQ(reader.pending(), 0u);
+    }
+}
+
+TEST(FrameReader, AFrameLongerThan64KiBWithoutAnEndStopsTheReader)
+{
+    FrameReader reader;
+    const std::string longest(FrameReader::kMaxFrame, '1');
+    EXPECT_TRUE(reader.feed(longest).empty());
+    EXPECT_FALSE(reader.overflowed()) << "64 KiB is still a frame";
+    EXPECT_EQ(reader.feed(";6~9;"), Texts{longest});
+    reader.feed(longest);
+    reader.feed("1");
+    EXPECT_TRUE(reader.overflowed());
+    EXPECT_EQ(reader.pending(), 0u) << "nothing kept";
+    EXPECT_TRUE(reader.feed("22;6~9;").empty()) << "a stopped reader takes nothing more";
+}

@@ -1,0 +1,162 @@
+// Two links of this process on loopback: the slave listens on a free port,
+// the master connects, and messages cross whole and in order both ways; the
+// slave takes no second master; a lost link shows "DISCONNECTED!" and ends
+// the program unless the game is over.
+
+#include "network/connection.h"
+#include "network/loopback.h"
+#include "network/messages.h"
+#include "network/tcp_link.h"
+#include "platform/program_end.h"
+#include "support/scripted_prompts.h"
+#include "turns/end_game.h"
+
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Side {
+    std::vector<std::string> received;
+    int connected = 0;
+    int failed = 0;
+    int lost = 0;
+    TcpLink link{{[this](int status, const std::string&) { status == 0 ? ++connected : ++failed; },
+                  [this](const std::string& text) { received.push_back(text); }, [this] { ++lost; }}};
+};
+
+// A slave listening on a free loopback port and a master connected to it.
+struct Pair {
+    Side slave;
+    Side master;
+    Pair()
+    {
+        EXPECT_TRUE(slave.link.listen(0));
+        master.link.connectTo("127.0.0.1", slave.link.listenPort());
+        EXPECT_TRUE(runEventsUntil([this] { return slave.connected == 1 && master.connected == 1; }));
+    }
+};
+
+std::vector<std::string> run(int first, int count)
+{
+    std::vector<std::string> texts;
+    for (int n = first; n < first + count; ++n)
+        texts.push_back(mixedMessage(n));
+    return texts;
+}
+
+const std::string kDisconnectedText = "Somebody just got disconnected, quit or some kind of problem \r\n"
+                                      "happened on one end.  If the game isn't over; this program will\r\n"
+                                      "shut itself down to avoid possible cheating techniques.";
+
+} // namespace
+
+TEST(TcpLink, MessagesCrossWholeAndInOrderBothWays)
+{
+    Pair pair;
+    const std::vector<std::string> down = run(0, 300);
+    const std::vector<std::string> up = run(1000, 300);
+    for (size_t i = 0; i < down.size(); ++i) {
+        pair.master.link.send(down[i] + ";6~9;");
+        pair.slave.link.send(up[i] + ";6~9;");
+    }
+    EXPECT_TRUE(runEventsUntil([&] { return pair.slave.received.size() >= down.size() &&
+                                            pair.master.received.size() >= up.size(); }));
+    EXPECT_EQ(pair.slave.received, down);
+    EXPECT_EQ(pair.master.received, up);
+    EXPECT_EQ(pair.slave.lost + pair.master.lost, 0);
+}
+
+TEST(TcpLink, ASecondMasterIsTurnedAwayAndTheFirstKeepsTalking)
+{
+    Pair pair;
+    EXPECT_FALSE(pair.slave.link.isListening()) << "one peer: the slave stops listening";
+    QTcpSocket second;
+    second.connectToHost("127.0.0.1", pair.slave.link.listenPort());
+    EXPECT_TRUE(runEventsUntil([&] { return second.state() == QAbstractSocket::UnconnectedState; }));
+    pair.master.link.send(endTurnMessage());
+    EXPECT_TRUE(runEventsUntil([&] { return pair.slave.received.size() == 1; }));
+    EXPECT_EQ(pair.slave.received, std::vector<std::string>{"22"});
+    EXPECT_EQ(pair.slave.connected, 1);
+}
+
+TEST(TcpLink, AStreamWithoutEndMarksIsLoggedAndTheLinkLost)
+{
+    Pair pair;
+    const std::string flood(70 * 1024, '7');
+    pair.master.link.send(flood);
+    EXPECT_TRUE(runEventsUntil([&] { return pair.slave.lost == 1 && pair.master.lost == 1; }));
+    EXPECT_TRUE(pair.slave.received.empty());
+}
+
+TEST(TcpLink, AMasterThatCannotConnectIsToldSo)
+{
+    uint16_t port = 0;
+    {
+        Side gone;
+        ASSERT_TRUE(gone.link.listen(0));
+        port = gone.link.listenPort();
+    }
+    Side master;
+    master.link.connectTo("127.0.0.1", port);
+    EXPECT_TRUE(runEventsUntil([&] { return master.failed == 1; }));
+    EXPECT_EQ(master.connected, 0);
+    EXPECT_TRUE(master.link.isLost());
+}
+
+// The master's own road: its connected event sends the settings and the
+// version; then the slave goes away.
+class ConnectedMaster : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setProgramEnd([this] { ++ends; });
+        ASSERT_TRUE(slave->link.listen(0));
+        gstrRemoteIpAddress = "127.0.0.1";
+        gintRemotePort = static_cast<int16_t>(slave->link.listenPort());
+        gbolIsConnected = false;
+        gbolGameOver = false;
+        SocketSetUpMasterP();
+    }
+    void TearDown() override
+    {
+        closeConnectionLink();
+        setProgramEnd({});
+        gbolGameOver = false;
+    }
+    std::unique_ptr<Side> slave = std::make_unique<Side>();
+    int ends = 0;
+};
+
+TEST_F(ConnectedMaster, SendsItsSettingsAndVersionFirst)
+{
+    EXPECT_TRUE(gbolIsConnected);
+    EXPECT_TRUE(runEventsUntil([&] { return slave->received.size() == 2; }));
+    ASSERT_EQ(slave->received.size(), 2u);
+    EXPECT_TRUE(slave->received[0].starts_with("11"));
+    EXPECT_EQ(slave->received[1], "61200");
+}
+
+TEST_F(ConnectedMaster, ALostSlaveShowsDisconnectedAndEndsTheProgram)
+{
+    ScriptedPrompts prompts;
+    prompts.expectMessage("DISCONNECTED!", Mb::Ok, kDisconnectedText);
+    slave.reset();
+    EXPECT_TRUE(runEventsUntil([&] { return ends == 1; }));
+    EXPECT_TRUE(prompts.allAnswered());
+}
+
+TEST_F(ConnectedMaster, ALostSlaveAfterTheGameLeavesTheProgramRunning)
+{
+    ScriptedPrompts prompts;
+    prompts.expectMessage("DISCONNECTED!", Mb::Ok, kDisconnectedText);
+    gbolGameOver = true;
+    slave.reset();
+    EXPECT_TRUE(runEventsUntil([&] { return prompts.allAnswered(); }));
+    EXPECT_EQ(ends, 0);
+}

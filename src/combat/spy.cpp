@@ -1,6 +1,6 @@
 #include "combat/spy.h"
 
-#include "combat/spy_report_window.h"
+#include "display/report_window.h"
 #include "display/map_display.h"
 #include "display/sounds.h"
 #include "model/geometry.h"
@@ -117,7 +117,7 @@ void SpyReportsDisplayP(uint8_t player, int32_t spy)
         if (kind == Typ::OilRig)
             text += crlf + crlf + "Our enemy has " + std::to_string(oilConsumers) + " oil consuming units" +
                     " and his oil limit is " + std::to_string(oilLimit) + ".";
-        showSpyReportWindow(text);
+        showReportWindow("  Spy Report", text);
     });
 }
 

@@ -42,6 +42,7 @@ FrmMap::FrmMap(QWidget* parent) : QMainWindow(parent)
     buildSidePanel();
     buildTimers();
     buildMenus();
+    buildMapMakerControls();
     buildStartControls();
     buildMovieControls();
     connectOrders();

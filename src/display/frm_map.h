@@ -246,6 +246,48 @@ public:
     void mnuEndTurn_Click();
     void cmdStop_Click();
 
+    // ---- The map maker's palette, menus and presses (mapmaker/map_maker_window.cpp,
+    //      mapmaker/palette.cpp, mapmaker/tools_menu.cpp, mapmaker/file_menu.cpp)
+    std::array<PictureBox*, 11> imgMapMaker{}; // the palette's tiles 1 to 10
+    ShapeBox* shpMMleft = nullptr;             // yellow, around the left button's tile
+    ShapeBox* shpMMright = nullptr;            // white, around the right button's tile
+    std::array<QLabel*, 5> lblMM{};            // 1 "Left Btn", 2 "Right Btn", 3 and 4 their items
+    QMenu* mnuMapMakerFile = nullptr;
+    QAction* mnuMapMakerFileSaveMap = nullptr;
+    QAction* mnuMapMakerFileLoadMap = nullptr;
+    QAction* mnuMapMakerFileExit = nullptr;
+    QMenu* mnuFillTo = nullptr;
+    QAction* mnuToolsFillToClear = nullptr;
+    QAction* mnuToolsFillToForest = nullptr;
+    QAction* mnuToolsFillToMountains = nullptr;
+    QAction* mnuToolsFillToWater = nullptr;
+    QMenu* mnuToolsSetCapital = nullptr;
+    QAction* mnuToolsSetCapitalGreen = nullptr;
+    QAction* mnuToolsSetCapitalRed = nullptr;
+    QAction* mnuToolsChangeCityValue = nullptr;
+    QAction* mnuToolsChangeCityName = nullptr;
+    QAction* mnuToolsChangeOilValue = nullptr;
+    QAction* mnuToolsCheckForErrors = nullptr;
+    QAction* mnuToolsMapStatistics = nullptr;
+    QAction* mnuToolsUnitsSummary = nullptr;
+    void imgMapMaker_MouseDown(int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+    void optColor_Click(int16_t Index);
+    void mnuMapMakerFileSaveMap_Click();
+    void mnuMapMakerFileLoadMap_Click();
+    void mnuMapMakerFileExit_Click();
+    void mnuToolsFillToClear_Click();
+    void mnuToolsFillToForest_Click();
+    void mnuToolsFillToMountains_Click();
+    void mnuToolsFillToWater_Click();
+    void mnuToolsSetCapitalGreen_Click();
+    void mnuToolsSetCapitalRed_Click();
+    void mnuToolsChangeCityValue_Click();
+    void mnuToolsChangeCityName_Click();
+    void mnuToolsChangeOilValue_Click();
+    void mnuToolsCheckForErrors_Click();
+    void mnuToolsMapStatistics_Click();
+    void mnuToolsUnitsSummary_Click();
+
     // ---- Replay (display/replay_window.cpp, replay_player.cpp,
     //      replay_displays.cpp)
     std::array<QPushButton*, 6> cmdMovie{}; // 1 Play, 2 Pause, 3 Stop, 4 Speed Up, 5 Slow Down
@@ -276,6 +318,7 @@ private:
     void buildSidePanel();
     void buildTimers();
     void buildMenus();
+    void buildMapMakerControls(); // mapmaker/map_maker_window.cpp
     void connectRadar(); // display/frm_map_radar.cpp
     void connectBuyPanel(); // display/frm_map_buy.cpp
     void buildStartControls(); // setup/frm_map_life_cycle.cpp

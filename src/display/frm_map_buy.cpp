@@ -56,10 +56,8 @@ void FrmMap::imgBuy_MouseDown(int16_t Index, int16_t Button, int16_t /*Shift*/, 
         imgBuy[Index]->setImage(picBuy);
 
         if (mapMaker) {
-            if (QWidget* frame = findChild<QWidget*>("shpMMleft"))
-                frame->hide();
-            uint8_t placedFor = 0;
-            gbytMapMakerLeftItem = MapMakerGetUnitTypeF(2, 0, placedFor);
+            shpMMleft->hide();
+            gbytMapMakerLeftItem = MapMakerGetUnitTypeF(2, 0, 1);
         }
     });
 }

@@ -1,8 +1,7 @@
 #include "mapmaker/copy_terrain.h"
 
 #include "display/map_display.h"
-#include "display/sprite_images.h"
-#include "model/piece_life.h"
+#include "mapmaker/piece_removal.h"
 #include "model/pieces.h"
 
 #include <vector>
@@ -19,15 +18,6 @@ bool isOnTarget(int32_t loc, const TerrainBlock& target)
     const int32_t column = loc - (row - 1) * gintMapColumns;
     return column >= target.firstColumn && column < target.firstColumn + target.columns
         && row >= target.firstRow && row < target.firstRow + target.rows;
-}
-
-void unloadImage(int32_t index)
-{
-    const int16_t image = GetICIF(index);
-    if (image < 1 || static_cast<size_t>(image) >= imgPiece.size() || !imgPiece[static_cast<size_t>(image)].loaded)
-        return;
-    imgPiece[static_cast<size_t>(image)] = SpriteImage{};
-    mapDisplay().imageChanged(image);
 }
 
 // True when every square of the block lies on the map (an empty block does).
@@ -62,8 +52,7 @@ bool copyTerrainBlock(const TerrainBlock& source, int16_t targetColumn, int16_t 
     for (int32_t i = glngFirstCityIndex; i <= glngTotNumOfPieces; ++i) {
         if (!isOnTarget(piece(i).Loc, target))
             continue;
-        unloadImage(i);
-        AssignDeadValuesP(i);
+        removeMapMakerPiece(i);
     }
 
     size_t next = 0;

@@ -13,9 +13,9 @@ struct TerrainBlock {
 
 // Copies the source squares' records, as they stood before the copy, onto
 // the block of the same size whose first square is (targetColumn,
-// targetRow). Every city or unit standing on a target square loses its
-// image and dies first. A Border square of the target keeps its own record;
-// every other target square takes the copy with its own location and no
-// occupant. Changes nothing and returns false when either block leaves the
+// targetRow). Every city or unit standing on a target square is removed
+// first, as Delete removes it (a city lowers the count, a capital is gone).
+// A Border square of the target keeps its own record; every other target
+// square takes the copy with its own location and no occupant. Changes nothing and returns false when either block leaves the
 // map.
 bool copyTerrainBlock(const TerrainBlock& source, int16_t targetColumn, int16_t targetRow);

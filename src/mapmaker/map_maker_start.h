@@ -1,9 +1,19 @@
 #pragma once
-// The map maker as the main window's load and unload reach it. Completed
-// with the map maker: until then its start builds nothing and its save at
-// exit writes nothing.
+// The map maker's start: the main window becomes the map maker's screen with
+// an empty map (Water inside a ring of Border squares) and the palette.
 
-// The map maker's start; it arms no timer.
+#include <cstdint>
+
+// The map maker's start; it reads no preferences and arms no timer.
 void MapMakerBeginP();
-// Asks for a map file name and writes the current world as a map.
+// Its steps, in the order MapMakerBeginP runs them.
+void MapMakerBeginFirstStepP();
+void MapMakerBeginInitializeP();
+void MapMakerBeginBuildMapP();
+void MapMakerBeginLastStepP();
+// Palette tile slot shows the sheet's picture of type for owner, a plain
+// copy of its cell.
+void MapMakerBeginPaintButtonsP(uint8_t slot, uint8_t type, uint8_t owner);
+// Asks for a map file name and writes the current world as a map. Completed
+// with the map files: until then it writes nothing.
 void MapMakerMapSaveP();

@@ -63,17 +63,11 @@ void layOutHiddenWindow(FrmMap& f)
 
 void firstStep(FrmMap& f)
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
     runGuardedSteps({
         {kFirstStep, [] { gbolSightingSoundOn = true; }},
         {kFirstStep, [] { glngNumOfSquares = int32_t{gintMapColumns} * gintMapRows; }},
         {kFirstStep, [] { ConnectionDisableControlsP(); }},
-        {kFirstStep,
-         [&] {
-             f.resize(static_cast<int>(screen.width() * 0.95), static_cast<int>(screen.height() * 0.95));
-             f.move((screen.width() - f.width()) / 2, (screen.height() - f.height()) / 2);
-             layOutHiddenWindow(f);
-         }},
+        {kFirstStep, [&] { placeMainWindowOnScreen(f); }},
         {kFirstStep,
          [&] {
              const uint8_t buyTypes[4] = {0, Typ::Infantry, Typ::Fighter, Typ::Destroyer};
@@ -84,12 +78,7 @@ void firstStep(FrmMap& f)
          }},
         {kFirstStep,
          [] { gbytRadarScale = gintMapColumns > 120 ? 1 : static_cast<uint8_t>(120 / gintMapColumns); }},
-        {kFirstStep, [&] { gbytVisibleRows = squaresIn(f.picMap->height()); }},
-        {kFirstStep, [&] { gbytVisibleColumns = squaresIn(f.picMap->width()); }},
-        {kFirstStep, [&] { setBarMax(f.hsbMap, gintMapColumns - gbytVisibleColumns); }},
-        {kFirstStep, [&] { setBarMax(f.vsbMap, gintMapRows - gbytVisibleRows); }},
-        {kFirstStep,
-         [&] { f.picScrollMap->setGeometry(0, 0, gbytTileSize * gintMapColumns, gbytTileSize * gintMapRows); }},
+        {kFirstStep, [&] { countVisibleSquares(f, kFirstStep); }},
         {kFirstStep,
          [&] {
              int height = f.picMap->height() + f.hsbMap->height() + f.txtInfoBar->height();
@@ -157,6 +146,26 @@ void lastStep(FrmMap& f)
 }
 
 } // namespace
+
+void placeMainWindowOnScreen(FrmMap& f)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    f.resize(static_cast<int>(screen.width() * 0.95), static_cast<int>(screen.height() * 0.95));
+    f.move((screen.width() - f.width()) / 2, (screen.height() - f.height()) / 2);
+    layOutHiddenWindow(f);
+}
+
+void countVisibleSquares(FrmMap& f, const char* procedureName)
+{
+    runGuardedSteps({
+        {procedureName, [&] { gbytVisibleRows = squaresIn(f.picMap->height()); }},
+        {procedureName, [&] { gbytVisibleColumns = squaresIn(f.picMap->width()); }},
+        {procedureName, [&] { setBarMax(f.hsbMap, gintMapColumns - gbytVisibleColumns); }},
+        {procedureName, [&] { setBarMax(f.vsbMap, gintMapRows - gbytVisibleRows); }},
+        {procedureName,
+         [&] { f.picScrollMap->setGeometry(0, 0, gbytTileSize * gintMapColumns, gbytTileSize * gintMapRows); }},
+    });
+}
 
 void StartingAnyGameFirstStepP()
 {

@@ -8,3 +8,11 @@ inline bool gbolSightingSoundOn = false;
 
 void StartingAnyGameFirstStepP();
 void StartingAnyGameLastStepP();
+
+class FrmMap;
+
+// The two parts of the first step that the map maker's start shares: the
+// window at 95% of the screen, centred and laid out; the squares in view,
+// the bars' ranges and the map picture's size for the map.
+void placeMainWindowOnScreen(FrmMap& f);
+void countVisibleSquares(FrmMap& f, const char* procedureName);

@@ -78,8 +78,8 @@ void countSites(uint8_t& darkness)
     LandTarget = static_cast<int32_t>(static_cast<double>(landFraction(density)) * TotalSquares);
 }
 
-// The main window gets its extra patrol lines, and the template image goes
-// to the map's corner, hidden.
+} // namespace
+
 void prepareWindow()
 {
     mapDisplay().loadPatrolLines();
@@ -92,6 +92,8 @@ void prepareWindow()
     mapDisplay().imageChanged(0);
 }
 
+namespace {
+
 // The cities made, their names, and the balancing.
 void countCities()
 {
@@ -102,6 +104,8 @@ void countCities()
     gstrCityNames.resize(size_t{gbytTotNumOfCities} + 1);
     BuildingMapEconomicBalancingP();
 }
+
+} // namespace
 
 void digOceans(uint8_t darkness, ProgressBar& bar)
 {
@@ -135,8 +139,6 @@ void drawBorderRing()
     }
 }
 
-// Nothing is painted here; the map paints the explored squares
-// when it is shown. The bar only runs through for the eye.
 void paintTheWorld(ProgressBar& bar)
 {
     infoBarText.clear();
@@ -149,6 +151,8 @@ void paintTheWorld(ProgressBar& bar)
     for (int32_t row = 1; row <= gintMapRows; ++row)
         bar.advance();
 }
+
+namespace {
 
 void showFirstView()
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The steps of the world generator that live in files of their own, and the
-// draw they all share. Only the generator's files and its tests include this.
+// draw they all share. Only the generator's files, its tests and the map
+// maker's empty map include this.
 
 #include "platform/random.h"
 
@@ -35,6 +36,16 @@ int32_t cornerSquare(uint8_t corner, int32_t a, int32_t b);
 // the top left of square, from the square's terrain as it is now.
 void loadNextCityImage(uint8_t type, int32_t square, uint8_t owner);
 
+// The main window gets its extra patrol lines, and the template image goes
+// to the map's corner, hidden.
+void prepareWindow();
+// Every square Water, both players' views of it set to view.
+void digOceans(uint8_t view, ProgressBar& bar);
+// Every square of the first and last row and column becomes Border.
+void drawBorderRing();
+// Nothing is painted here; the map paints the explored squares when it is
+// shown. The bar only runs through for the eye.
+void paintTheWorld(ProgressBar& bar);
 void mapLandMasses(ProgressBar& bar);
 void placeCapitals(ProgressBar& bar);
 void placeOilFields(ProgressBar& bar);

@@ -4,7 +4,11 @@
 #include "combat/unload_unit.h"
 #include "display/animation.h"
 #include "display/patrol_lines.h"
+#include "display/map_display.h"
 #include "display/sounds.h"
+#include "mapmaker/map_checks.h"
+#include "mapmaker/piece_edits.h"
+#include "mapmaker/placement.h"
 #include "model/buying.h"
 #include "model/geometry.h"
 #include "model/pieces.h"
@@ -212,10 +216,8 @@ void imagePieceMouseDown(int16_t index, int16_t button, int16_t shift)
         return;
     const int32_t clicked = index > 0 ? GetGpieceIndex(index) : glngClickedSquare;
     if (gbytGameType == GameType::MapMaker) {
-        // The map maker's own edits come with the map maker's issue; until
-        // then only its information click does anything.
-        if (isPlainRight(button, shift))
-            PieceInformationP(clicked);
+        if (!gbolIsMapCheckBusy)
+            mapMakerPiecePress(clicked, button, shift);
         return;
     }
     if (button == 1 && !gbolIsRemoteAction && !isThisMachinesTurn())
@@ -272,20 +274,30 @@ void ImagePieceMouseDownP(int16_t Index, int16_t Button, int16_t Shift, float /*
 void frmMap_picScrollMap_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
 {
     guardP("frmMap_picScrollMap_MouseDown", [=] {
-        // The map maker places its palette items here (its own issue).
-        if (gbytGameType == GameType::MapMaker || gbolIsMapClickBusy)
+        // While the map checks let events run, the map maker's presses wait:
+        // the report is to tell of the map it checked.
+        if (gbolIsMapClickBusy || (gbytGameType == GameType::MapMaker && gbolIsMapCheckBusy))
             return;
         gbolIsMapClickBusy = true;
-        guardP("frmMap_picScrollMap_MouseDown", [=] {
+        int32_t square = 0;
+        guardP("frmMap_picScrollMap_MouseDown", [=, &square] {
             const auto row = static_cast<int32_t>(Y / static_cast<float>(gbytTileSize)) + 1;
             const auto column = static_cast<int32_t>(X / static_cast<float>(gbytTileSize)) + 1;
             // The picture is the map's size; a press on its very edge may
             // still round past the last square.
             if (X < 0 || Y < 0 || row > gintMapRows || column > gintMapColumns)
                 return;
-            glngClickedSquare = squareAt(row, column);
+            square = squareAt(row, column);
+            if (gbytGameType == GameType::MapMaker) {
+                infoBarText = "Row = " + std::to_string(row) + "    Col = " + std::to_string(column);
+                mapDisplay().infoBarChanged();
+                return;
+            }
+            glngClickedSquare = square;
             ImagePieceMouseDownP(0, Button, Shift, X, Y);
         });
         gbolIsMapClickBusy = false;
+        if (gbytGameType == GameType::MapMaker && square != 0)
+            skipOnError([=] { mapMakerPressSquare(Button, Shift, square); });
     });
 }

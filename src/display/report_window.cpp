@@ -1,4 +1,4 @@
-#include "combat/spy_report_window.h"
+#include "display/report_window.h"
 
 #include "display/frm_report.h"
 #include "platform/prompts.h"
@@ -6,13 +6,13 @@
 #include <QPlainTextEdit>
 #include <QString>
 
-void showSpyReportWindow(const std::string& text)
+void showReportWindow(const std::string& caption, const std::string& text)
 {
     frmReport& form = frmReportForm();
     form.txtReport->clear();
     QString shown = QString::fromStdString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     form.txtReport->setPlainText(shown);
-    form.setWindowTitle(QStringLiteral("  Spy Report"));
+    form.setWindowTitle(QString::fromStdString(caption));
     prompts().showModal(form);
 }

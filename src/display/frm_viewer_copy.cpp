@@ -5,6 +5,7 @@
 #include "display/frm_viewer.h"
 
 #include "display/frm_map.h"
+#include "display/frm_message_state.h"
 #include "display/frm_viewer_geometry.h"
 #include "display/map_display.h"
 #include "display/map_view.h"
@@ -106,14 +107,16 @@ void FrmViewer::picMove_MouseUp(int16_t /*Button*/, int16_t /*Shift*/, float /*X
         const int top = snapToGrid(picMove->y(), s);
         picMove->move(left, top);
         if (left < 0 || top < 0 || left + picMove->width() > innerWidth() || top + picMove->height() > innerHeight()) {
-            prompts().messageBox("The copy/move process was canceled.\r\n"
-                                 "You placed the terrain too close or outside the maps borders.",
-                                 Mb::OkOnly + Mb::Exclamation, "ERROR! - BAD PLACEMENT");
+            gstrMessageText = "You placed the terrain too close or outside the maps borders.\r\n"
+                              "The copy/move process was canceled.";
+            prompts().messageBox(gstrMessageText, Mb::OkOnly + Mb::Exclamation, "ERROR! - BAD PLACEMENT");
             MovingTerrainCancelP();
             return;
         }
-        if (!prompts().yesNo("Note: Only terrain gets copied.\r\n\r\nWould you like to accept these changes?",
-                             "ACCEPT CHANGES?")) {
+        gstrMessageText = "Would you like to accept these changes?\r\n\r\nNote: Only terrain gets copied.";
+        const int answer = prompts().messageBox(gstrMessageText, Mb::YesNo, "ACCEPT CHANGES?");
+        gstrMsgBoxAnswer = std::to_string(answer);
+        if (answer == Mb::No) {
             MovingTerrainCancelP();
             return;
         }

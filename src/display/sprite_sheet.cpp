@@ -55,6 +55,7 @@ Cells cellsByType(uint8_t code, int o, int f, int v)
     case 41: return {f - 1, 31, f - 1, 32};
     case 43: return capitalCells(Own::Green, f);
     case 44: return capitalCells(Own::Red, f);
+    case 45: return {0, 33, 0, 0}; // the map maker's Delete tile
     case 46: return {f + 6, 24, f + 9, 24};
     default: return {};
     }

@@ -74,7 +74,7 @@ TEST_F(SpriteSheetWorld, LookupsByTypeGivePixelPositionsOfTheirCells)
         {"Clear without a square is variant 0", 28, 1, 1, 0, 0, 27 * 32, 0, 0},
         {"code 0", 0, 1, 1, 0, 0, 0, 0, 0},
         {"code 42 is no picture", 42, 1, 1, 0, 0, 0, 0, 0},
-        {"code 45 is no picture", 45, 1, 1, 0, 0, 0, 0, 0},
+        {"the map maker's Delete tile has no mask", 45, 1, 1, 0, 0, 33 * 32, 0, 0},
         {"code 47 is past the table", 47, 1, 1, 0, 0, 0, 0, 0},
     };
     for (const Row& r : rows) {

@@ -7,6 +7,8 @@
 #include "display/picture_box.h"
 #include "display/sprite_images.h"
 #include "mapmaker/copy_terrain.h"
+#include "mapmaker/map_checks.h"
+#include "setup/city_names.h"
 #include "model/pieces.h"
 #include "platform/prompts.h"
 #include "setup/game_state.h"
@@ -74,9 +76,22 @@ TEST(CopyTerrain, CitiesAndUnitsOnTheTargetAreRemoved)
 {
     auto w = copyWorld();
     const int32_t city = w->city(Own::Green, 10, 10);
+    w->city(Own::Red, 20, 20);
     const int32_t tank = w->unit(Typ::LiteTank, Own::Red, 10, 11);
     const int32_t outside = w->unit(Typ::Infantry, Own::Red, 10, 13);
+    gstrCityNames.assign(3, "Sandport");
+    ASSERT_EQ(glngGreenCapital, city);
+    ASSERT_EQ(gbytTotNumOfCities, 2);
     ASSERT_TRUE(copyTerrainBlock({2, 2, 3, 1}, 10, 10));
+    // The copied-over capital is gone as Delete would take it: the count
+    // falls, the name is emptied and the map has no Green capital.
+    EXPECT_EQ(gbytTotNumOfCities, 1);
+    EXPECT_EQ(gstrCityNames.at(1), "");
+    EXPECT_EQ(gstrCityNames.at(2), "Sandport");
+    EXPECT_EQ(glngGreenCapital, 0);
+    bool passed = true;
+    EXPECT_NE(mapCheckReport(passed).find("No Green Capital Was Created."), std::string::npos);
+    EXPECT_FALSE(passed);
     for (const int32_t gone : {city, tank}) {
         EXPECT_FALSE(piece(gone).Alv) << gone;
         EXPECT_FALSE(spriteImage(GetICIF(gone)).loaded) << gone;
@@ -172,7 +187,7 @@ TEST_F(CopyTool, SelectionSnapsToTheGridAndBecomesTheBlock)
 TEST_F(CopyTool, AcceptedDropCopiesTheTerrainAndEndsTheTool)
 {
     answers.expectMessage("ACCEPT CHANGES?", Mb::Yes,
-                          "Note: Only terrain gets copied.\r\n\r\nWould you like to accept these changes?");
+                          "Would you like to accept these changes?\r\n\r\nNote: Only terrain gets copied.");
     selectAndDrop(1, 0);
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(rowTypes(*w, 2, 2, 5),
@@ -194,14 +209,22 @@ TEST_F(CopyTool, DeclinedDropChangesNothing)
 TEST_F(CopyTool, DropOutsideTheMapIsRefused)
 {
     answers.expectMessage("ERROR! - BAD PLACEMENT", Mb::Ok,
-                          "The copy/move process was canceled.\r\n"
-                          "You placed the terrain too close or outside the maps borders.");
+                          "You placed the terrain too close or outside the maps borders.\r\n"
+                          "The copy/move process was canceled.");
     const std::vector<PieceInfo> before = Gpiece;
     selectAndDrop(27, 0); // columns 29 to 31: past the right edge
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(Gpiece, before);
     EXPECT_EQ(v->bytCopyMode, 0);
     EXPECT_FALSE(v->picMove->isVisible());
+}
+
+TEST_F(CopyTool, BlockTouchingTheEdgeIsAccepted)
+{
+    answers.expectMessage("ACCEPT CHANGES?", Mb::Yes);
+    selectAndDrop(26, 27); // columns 28 to 30 of row 29, the last row but one
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(rowTypes(*w, 29, 28, 30), (std::vector<uint8_t>{Typ::Forest, Typ::Mountain, Typ::Water}));
 }
 
 TEST_F(CopyTool, RefreshCancelsACopyInProgress)

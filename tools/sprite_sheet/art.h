@@ -67,6 +67,8 @@ void drawBuy(QPainter& p, int frame);
 void drawFirstTurn(QPainter& p, int frame);
 void drawExplosion(QPainter& p, int frame);
 void drawNuclearBlast(QPainter& p, int frame);
+// The map maker's Delete tile: a red cross on grey, a whole opaque cell.
+void drawDelete(QPainter& p);
 
 // Terrain: whole opaque cells. coast: water on north 1, west 2, south 4, east 8.
 enum class Land { Clear, Forest, Mountain };

@@ -152,6 +152,7 @@ void build(SheetBuilder& b)
     b.opaque(9, 26, drawWaterOil);
     b.opaque(10, 26, drawLandOil);
     b.opaque(11, 26, drawBorder);
+    b.opaque(0, 33, drawDelete);
     for (int v = 0; v < 16; ++v) {
         b.opaque(v, 27, [v](QPainter& p) { drawLand(p, Land::Clear, v); });
         b.opaque(v, 28, [v](QPainter& p) { drawLand(p, Land::Forest, v); });

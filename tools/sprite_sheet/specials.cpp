@@ -293,3 +293,15 @@ void drawNuclearBlast(QPainter& p, int frame)
     oval(p, 16 - capW / 2, capY, capW, capH, capOuter);
     ovalFlat(p, 16 - capW / 4, capY + capH / 4, capW / 2, capH / 2, capInner);
 }
+
+void drawDelete(QPainter& p)
+{
+    fill(p, 0, 0, 32, 32, QColor(192, 192, 192));
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (const auto& [colour, width] : {std::pair{ink::outline, 9.0}, std::pair{ink::fire, 5.0}}) {
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(7, 7), QPointF(25, 25));
+        p.drawLine(QPointF(25, 7), QPointF(7, 25));
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+}

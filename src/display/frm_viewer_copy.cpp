@@ -6,6 +6,7 @@
 
 #include "display/frm_map.h"
 #include "display/frm_message_state.h"
+#include "setup/frm_map_life_cycle.h"
 #include "display/frm_viewer_geometry.h"
 #include "display/map_display.h"
 #include "display/map_view.h"

@@ -26,7 +26,7 @@
 #include <memory>
 
 class MapMakerTest : public ::testing::Test {
-protected:
+public:
     SoundsAsked sounds;
     ScriptedPrompts boxes;
     std::unique_ptr<FrmMap> window;

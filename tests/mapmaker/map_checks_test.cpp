@@ -1,0 +1,150 @@
+// The map checks: each failing rule appends its block, a passing map reads
+// "No errors were found.", Tools > Check For Errors shows the report.
+
+#include "display/frm_report.h"
+#include "mapmaker/map_maker_fixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+namespace {
+
+const std::string kHeader = "The following errors were found:\r\n--------------------------------\r\n";
+
+class MapChecks : public MapMakerTest {
+public:
+    // Two islands of size x size corner squares: Green's capital on the
+    // first island's corner at (3, 3), Red's on the second's at (redRow,
+    // redRow); land oil two squares inside each, four neutral cities, three
+    // water oil fields.
+    void buildMap(int16_t columns, int16_t redRow)
+    {
+        start(columns, columns);
+        paint(Typ::Clear, 3, 3, 8, 8);
+        paint(Typ::Clear, redRow, redRow, redRow + 5, redRow + 5);
+        paint(Typ::LandOil, 5, 5, 5, 5);
+        paint(Typ::LandOil, redRow + 2, redRow + 2, redRow + 2, redRow + 2);
+        paint(Typ::WaterOil, 2, 12, 2, 14);
+        const int32_t green = found(8, 3, 3);
+        const int32_t red = found(9, redRow, redRow);
+        for (int16_t c : {7, 8})
+            found(7, 8, c);
+        for (int16_t c : {4, 5})
+            found(7, redRow + 5, redRow + c);
+        window->mnuToolsSetCapitalGreen_Click();
+        pressPiece(green);
+        window->mnuToolsSetCapitalRed_Click();
+        pressPiece(red);
+        window->imgMapMaker_MouseDown(1, 1, 0, 0, 0);
+    }
+    std::string report()
+    {
+        bool passed = false;
+        std::string text = mapCheckReport(passed);
+        lastPassed = passed;
+        return text;
+    }
+    bool lastPassed = false;
+};
+
+TEST_F(MapChecks, FreshMapReportsCapitalsWaterOilAndCities)
+{
+    start(30, 30);
+    std::string shown;
+    std::string caption;
+    boxes.expectModal("frmReport", [&](QDialog& form) {
+        caption = form.windowTitle().toStdString();
+        shown = static_cast<frmReport&>(form).txtReport->toPlainText().toStdString();
+        return 0;
+    });
+    window->mnuToolsCheckForErrors->trigger();
+    EXPECT_EQ(caption, "  Map Error Summary");
+    EXPECT_EQ(shown, "The following errors were found:\n--------------------------------\n\n"
+                     "No Capitals Have Been Created.\n\n"
+                     "Current # of Water Oil Fields = 0\nMinimum # of Water Oil Fields Required  = 3\n\n"
+                     "Current # of Cities = 0\nMinimum Required  = 6");
+    EXPECT_TRUE(window->mnuTools->menuAction()->isEnabled()) << "the menus are back after the checks";
+    EXPECT_FALSE(MapMakerReportsCheckForErrorsF(false));
+}
+
+TEST_F(MapChecks, PassingMapHasNoErrors)
+{
+    buildMap(30, 20);
+    EXPECT_EQ(report(), "No errors were found.");
+    EXPECT_TRUE(lastPassed);
+    EXPECT_TRUE(MapMakerReportsCheckForErrorsF(false));
+}
+
+TEST_F(MapChecks, CapitalsTooCloseFailRuleFiveOnly)
+{
+    for (int16_t columns : {30, 31}) {
+        SCOPED_TRACE(columns);
+        buildMap(columns, 14);
+        EXPECT_EQ(report(), kHeader + "\r\n\r\nYou placed the capitals to close to each other.\r\n"
+                                      "Current Distance = 11\r\nMinimum Distance = 15");
+        EXPECT_FALSE(lastPassed);
+    }
+}
+
+TEST_F(MapChecks, MinimumsFollowCitiesAndColumns)
+{
+    const struct {
+        int16_t columns;
+        uint8_t cities;
+        const char* waterOil;
+        const char* cityMinimum;
+    } rows[] = {
+        {30, 14, "Minimum # of Water Oil Fields Required  = 3", "Minimum Required  = 6"},
+        {30, 20, "Minimum # of Water Oil Fields Required  = 4", "Minimum Required  = 6"},
+        {31, 25, "Minimum # of Water Oil Fields Required  = 5", "Minimum Required  = 6"},
+        {50, 0, "Minimum # of Water Oil Fields Required  = 3", "Minimum Required  = 10"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(int(r.cities));
+        start(r.columns, r.columns);
+        gbytTotNumOfCities = r.cities;
+        const std::string text = report();
+        EXPECT_NE(text.find(r.waterOil), std::string::npos) << text;
+        EXPECT_NE(text.find(r.cityMinimum), std::string::npos) << text;
+        EXPECT_NE(text.find("Minimum Oil Required  = " + std::to_string(3 * r.cities)), r.cities == 0)
+            << "0 oil is enough for no cities";
+    }
+}
+
+TEST_F(MapChecks, LandOilCountsThreeSquaresAwayDiagonally)
+{
+    for (int16_t away : {3, 4}) {
+        SCOPED_TRACE(away);
+        buildMap(30, 20);
+        paint(Typ::Clear, 5, 5, 5, 5); // Green's land oil gone
+        paint(Typ::Clear, 9, 9, 12, 12);
+        paint(Typ::LandOil, 3 + away, 3 + away, 3 + away, 3 + away);
+        const std::string text = report();
+        const bool missing =
+            text.find("There must be a LAND oil field with in 3 spaces of the green capital.") != std::string::npos;
+        EXPECT_EQ(missing, away == 4) << text;
+    }
+}
+
+TEST_F(MapChecks, UnreachableLandOilFailsTheLandPath)
+{
+    buildMap(30, 20);
+    paint(Typ::Water, 4, 3, 8, 8);
+    paint(Typ::LandOil, 5, 5, 5, 5); // an oil island two squares from the capital
+    EXPECT_EQ(report(), kHeader + "\r\n\r\nA LAND path was not found from the green capital to the starting land "
+                                  "oil field.  Create a land path to this.");
+}
+
+TEST_F(MapChecks, OnlyRedsCapitalSkipsThePairRules)
+{
+    buildMap(30, 20);
+    window->imgMapMaker_MouseDown(10, 1, 0, 0, 0);
+    pressPiece(glngGreenCapital);
+    const std::string text = report();
+    EXPECT_EQ(text.rfind(kHeader + "\r\nNo Green Capital Was Created.", 0), 0u) << text;
+    EXPECT_EQ(text.find("water path"), std::string::npos);
+    EXPECT_EQ(text.find("Distance"), std::string::npos);
+}
+
+} // namespace

@@ -2,14 +2,6 @@
 
 #include "setup/game_state.h"
 
-void showFrmConnect()
-{
-    // Completed with the network game: a Cancel, as the dialog's own
-    // "Cancel" leaves it.
-    gbytGameType = GameType::OnePlayer;
-    gbolConnectCancelled = true;
-}
-
 // Completed with the network game.
 void NewGame2PlayerNetMasterP() {}
 void NewGame2PlayerNetSlaveP() {}

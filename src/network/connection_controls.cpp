@@ -20,15 +20,16 @@ namespace {
 // The info bar's height while playing.
 constexpr int kInfoBarHeight = 34;
 
-void setPlayControlsEnabled(FrmMap& f, bool on)
+void setMenusEnabled(FrmMap& f, bool on)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{f.imgBuy.at(1), f.imgBuy.at(2), f.imgBuy.at(3), f.cmdBuy,
-                                                      f.picViewer, f.cmdRadarScreen, f.cmdReadMessage,
-                                                      f.cmdTestConnection, f.txtInfoBar, f.txtMessage, f.hsbMap,
-                                                      f.vsbMap})
-        w->setEnabled(on);
     for (QMenu* m : {f.mnuFile, f.mnuReports, f.mnuOrders, f.mnuPreferences, f.mnuHelp})
         m->menuAction()->setEnabled(on);
+}
+
+void setEnabled(std::initializer_list<QWidget*> widgets, bool on)
+{
+    for (QWidget* w : widgets)
+        w->setEnabled(on);
 }
 
 } // namespace
@@ -37,8 +38,13 @@ void ConnectionDisableControlsP()
 {
     guardP("ConnectionDisableControlsP", [] {
         FrmMap& f = mainWindow();
-        setPlayControlsEnabled(f, false);
+        setEnabled({f.imgBuy.at(1), f.imgBuy.at(2), f.imgBuy.at(3), f.cmdBuy, f.cmdRadarScreen, f.picViewer,
+                    f.cmdReadMessage, f.cmdTestConnection, f.txtInfoBar},
+                   false);
+        setMenusEnabled(f, false);
+        setEnabled({f.hsbMap, f.vsbMap}, false);
         f.picMap->hide();
+        f.txtMessage->setEnabled(false);
     });
 }
 
@@ -46,15 +52,22 @@ void ConnectionEnableControlsP()
 {
     guardP("ConnectionEnableControlsP", [] {
         FrmMap& f = mainWindow();
+        // The buy button waits for the turn driver or the end-turn prompt:
+        // enabled here, it would let a side buy in the other side's turn.
         f.setEnabled(true);
-        setPlayControlsEnabled(f, true);
-        f.picMap->show();
+        setEnabled({f.imgBuy.at(1), f.imgBuy.at(2), f.imgBuy.at(3), f.cmdRadarScreen, f.picViewer,
+                    f.cmdReadMessage, f.cmdTestConnection},
+                   true);
         f.txtInfoBar->resize(f.txtInfoBar->width(), kInfoBarHeight);
-        if (gbytGameType != GameType::Network) {
-            f.txtMessage->hide();
-            f.cmdReadMessage->hide();
-            f.cmdTestConnection->hide();
-        }
+        f.txtMessage->show();
+        f.txtInfoBar->setEnabled(true);
+        setMenusEnabled(f, true);
+        setEnabled({f.hsbMap, f.vsbMap}, true);
+        f.picMap->show();
+        f.txtMessage->setEnabled(true);
         f.ControlsEnabled = true;
+        const bool network = gbytGameType == GameType::Network;
+        for (QWidget* w : std::initializer_list<QWidget*>{f.cmdReadMessage, f.cmdTestConnection, f.txtMessage})
+            w->setVisible(network);
     });
 }

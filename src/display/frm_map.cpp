@@ -6,6 +6,7 @@
 #include "display/map_clicks.h"
 #include "display/map_view.h"
 #include "display/picture_box.h"
+#include "network/chat.h"
 #include "setup/game_state.h"
 
 #include <QAction>
@@ -48,6 +49,7 @@ FrmMap::FrmMap(QWidget* parent) : QMainWindow(parent)
     connectOrders();
     connectRadar();
     connectBuyPanel();
+    connectChatControls(*this);
 
     formArea->installEventFilter(this);
     gOpen = this;

@@ -16,6 +16,7 @@
 #include "model/piece_life.h"
 #include "model/pieces.h"
 #include "model/statistics.h"
+#include "network/chat.h"
 #include "network/data_out.h"
 #include "network/end_of_turn_messages.h"
 #include "network/message_fields.h"
@@ -245,7 +246,8 @@ void DataInP(const std::string& text)
         requireExpected(*wire::layoutOf(parsed.code));
         const std::string code = text.substr(0, 2);
         const Fields fields(code, text.substr(2), std::move(parsed));
-        if (code == "19") pieceImage(fields);
+        if (code == "10") receiveChat(fields);
+        else if (code == "19") pieceImage(fields);
         else if (code == "20") pieceCreated(fields);
         else if (code == "21") unitMoved(fields);
         else if (code == "22") receiveEndTurn(fields);
@@ -273,6 +275,7 @@ void DataInP(const std::string& text)
         else if (code == "48") receiveSurrenderNotice(fields);
         else if (code == "49") receiveSurrenderAcknowledged(fields);
         else if (code == "50") receivePieceDied(fields);
+        else if (code == "53") receiveConnectionTest(fields);
         else if (code == "54") receiveDarknessRemoved(fields);
         else if (code == "55") statistic(fields);
         else if (code == "58") receiveSlaveGameId(fields);

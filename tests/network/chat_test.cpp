@@ -1,0 +1,126 @@
+// Chat and the connection test on the main window of a network game: a line
+// sent on Enter, lines received while the player has not read them, the
+// reading, and the test's ticks, time-out and answer.
+
+#include "display/frm_map.h"
+#include "network/chat.h"
+#include "network/data_in.h"
+#include "reports/shared_timer.h"
+#include "setup/game_state.h"
+#include "support/sounds_asked.h"
+#include "support/world.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class Chat : public ::testing::Test {
+protected:
+    Chat()
+    {
+        gbytGameType = GameType::Network;
+        gstrPendingChatText.clear();
+        gbytSharedTimerMode = 0;
+    }
+    ~Chat() override { gbytGameType = GameType::OnePlayer; }
+
+    std::string box() const { return f->txtMessage->text().toStdString(); }
+    bool boxBold() const { return f->txtMessage->font().bold(); }
+    QColor boxText() const { return f->txtMessage->palette().color(QPalette::Text); }
+    QColor boxBackground() const { return f->txtMessage->palette().color(QPalette::Base); }
+    QTimer* testTimer() const { return f->findChild<QTimer*>("tmrTestConnection"); }
+
+    std::unique_ptr<FrmMap> f = std::make_unique<FrmMap>();
+    SentMessages sent;
+    SoundsAsked sounds;
+};
+
+} // namespace
+
+TEST_F(Chat, EnterSendsTheLineAndEmptiesTheBox)
+{
+    f->txtMessage->setText(QString::fromUtf8("Attack at dawn \xc3\xa9 \xe2\x82\xac"));
+    frmMap_txtMessage_KeyDown(65, 0);
+    EXPECT_TRUE(sent.texts.empty()) << "only Enter sends";
+    frmMap_txtMessage_KeyDown(13, 0);
+    ASSERT_EQ(sent.texts.size(), 1u);
+    EXPECT_EQ(sent.texts[0], "10Attack at dawn \xe9 ?;6~9;") << "one byte a character; others become ?";
+    EXPECT_EQ(box(), "");
+    EXPECT_TRUE(sounds.played(16));
+    f->txtMessage->setText("x;6~9;y");
+    emit f->txtMessage->returnPressed();
+    EXPECT_EQ(sent.texts.back(), "10xy;6~9;") << "an end mark typed cannot cut the line";
+}
+
+TEST_F(Chat, LinesReceivedBeforeReadingAreJoinedByBlanks)
+{
+    DataInP("10first");
+    DataInP("10second");
+    EXPECT_EQ(sounds.count(6), 2);
+    EXPECT_EQ(gbytSharedTimerMode, SharedTimerMode::BlinkChat);
+    EXPECT_TRUE(f->tmrShared->isActive());
+    EXPECT_EQ(f->tmrShared->interval(), 50);
+    f->cmdReadMessage->click();
+    EXPECT_EQ(box(), " first second");
+    EXPECT_EQ(gstrPendingChatText, "");
+    EXPECT_FALSE(f->tmrShared->isActive());
+    EXPECT_EQ(f->cmdReadMessage->text().toStdString(), "Read/Clear Message");
+    EXPECT_FALSE(boxBold());
+    EXPECT_EQ(boxText(), QColor(0, 0, 0));
+    EXPECT_EQ(boxBackground(), QColor(255, 255, 255));
+    f->cmdReadMessage->click();
+    EXPECT_EQ(box(), "") << "nothing waiting empties the box";
+}
+
+TEST_F(Chat, TheTestCountsTwentySecondsThenGivesUp)
+{
+    f->cmdTestConnection->click();
+    EXPECT_EQ(sent.texts, std::vector<std::string>{"531;6~9;"});
+    EXPECT_FALSE(f->cmdTestConnection->isEnabled());
+    EXPECT_TRUE(testTimer()->isActive());
+    EXPECT_EQ(box(), "Testing connection with remote system.");
+    EXPECT_TRUE(boxBold());
+    EXPECT_EQ(boxText(), QColor(255, 0, 0));
+    EXPECT_EQ(boxBackground(), QColor(0, 0, 0));
+    for (int tick = 1; tick <= 20; ++tick)
+        frmMap_tmrTestConnection_Timer();
+    EXPECT_EQ(box(), "Testing connection with remote system. Elasped time = 20 seconds.");
+    EXPECT_TRUE(testTimer()->isActive());
+    frmMap_tmrTestConnection_Timer();
+    EXPECT_EQ(box(), "More than 20 seconds have elasped and no reply was received. "
+                     "Its possible that the connection was lost.");
+    EXPECT_FALSE(testTimer()->isActive());
+    EXPECT_TRUE(f->cmdTestConnection->isEnabled());
+}
+
+TEST_F(Chat, TheOtherSideAnswersATestAndItsAnswerEndsOurs)
+{
+    DataInP("531");
+    EXPECT_EQ(sent.texts, std::vector<std::string>{"532;6~9;"});
+    EXPECT_EQ(box(), "Type message here, then hit <ENTER> to send.") << "an answer shows nothing";
+    f->cmdTestConnection->click();
+    frmMap_tmrTestConnection_Timer();
+    DataInP("532");
+    EXPECT_EQ(box(), "A reply was received from the remote system. You are connected.");
+    EXPECT_EQ(boxBackground(), QColor(255, 255, 0));
+    EXPECT_EQ(boxText(), QColor(255, 0, 0));
+    EXPECT_FALSE(testTimer()->isActive());
+    EXPECT_TRUE(f->cmdTestConnection->isEnabled());
+    DataInP("539");
+    EXPECT_EQ(sent.texts.size(), 2u) << "another digit does nothing";
+}
+
+TEST_F(Chat, ClickingIntoTheBoxPutsItBackToNormal)
+{
+    f->cmdTestConnection->click();
+    frmMap_txtMessage_Click();
+    EXPECT_FALSE(boxBold());
+    EXPECT_EQ(boxText(), QColor(0, 0, 0));
+    EXPECT_EQ(boxBackground(), QColor(255, 255, 255));
+}

@@ -42,7 +42,7 @@ QAction* addSubItem(QMenu* menu, const char* name, const QString& caption)
 QLabel* paletteLabel(QWidget* panel, const char* name, const QString& text, int left, int top)
 {
     auto* label = makeNamed<QLabel>(panel, name, text);
-    label->setGeometry(left, top, 58, 16);
+    label->setGeometry(left, top, 66, 16);
     return label;
 }
 
@@ -50,17 +50,19 @@ QLabel* paletteLabel(QWidget* panel, const char* name, const QString& text, int 
 
 void FrmMap::buildMapMakerControls()
 {
+    // Wide enough for both headings side by side; the tiles need 120 pixels.
     picMapMaker->setBackground(QColor(192, 192, 192));
-    lblMM[1] = paletteLabel(picMapMaker, "lblMM1", QStringLiteral("Left Btn"), 4, 2);
-    lblMM[2] = paletteLabel(picMapMaker, "lblMM2", QStringLiteral("Right Btn"), 64, 2);
+    picMapMaker->resize(134, picMapMaker->height());
+    lblMM[1] = paletteLabel(picMapMaker, "lblMM1", QStringLiteral("Left Btn"), 2, 2);
+    lblMM[2] = paletteLabel(picMapMaker, "lblMM2", QStringLiteral("Right Btn"), 68, 2);
     for (size_t i = 1; i <= 2; ++i) {
         QFont font = lblMM[i]->font();
         font.setBold(true);
         font.setUnderline(true);
         lblMM[i]->setFont(font);
     }
-    lblMM[3] = paletteLabel(picMapMaker, "lblMM3", {}, 4, 19);
-    lblMM[4] = paletteLabel(picMapMaker, "lblMM4", {}, 64, 19);
+    lblMM[3] = paletteLabel(picMapMaker, "lblMM3", {}, 2, 19);
+    lblMM[4] = paletteLabel(picMapMaker, "lblMM4", {}, 68, 19);
     for (int16_t slot = 1; slot <= 10; ++slot) {
         auto* tile = new PictureBox(picMapMaker, QStringLiteral("imgMapMaker%1").arg(slot));
         tile->resize(32, 32);

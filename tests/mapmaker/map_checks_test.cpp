@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -134,6 +135,30 @@ TEST_F(MapChecks, UnreachableLandOilFailsTheLandPath)
     paint(Typ::LandOil, 5, 5, 5, 5); // an oil island two squares from the capital
     EXPECT_EQ(report(), kHeader + "\r\n\r\nA LAND path was not found from the green capital to the starting land "
                                   "oil field.  Create a land path to this.");
+}
+
+// The water test lets events run while it flashes the info bar: a press or
+// a menu in that moment waits, so the report tells of the map it checked.
+TEST_F(MapChecks, PressesAndMenusWaitWhileTheWaterTestRuns)
+{
+    buildMap(30, 20);
+    bool ranDuringTheChecks = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        ranDuringTheChecks = gbolIsMapCheckBusy;
+        EXPECT_FALSE(window->mnuTools->menuAction()->isEnabled());
+        EXPECT_FALSE(window->mnuMapMakerFile->menuAction()->isEnabled());
+        window->mnuToolsFillToWater->trigger();
+        window->imgMapMaker_MouseDown(4, 1, 0, 0, 0);
+        press(4, 4);
+        window->imgMapMaker_MouseDown(10, 1, 0, 0, 0);
+        pressPiece(glngRedCapital);
+    });
+    EXPECT_TRUE(MapMakerReportsCheckForErrorsF(false));
+    EXPECT_TRUE(ranDuringTheChecks);
+    EXPECT_NE(glngRedCapital, 0) << "the delete waited";
+    EXPECT_EQ(piece(at(4, 4)).Typ, Typ::Clear) << "the fill and the press waited";
+    EXPECT_TRUE(window->mnuTools->menuAction()->isEnabled());
+    EXPECT_TRUE(window->mnuMapMakerFile->menuAction()->isEnabled());
 }
 
 TEST_F(MapChecks, OnlyRedsCapitalSkipsThePairRules)

@@ -14,6 +14,7 @@
 #include "display/radar_state.h"
 #include "display/scrolling_bars.h"
 #include "display/sprite_images.h"
+#include "mapmaker/map_checks.h"
 #include "mapmaker/palette_state.h"
 #include "mapmaker/terrain_edit.h"
 #include "model/geometry.h"
@@ -211,7 +212,8 @@ void FrmMap::picScrollMap_Paint()
 
 void FrmMap::picScrollMap_MouseMove(int16_t Button, int16_t Shift, float X, float Y)
 {
-    if (gbytGameType != GameType::MapMaker || (Button != 1 && Button != 2))
+    // Painting waits while the map checks run, as the presses do.
+    if (gbytGameType != GameType::MapMaker || (Button != 1 && Button != 2) || gbolIsMapCheckBusy)
         return;
     skipOnError([&] {
         const int row = intDiv(Y, gbytTileSize) + 1;

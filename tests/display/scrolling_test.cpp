@@ -11,6 +11,7 @@
 #include "display/scrolling_bars.h"
 #include "display/sprite_images.h"
 #include "display/sprite_sheet.h"
+#include "mapmaker/map_checks.h"
 #include "mapmaker/palette_state.h"
 #include "model/pieces.h"
 #include "setup/game_state.h"
@@ -205,7 +206,7 @@ TEST(ScrollingTest, MapMakerDragPaintsTerrainOnEmptySquaresOnly)
         int16_t button;
         int16_t shift;
         uint8_t item;
-        const char* where; // "empty", "unit", "city", "border"
+        const char* where; // "empty", "unit", "city", "border", "checking" (the map checks run)
         uint8_t type;      // the square's type afterwards
     };
     const Row rows[] = {
@@ -218,6 +219,7 @@ TEST(ScrollingTest, MapMakerDragPaintsTerrainOnEmptySquaresOnly)
         {"with Shift", 2, 1, Typ::WaterOil, "empty", Typ::Clear},
         {"Wasteland is not dragged", 2, 0, Typ::Wasteland, "empty", Typ::Clear},
         {"a unit item is not dragged", 2, 0, Typ::Infantry, "empty", Typ::Clear},
+        {"while the map checks run", 1, 0, Typ::Forest, "checking", Typ::Clear},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -237,8 +239,10 @@ TEST(ScrollingTest, MapMakerDragPaintsTerrainOnEmptySquaresOnly)
         gbytMouseButtonColors = {0, 1, 2};
         FrmMap f;
         layOut(f, 11, 11);
+        gbolIsMapCheckBusy = where == "checking";
         // Column 4, row 4 in map-picture pixels.
         f.picScrollMap_MouseMove(r.button, r.shift, 3 * 32 + 5, 3 * 32 + 30);
+        gbolIsMapCheckBusy = false;
         EXPECT_EQ(piece(square).Typ, r.type);
         if (r.type == Typ::WaterOil) {
             EXPECT_EQ(piece(square).Val, 10);

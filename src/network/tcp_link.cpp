@@ -92,6 +92,11 @@ void TcpLink::lose()
         return;
     lost_ = true;
     if (peer_) {
+        // What came after the last end mark is half a message: dropped.
+        if (reader_.pending() > 0)
+            ErrorHandlerWriteErrorP("Connection lost in the middle of a message of " +
+                                        std::to_string(reader_.pending()) + " characters",
+                                    "DataInP");
         peer_->disconnect(this);
         peer_->abort();
     }

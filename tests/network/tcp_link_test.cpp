@@ -9,6 +9,7 @@
 #include "network/tcp_link.h"
 #include "platform/program_end.h"
 #include "support/scripted_prompts.h"
+#include "support/world.h"
 #include "turns/end_game.h"
 
 #include <QTcpSocket>
@@ -87,11 +88,35 @@ TEST(TcpLink, ASecondMasterIsTurnedAwayAndTheFirstKeepsTalking)
 
 TEST(TcpLink, AStreamWithoutEndMarksIsLoggedAndTheLinkLost)
 {
+    const NewLogLines logged;
     Pair pair;
     const std::string flood(70 * 1024, '7');
     pair.master.link.send(flood);
     EXPECT_TRUE(runEventsUntil([&] { return pair.slave.lost == 1 && pair.master.lost == 1; }));
     EXPECT_TRUE(pair.slave.received.empty());
+    ASSERT_EQ(logged().size(), 1u);
+    EXPECT_NE(logged()[0].find("~DataInP~Message longer than 65536 characters without an end mark"),
+              std::string::npos)
+        << logged()[0];
+}
+
+TEST(TcpLink, APeerThatStopsMidMessageIsLoggedAndNothingDelivered)
+{
+    const NewLogLines logged;
+    auto master = std::make_unique<Side>();
+    Side slave;
+    ASSERT_TRUE(slave.link.listen(0));
+    master->link.connectTo("127.0.0.1", slave.link.listenPort());
+    ASSERT_TRUE(runEventsUntil([&] { return slave.connected == 1 && master->connected == 1; }));
+    master->link.send("2100903;6~9;21009");
+    ASSERT_TRUE(runEventsUntil([&] { return slave.received.size() == 1; }));
+    master.reset();
+    EXPECT_TRUE(runEventsUntil([&] { return slave.lost == 1; }));
+    EXPECT_EQ(slave.received, std::vector<std::string>{"2100903"});
+    ASSERT_EQ(logged().size(), 1u);
+    EXPECT_NE(logged()[0].find("~DataInP~Connection lost in the middle of a message of 5 characters"),
+              std::string::npos)
+        << logged()[0];
 }
 
 TEST(TcpLink, AMasterThatCannotConnectIsToldSo)

@@ -10,6 +10,7 @@
 #include "platform/prompts.h"
 #include "setup/game_state.h"
 
+#include <QButtonGroup>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -134,8 +135,22 @@ FrmConnect::FrmConnect(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWin
     cmdCancel = named<QPushButton>(this, "cmdCancel");
     cmdCancel->setText(QStringLiteral("&Cancel"));
     cmdCancel->setAutoDefault(false);
+    // Option circles and typing boxes stand out white on the black form.
+    QPalette light = pal;
+    light.setColor(QPalette::Base, Qt::white);
+    light.setColor(QPalette::Text, Qt::black);
+    for (QWidget* w : std::initializer_list<QWidget*>{optPlayGameOn[2], optConnectAs[1], optConnectAs[2], txtSlavePort,
+                                                      txtIPAddress, txtSecretCode})
+        w->setPalette(light);
     shpConnect = new ShapeBox(this, "shpConnect", QColor(255, 0, 0), 2);
     shpConnect->lower();
+
+    // Two sets of options: the game kind's does not take part in the role's.
+    auto* kinds = new QButtonGroup(this);
+    kinds->addButton(optPlayGameOn[2], 2);
+    auto* roles = new QButtonGroup(this);
+    roles->addButton(optConnectAs[1], 1);
+    roles->addButton(optConnectAs[2], 2);
 
     // The design values, before the load lays the dialog out.
     optPlayGameOn[2]->setChecked(true);

@@ -77,7 +77,10 @@ TEST(FrmConnect, OpensAsTheSlaveOnPortOneWithTheAddressButton)
     EXPECT_EQ(gbytGameType, GameType::Network) << "the Internet option is applied";
     EXPECT_FALSE(gbolConnectCancelled);
     EXPECT_FALSE(gbolIsConnected);
+    EXPECT_TRUE(d.form.optPlayGameOn[2]->isChecked());
     d.master();
+    EXPECT_TRUE(d.form.optPlayGameOn[2]->isChecked()) << "the game kind stays chosen";
+    EXPECT_FALSE(d.form.optConnectAs[1]->isChecked());
     EXPECT_FALSE(d.form.txtIPAddress->isHidden());
     EXPECT_TRUE(d.form.cmdSlaveIpNum->isHidden());
 }

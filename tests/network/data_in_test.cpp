@@ -86,6 +86,48 @@ TEST(DataIn, BadMessagesAreLoggedAndChangeNothing)
     }
 }
 
+TEST(DataIn, CodesThisSideCannotReceiveNowAreLoggedAndDropped)
+{
+    const struct {
+        const char* name;
+        bool master;
+        bool started;
+        const char* text;
+        const char* logged;
+    } rows[] = {
+        {"settings on the master", true, false, "11" "030" "0" "0" "0" "00042" "0",
+         "Message GameSettingsMessage from the wrong side"},
+        {"the slave's oceans on the slave", false, false, "14", "Message OceansDugMessage from the wrong side"},
+        {"an allowance report on the slave", false, true, "63" "00002",
+         "Message AllowanceReportMessage from the wrong side"},
+        {"a world row once the world is built", false, true, "12" "001" "00001" "35" "00",
+         "Message NewTerrainRowMessage after the start"},
+        {"the cities once the world is built", false, true, "17" "00903" "00045" "120",
+         "Message NewCitiesMessage after the start"},
+        {"letters for a code", true, true, "ab", "Message code not handled: ab"},
+        {"one character", true, true, "2", "Message code not handled: 2"},
+        {"a chat with letters for its code", true, true, "1Ohello", "Message code not handled: 1O"},
+        {"a test without its digit", true, true, "53", "Bad message 53: wrong length 0"},
+        {"a test of two digits", true, true, "5312", "Bad message 53: wrong length 2"},
+        {"a test with a letter", true, true, "53x", "Bad message 53: no digits at 1"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        networkWorld();
+        gbolIsMaster = r.master;
+        gbolIsGameStarted = r.started;
+        const Machine before;
+        const NewLogLines newLines;
+        DataInP(r.text);
+        EXPECT_TRUE(Machine().sameStateAs(before));
+        const auto log = newLines();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log.back().find(std::string("~DataInP~") + r.logged), std::string::npos) << log.back();
+    }
+    gbolIsMaster = true;
+    gbolIsGameStarted = true;
+}
+
 TEST(DataIn, OverLongNumbersAndForeignCodesAreLoggedPlainly)
 {
     const struct {

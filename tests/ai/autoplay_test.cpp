@@ -2,7 +2,9 @@
 
 #include "support/autoplay.h"
 
+#include "model/money.h"
 #include "model/pieces.h"
+#include "setup/setup_outputs.h"
 #include "turns/end_game.h"
 #include "turns/turn_state.h"
 
@@ -29,6 +31,21 @@ std::map<int32_t, int32_t> redUnits()
         if (piece(i).Alv && piece(i).Own == Own::Red && isUnitType(piece(i).Typ))
             at[i] = piece(i).Loc;
     return at;
+}
+
+// The skill is set with the setup screen's button, so the started game pays
+// the prices of that skill.
+TEST(AutoplayGame, TheGameStartsAtTheSkillChosenOnTheSetupScreen)
+{
+    const struct {
+        uint8_t skill;
+        float factor;
+    } cases[] = {{1, 2.5f}, {5, 1.0f}, {10, 0.7f}};
+    for (const auto& c : cases) {
+        Autoplay game(30, c.skill, 99u);
+        EXPECT_EQ(gbytSkillLevel, c.skill);
+        EXPECT_FLOAT_EQ(gsngCpuCostFactor, c.factor) << "skill " << int{c.skill};
+    }
 }
 
 TEST(AutoplayGame, TheComputerBuysMovesAttacksAndTakesACityWithinThirtyDays)

@@ -4,6 +4,7 @@
 #include "display/painters_surfaces.h"
 #include "display/sprite_images.h"
 #include "model/containers.h"
+#include "model/money.h"
 #include "model/pieces.h"
 #include "platform/program_end.h"
 #include "platform/prompts.h"
@@ -24,9 +25,28 @@
 #include <QDialog>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 
 #include <map>
 #include <stdexcept>
+
+namespace {
+
+// A left press and release on a setup-screen button, as the player's mouse
+// delivers them.
+void pressLeft(QWidget* control)
+{
+    const QPointF at = control->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, control->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, control->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &release);
+}
+
+} // namespace
 
 std::vector<std::string> pieceArrayProblems()
 {
@@ -89,13 +109,23 @@ Autoplay::Autoplay(int16_t columns, uint8_t skill, uint32_t seed, bool recorded)
     showFrmGameSetup();
     FrmGameSetup& s = *frmGameSetup();
     s.VdoStartUpP();
-    gintMapColumns = gintMapRows = columns;
-    gbytSkillLevel = skill;
+    // The player's own presses: BEGIN reads the skill from the screen's
+    // label, not from the global the button also sets.
+    while (gintMapColumns < columns && gintMapColumns < 300)
+        pressLeft(s.cmdMapSize);
+    while (gbytSkillLevel < skill && gbytSkillLevel < 10)
+        pressLeft(s.cmdSkillLevel);
+    if (gintMapColumns != columns || gbytSkillLevel != skill)
+        throw std::runtime_error("the setup screen cannot be set to that map size and skill");
     s.txtName->setText("Autoplay");
     s.cmdBegin_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!frmMap())
         throw std::runtime_error("the game did not start");
+    // The started game plays at the skill asked for, not at the screen's default.
+    if (gbytSkillLevel != skill || gsngCpuCostFactor != CpuCostMultiplierF(skill))
+        throw std::runtime_error("the game started at skill " + std::to_string(gbytSkillLevel) + ", not " +
+                                 std::to_string(skill));
     logLines_ = errorLogLines().size();
     gbolMovieRecording = recorded;
     frmMap()->tmrShared_Timer();

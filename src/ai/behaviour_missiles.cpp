@@ -16,11 +16,6 @@
 
 namespace {
 
-bool isCityIndex(int32_t index)
-{
-    return index >= glngFirstCityIndex && index < glngFirstCityIndex + gbytTotNumOfCities;
-}
-
 // Far enough from the enemy's capital for its defences not to reach: the
 // capital itself and every city within 2 squares of it are left alone.
 bool clearOfGreenCapital(int32_t city)

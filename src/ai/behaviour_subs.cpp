@@ -22,8 +22,6 @@
 
 namespace {
 
-int32_t firstUnitIndex() { return glngFirstCityIndex + gbytTotNumOfCities; }
-
 bool isUnitIndex(int32_t index) { return index >= firstUnitIndex() && aiIsPieceIndex(index); }
 
 bool onTopOfItsSquare(int32_t index) { return piece(piece(index).Loc).OcI == index; }

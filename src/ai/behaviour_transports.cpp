@@ -19,11 +19,6 @@
 
 namespace {
 
-bool isCityIndex(int32_t index)
-{
-    return index >= glngFirstCityIndex && index < glngFirstCityIndex + gbytTotNumOfCities;
-}
-
 bool isUnitIndex(int32_t index)
 {
     return index >= glngFirstCityIndex + gbytTotNumOfCities && index <= glngTotNumOfPieces &&

@@ -8,8 +8,6 @@
 
 namespace {
 
-int32_t firstUnitIndex() { return glngFirstCityIndex + gbytTotNumOfCities; }
-
 // Calls visit(i) for every unit index, upward; stops when visit returns true.
 template <typename Visit>
 void forEachUnit(Visit&& visit)

@@ -35,7 +35,7 @@ int32_t cachedSquare(const std::string& path, size_t group)
             return 0;
         value = value * 10 + (ch - '0');
     }
-    return isMapSquare(value) ? value : 0;
+    return isOnMap(value) ? value : 0;
 }
 
 void setNextSquare(int32_t square)
@@ -93,7 +93,7 @@ bool findPath(int32_t mover, int32_t target, bool water)
     glngFoundPathCount = 1;
 
     // No target (0) has no square around it either.
-    if (!isMapSquare(t) || !targetHasNeighbourFor(target, water)) {
+    if (!isOnMap(t) || !targetHasNeighbourFor(target, water)) {
         const bool humanInOnePlayer = isOnePlayer() && m.Own == Own::Green;
         if (humanInOnePlayer || !isOnePlayer()) {
             SoundPlayP(kErrorSound);

@@ -90,8 +90,6 @@ int32_t searchLimitMs(int16_t distance, int32_t floorMs, int32_t ceilingMs)
     return std::clamp(limit, floorMs, ceilingMs);
 }
 
-bool isMapSquare(int32_t square) { return square >= 1 && square <= int32_t{gintMapColumns} * gintMapRows; }
-
 int64_t pathSearchElapsedMs()
 {
     // The tick count wraps; the difference of the two readings does not.

@@ -50,11 +50,6 @@ bool targetHasNeighbourFor(int32_t target, bool water);
 // [floorMs, ceilingMs].
 int32_t searchLimitMs(int16_t distance, int32_t floorMs, int32_t ceilingMs);
 
-// Whether square is on the map. A unit whose destination was cleared (0)
-// has nowhere to walk to: the finders answer no path rather than aim at a
-// square off the map's edge.
-bool isMapSquare(int32_t square);
-
 // Milliseconds since glngPathStartTime.
 int64_t pathSearchElapsedMs();
 

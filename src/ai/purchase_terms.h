@@ -1,6 +1,5 @@
 #pragma once
-// Terms the computer's purchase procedures share: where the units begin in
-// the piece array, what counts as a city index, its draws and its prices.
+// Terms the computer's purchase procedures share: its draws and its prices.
 
 #include "model/money.h"
 #include "model/pieces.h"
@@ -8,9 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-
-inline int32_t firstUnitIndex() { return glngFirstCityIndex + gbytTotNumOfCities; }
-inline bool isCityIndex(int32_t p) { return p >= glngFirstCityIndex && p < firstUnitIndex(); }
 
 // A whole number from 1 to k, Int(Rnd x k + 1), from the game's one generator.
 // The computer never reseeds it from the clock before a draw: the generator is

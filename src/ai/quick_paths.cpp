@@ -63,7 +63,7 @@ bool AiFindPathWaterQuicklyF(int32_t mover, int32_t target)
     return guardF("AiFindPathWaterQuicklyF", false, [&] {
         const int32_t t = piece(target).Loc;
         const int32_t s = piece(mover).Loc;
-        if (!isMapSquare(t))
+        if (!isOnMap(t))
             return false;
         startVisitedList(s);
         if (CheckDistanceF(s, t) == 1) {
@@ -91,7 +91,7 @@ bool AiFindPathLandQuicklyF(int32_t mover, int32_t target)
     return guardF("AiFindPathLandQuicklyF", false, [&] {
         const int32_t t = piece(target).Loc;
         const int32_t s = piece(mover).Loc;
-        if (!isMapSquare(t))
+        if (!isOnMap(t))
             return false;
         startVisitedList(s);
         // The land test asks for land around the target first, so a mover

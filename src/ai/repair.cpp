@@ -9,11 +9,6 @@
 
 namespace {
 
-bool isCityIndex(int32_t index)
-{
-    return index >= glngFirstCityIndex && index < glngFirstCityIndex + gbytTotNumOfCities;
-}
-
 constexpr int16_t repairSound = 11;
 
 } // namespace

@@ -14,7 +14,6 @@
 namespace {
 
 int32_t lastCityIndex() { return glngFirstCityIndex + gbytTotNumOfCities - 1; }
-bool isCityIndex(int32_t p) { return p >= glngFirstCityIndex && p <= lastCityIndex(); }
 
 bool matches(const PieceInfo& p, uint8_t owner, uint8_t type) { return p.Typ == type && p.Own == owner && p.Alv; }
 

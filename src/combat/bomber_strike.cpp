@@ -22,8 +22,6 @@
 
 namespace {
 
-int32_t firstUnitIndex() { return glngFirstCityIndex + gbytTotNumOfCities; }
-
 bool isComputersPiece(int32_t p)
 {
     return gbytGameType == GameType::OnePlayer && piece(p).Own == Own::Red;

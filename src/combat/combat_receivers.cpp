@@ -14,8 +14,6 @@ namespace {
 
 using namespace datain;
 
-int32_t firstUnitIndex() { return glngFirstCityIndex + gbytTotNumOfCities; }
-
 // Every hit number an attack test can give: a table digit of 1 to 9 moved by
 // the experience floor and the cover of rough ground, or 99 for a missile
 // sent at a Patriot battery.

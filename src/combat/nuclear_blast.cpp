@@ -73,8 +73,6 @@ QImage clearGroundAt(int32_t square)
     return ground;
 }
 
-int32_t firstUnitIndex() { return glngFirstCityIndex + gbytTotNumOfCities; }
-
 } // namespace
 
 void DisplayNuclearBlastP(int32_t missile, int32_t target)

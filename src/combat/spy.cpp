@@ -25,8 +25,6 @@ constexpr uint8_t kReportTypes = 26;
 // The report's oil limit starts here before the rigs' oil is added.
 constexpr int32_t kBaseOilLimit = 5;
 
-int32_t firstUnitIndex() { return glngFirstCityIndex + gbytTotNumOfCities; }
-
 // A spy of the player's that stands on top of its square: one inside a
 // container or a city cannot look around.
 bool isWorkingSpy(int32_t index, uint8_t player)

@@ -55,8 +55,6 @@ bool isCapital(int32_t p) { return p == glngGreenCapital || p == glngRedCapital;
 // A world without a capital index for a side (0) has no capital to lose.
 bool capitalHasFallen(int32_t capital) { return capital != 0 && !piece(capital).Alv; }
 
-int32_t firstUnitIndex() { return glngFirstCityIndex + gbytTotNumOfCities; }
-
 void unloadImage(int32_t p)
 {
     const int16_t image = GetICIF(p);

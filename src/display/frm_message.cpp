@@ -395,6 +395,17 @@ void showMessageWindowModeless()
     window.raise();
 }
 
+void showSavingWindow(const std::string& caption, const std::string& text)
+{
+    gstrMessageCaption = caption;
+    gstrMessageText = "\r\n\r\n" + text;
+    gintMessagePicture = 38; // the saving picture
+    gbytMessageOwner = 0;
+    gbytMessageFrames = 8;
+    gbolHideMessageOk = true;
+    showMessageWindowModeless();
+}
+
 void setMessageWindowCaption(const std::string& caption)
 {
     FrmMessage& window = loadedWindow();

@@ -37,6 +37,9 @@ void showMessageWindowModal();
 // and closes it with unloadMessageWindow(). Showing it while it is up only
 // brings it forward.
 void showMessageWindowModeless();
+// The window a save keeps up while it writes: the saving picture's eight
+// frames, no OK button, shown without waiting.
+void showSavingWindow(const std::string& caption, const std::string& text);
 // Writes over what the load put in the caption or the message, and shows the
 // change at once (for callers that keep working while the window is up).
 // A window that is not loaded is loaded first.

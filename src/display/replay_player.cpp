@@ -24,8 +24,6 @@
 
 namespace {
 
-int32_t squareCount() { return int32_t{gintMapColumns} * gintMapRows; }
-
 const MovieFrameInfo& frameAt(int32_t i) { return gMovieFrames.at(static_cast<size_t>(i)); }
 
 void showEveryStop()

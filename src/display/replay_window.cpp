@@ -40,12 +40,6 @@
 #include <QSlider>
 #include <QTimer>
 
-namespace {
-
-int32_t squareCount() { return int32_t{gintMapColumns} * gintMapRows; }
-
-} // namespace
-
 void FrmMap::buildMovieControls()
 {
     // Play, Pause, Stop, Speed Up and Slow Down, by their tool tips.

@@ -56,6 +56,13 @@ inline int32_t gCPI = 0;
 // procedure's guard logs it.
 inline PieceInfo& piece(int32_t index) { return Gpiece.at(static_cast<size_t>(index)); }
 
+// The array's ranges: the squares 1 to squareCount(), then the cities from
+// glngFirstCityIndex, then the units, mines and structures.
+inline int32_t squareCount() { return int32_t{gintMapColumns} * gintMapRows; }
+inline bool isOnMap(int32_t square) { return square >= 1 && square <= squareCount(); }
+inline int32_t firstUnitIndex() { return glngFirstCityIndex + gbytTotNumOfCities; }
+inline bool isCityIndex(int32_t index) { return index >= glngFirstCityIndex && index < firstUnitIndex(); }
+
 namespace Cat {
 inline constexpr uint8_t Dead = 0, Square = 1, CityOrStructure = 2, Land = 3, Air = 4, Sea = 5;
 }

@@ -41,7 +41,8 @@ using namespace datain;
 // side's world (a city turned into a unit, a capital carried off as cargo)
 // and is refused whole.
 
-int32_t firstUnitIndex() { return std::max(squareCount() + 1, glngFirstCityIndex + int32_t{gbytTotNumOfCities}); }
+// The units' first slot, and never a square even before the cities are counted.
+int32_t firstPeerUnitIndex() { return std::max(squareCount() + 1, firstUnitIndex()); }
 
 
 uint8_t categoryOfType(uint8_t type)
@@ -56,7 +57,7 @@ uint8_t categoryOfType(uint8_t type)
 // so a damaged field is reported as such.
 void requireFreeUnitSlot(const Fields& f, int32_t index, int32_t last)
 {
-    if (index < firstUnitIndex() || index > last)
+    if (index < firstPeerUnitIndex() || index > last)
         f.fail("index " + std::to_string(index) + " outside the free unit slots");
     if (piece(index).Alv)
         f.fail("index " + std::to_string(index) + " holds a live piece");
@@ -145,7 +146,7 @@ void unitMoved(const Fields& f)
 void cargo(const Fields& f)
 {
     f.requireAtLeast(6);
-    const auto container = static_cast<int32_t>(f.number(1, 5, firstUnitIndex(), lastIndex(), "container"));
+    const auto container = static_cast<int32_t>(f.number(1, 5, firstPeerUnitIndex(), lastIndex(), "container"));
     const PieceInfo& holder = piece(container);
     if (!holder.Alv || !isLoadableContainer(holder.Typ))
         f.fail("piece " + std::to_string(container) + " is not a container");
@@ -157,7 +158,7 @@ void cargo(const Fields& f)
     const Fields list("30", cry.substr(1));
     std::vector<int32_t> carried;
     for (size_t at = 1; at + 4 <= list.payload().size(); at += 5) {
-        const auto p = static_cast<int32_t>(list.number(at, 5, firstUnitIndex(), lastIndex(), "cargo entry"));
+        const auto p = static_cast<int32_t>(list.number(at, 5, firstPeerUnitIndex(), lastIndex(), "cargo entry"));
         const PieceInfo& rider = piece(p);
         if (p == container || !rider.Alv || !canRide(holder.Typ, rider.Typ) ||
             std::find(carried.begin(), carried.end(), p) != carried.end())

@@ -117,7 +117,6 @@ private:
     wire::Parsed parsed_;
 };
 
-inline int32_t squareCount() { return int32_t{gintMapColumns} * gintMapRows; }
 inline int32_t lastIndex() { return static_cast<int32_t>(Gpiece.size()) - 1; }
 // Pieces above the squares that a new unit, mine or structure may take.
 inline int32_t lastUnitIndex() { return std::min(glngGpieceUpperBound - 1, lastIndex()); }

@@ -9,6 +9,7 @@ inline constexpr uint8_t OnePlayer = 1, Network = 3, PlayByMail = 4, MapMaker = 
 }
 
 inline uint8_t gbytGameType = 0;
+inline bool isNetworkGame() { return gbytGameType == GameType::Network; }
 // True on the machine that hosts the game, and in every one-player game.
 inline bool gbolIsMaster = true;
 // 1, or 2 on the joining machine of a network game.

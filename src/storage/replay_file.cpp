@@ -98,17 +98,6 @@ void showNotSaved(int number)
                          Mb::OkOnly + Mb::Exclamation, "MOVIE NOT SAVED! ERROR # = " + std::to_string(number));
 }
 
-void showSavingWindow()
-{
-    gstrMessageCaption = "  SAVING MOVIE";
-    gstrMessageText = "\r\n\r\nSaving movie in progress.....";
-    gintMessagePicture = 38;
-    gbytMessageOwner = 0;
-    gbytMessageFrames = 8;
-    gbolHideMessageOk = true;
-    showMessageWindowModeless();
-}
-
 } // namespace
 
 std::string movieFileBytes(const MovieFileHeader& header, const std::vector<MovieFrameInfo>& frames)
@@ -218,7 +207,7 @@ void MovieBuildMovieFileP()
             }
             gstrLastMovieFile = target->string();
         }
-        showSavingWindow();
+        showSavingWindow("  SAVING MOVIE", "Saving movie in progress.....");
         if (!target)
             throw MovieBuildError(75, "Path/File access error");
         replaceFile(*target, movieFileBytes(currentHeader(), frames));

@@ -26,8 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The saving picture of the information window.
-constexpr int16_t kSavingPicture = 38;
 // The error numbers the failure box shows.
 constexpr int kOverflowError = 6;
 constexpr int kSubscriptError = 9;
@@ -50,18 +48,6 @@ std::optional<fs::path> askForName()
     return chooseFileToSave("Enter A Name For The Saved Game", savedGamesFolder(), gstrLastGameFile,
                             {QStringLiteral("Saved Game (*.tvg)"), QStringLiteral("All Files (*)")},
                             QStringLiteral("tvg"));
-}
-
-void showSavingWindow()
-{
-    gstrMessageCaption = "  SAVING GAME";
-    gstrMessageText = std::string("\r\n\r\n") +
-                      (gbolIsAutoSaving ? "Auto-saving of game in progress....." : "Saving game in progress.....");
-    gintMessagePicture = kSavingPicture;
-    gbytMessageOwner = 0;
-    gbytMessageFrames = 8;
-    gbolHideMessageOk = true;
-    showMessageWindowModeless();
 }
 
 void showSavingRow(const std::string& text)
@@ -112,7 +98,8 @@ void saveGame()
             target = *chosen;
             gstrLastGameFile = target.string();
         }
-        showSavingWindow();
+        showSavingWindow("  SAVING GAME",
+                         gbolIsAutoSaving ? "Auto-saving of game in progress....." : "Saving game in progress.....");
         replaceFile(target, encodeTheGame());
     } catch (const SaveFailure& failure) {
         gbolIsSaving = false;

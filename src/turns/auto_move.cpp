@@ -17,6 +17,7 @@
 #include "turns/end_game.h"
 #include "turns/human_turn.h"
 #include "turns/orders_patrol.h"
+#include "turns/patrol_points.h"
 #include "turns/step_check.h"
 #include "turns/step_state.h"
 #include "turns/turn_state.h"
@@ -27,12 +28,6 @@
 namespace {
 
 int sign(int32_t v) { return (v > 0) - (v < 0); }
-
-int32_t squareCount() { return int32_t{gintMapColumns} * gintMapRows; }
-
-bool isOnMap(int32_t square) { return square >= 1 && square <= squareCount(); }
-
-bool isThisMachinesTurn() { return gbytWhosTurn == (gbolIsMaster ? 1 : 2); }
 
 // Every unit but the computer's in a one-player game.
 bool isHumanUnit(const PieceInfo& p) { return !(gbytGameType == GameType::OnePlayer && p.Own == Own::Red); }
@@ -110,60 +105,20 @@ bool detourAfterBlockedStep(int32_t mover)
     return false;
 }
 
-// The signed three-character offset at position from of a patrol point.
-int32_t offset(const std::string& point, size_t from)
-{
-    const std::string text = point.substr(from, 3);
-    if ((text[0] != '+' && text[0] != '-' && (text[0] < '0' || text[0] > '9')) ||
-        text.find_first_not_of("0123456789", 1) != std::string::npos)
-        throw RuntimeError("Type mismatch");
-    return std::stoi(text);
-}
-
-int32_t liveLocOf(const std::string& index)
-{
-    if (index.size() != 5 || index.find_first_not_of("0123456789") != std::string::npos)
-        throw RuntimeError("Type mismatch");
-    const PieceInfo& p = piece(std::stoi(index));
-    if (!p.Alv)
-        throw RuntimeError("Patrol home is gone");
-    return p.Loc;
-}
-
 // The next point of the patrol into Des; false when that point lies off the
 // map (a carrier patrol's offsets measured from a home that has moved).
 bool nextPatrolPoint(PieceInfo& m)
 {
     std::string& s = m.PatStr;
-    if (s.starts_with("c")) {
-        const auto n = static_cast<int32_t>((s.size() - 2) / 6);
-        int32_t k = (s.at(1) - '0') + 1;
-        if (k > n)
-            k = 1;
-        s.at(1) = static_cast<char>('0' + k);
-        const std::string point = s.substr(static_cast<size_t>(6 * k - 4), 6);
-        if (point.find('E') != std::string::npos) {
-            m.Des = liveLocOf(point.substr(point.size() - 5));
-            return true;
-        }
-        const RowCol home = rowColOfSquare(liveLocOf(s.substr(s.size() - 5)));
-        const int32_t row = home.row + offset(point, 0);
-        const int32_t col = home.col + offset(point, 3);
-        if (row < 1 || row > gintMapRows || col < 1 || col > gintMapColumns)
-            return false;
-        m.Des = squareAt(row, col);
-        return true;
-    }
-    const auto n = static_cast<int32_t>((s.size() - 1) / 5);
-    int32_t k = (s.at(0) - '0') + 1;
+    // The current point's digit follows the carrier mark.
+    const size_t digit = s.starts_with("c") ? 1 : 0;
+    const auto n = static_cast<int32_t>(digit ? (s.size() - 2) / 6 : (s.size() - 1) / 5);
+    int32_t k = (s.at(digit) - '0') + 1;
     if (k > n)
         k = 1;
-    s.at(0) = static_cast<char>('0' + k);
-    const std::string point = s.substr(static_cast<size_t>(5 * k - 4), 5);
-    if (point.find_first_not_of("0123456789") != std::string::npos)
-        throw RuntimeError("Type mismatch");
-    const int32_t square = std::stoi(point);
-    if (!isOnMap(square))
+    s.at(digit) = static_cast<char>('0' + k);
+    const int32_t square = patrolPointSquare(s, k);
+    if (square == 0)
         return false;
     m.Des = square;
     return true;

@@ -20,10 +20,6 @@
 
 namespace {
 
-bool isNetworkGame() { return gbytGameType == GameType::Network; }
-
-bool isOnMap(int32_t square) { return square >= 1 && square <= int32_t{gintMapColumns} * gintMapRows; }
-
 // Only land and air units ride in containers.
 bool canBeCargo(uint8_t type) { return type >= Typ::Infantry && type <= Typ::NuclearMissile; }
 

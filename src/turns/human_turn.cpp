@@ -28,6 +28,7 @@
 #include "turns/frm_end_turn_prompt.h"
 #include "turns/healing.h"
 #include "turns/orders_patrol.h"
+#include "turns/patrol_points.h"
 #include "turns/turn_driver.h"
 #include "turns/turn_driver_display.h"
 #include "turns/turn_state.h"
@@ -44,10 +45,6 @@ constexpr const char* kStillYourTurn2 = "your keyboard";
 // movement can tell whether that move re-entered it (the nested walk has
 // then taken over) or was refused.
 unsigned long gWalkEntries = 0;
-
-bool isNetworkGame() { return gbytGameType == GameType::Network; }
-
-int32_t firstUnitIndex() { return glngFirstCityIndex + gbytTotNumOfCities; }
 
 void send(std::string text)
 {
@@ -70,16 +67,6 @@ void trimInfoBar()
         infoBarText.resize(3000);
         mapDisplay().infoBarChanged();
     }
-}
-
-std::string presentedUnitLine(int32_t index, const PieceInfo& p)
-{
-    std::string line = "The current selected unit is " + gstrUnitTypeName + "-" + std::to_string(index) +
-                       "   Movement = " + std::to_string(p.Spd) + "/" + std::to_string(gbytMaxSpeed);
-    if (p.Cat == Cat::Air)
-        line += "   Fuel = " + std::to_string(p.Fue) + "/" + std::to_string(gbytMaxFuel);
-    line += "   Strength = " + std::to_string(p.Str) + "/" + std::to_string(gbytMaxStrength);
-    return line;
 }
 
 // The unit stops the walk and waits for the player's order.
@@ -121,35 +108,15 @@ int32_t signedNumber(const std::string& text)
     return value;
 }
 
-int32_t livePieceLoc(int32_t index)
-{
-    const PieceInfo& p = piece(index);
-    if (!p.Alv)
-        throw RuntimeError("Patrol home is gone");
-    return p.Loc;
-}
-
 // The square of the patrol point the unit heads for. A carrier patrol whose
-// carrier is gone has nowhere to go: that throws, and the unit is passed over.
+// carrier is gone, or a point off the map, has nowhere to go: that throws,
+// and the unit is passed over.
 int32_t patrolDestination(const PieceInfo& p)
 {
     const std::string& s = p.PatStr;
-    int32_t destination = 0;
-    if (!s.empty() && s[0] == 'c') {
-        const int32_t k = signedNumber(s.substr(1, 1));
-        const std::string point = s.substr(static_cast<size_t>(6 * k - 4), 6);
-        if (point.find('E') != std::string::npos) {
-            destination = livePieceLoc(signedNumber(point.substr(point.size() - 5)));
-        } else {
-            const int32_t home = signedNumber(s.substr(s.size() - 5));
-            destination = signedNumber(point.substr(0, 3)) * gintMapColumns + livePieceLoc(home) +
-                          signedNumber(point.substr(3, 3));
-        }
-    } else {
-        const int32_t k = signedNumber(s.substr(0, 1));
-        destination = signedNumber(s.substr(static_cast<size_t>(5 * k - 4), 5));
-    }
-    if (destination < 1 || destination > int32_t{gintMapColumns} * gintMapRows)
+    const int32_t k = signedNumber(s.substr(s.starts_with("c") ? 1 : 0, 1));
+    const int32_t destination = patrolPointSquare(s, k);
+    if (destination == 0)
         throw RuntimeError("Patrol point off the map");
     return destination;
 }
@@ -179,7 +146,7 @@ Next decide(int32_t index)
     if (p.Mis == Mis::RemoveDarkness) {
         guardP("HumanTurnP", [&] {
             const int32_t d = FindDarknessF(index);
-            if (d >= 1 && d <= int32_t{gintMapColumns} * gintMapRows) {
+            if (isOnMap(d)) {
                 piece(index).Des = d;
                 piece(index).Ord = Ord::Destination;
             }
@@ -228,17 +195,6 @@ Next decide(int32_t index)
         return moved ? Next::SamePiece : Next::Walk;
     }
     return Next::Walk;
-}
-
-void showEndTurnPromptAndAct()
-{
-    showEndTurnPromptModal();
-    if (gbolEndTurnChosen) {
-        EndTurnP();
-    } else {
-        gbolTurnReminderShown = true;
-        addInfoBarLine(std::string(kStillYourTurn1) + kStillYourTurn2);
-    }
 }
 
 void firstTurn()
@@ -312,6 +268,27 @@ bool walkOnce()
 }
 
 } // namespace
+
+std::string presentedUnitLine(int32_t index, const PieceInfo& p)
+{
+    std::string line = "The current selected unit is " + gstrUnitTypeName + "-" + std::to_string(index) +
+                       "   Movement = " + std::to_string(p.Spd) + "/" + std::to_string(gbytMaxSpeed);
+    if (p.Cat == Cat::Air)
+        line += "   Fuel = " + std::to_string(p.Fue) + "/" + std::to_string(gbytMaxFuel);
+    line += "   Strength = " + std::to_string(p.Str) + "/" + std::to_string(gbytMaxStrength);
+    return line;
+}
+
+void showEndTurnPromptAndAct()
+{
+    showEndTurnPromptModal();
+    if (gbolEndTurnChosen) {
+        EndTurnP();
+    } else {
+        gbolTurnReminderShown = true;
+        addInfoBarLine(std::string(kStillYourTurn1) + kStillYourTurn2);
+    }
+}
 
 bool isThisMachinesTurn()
 {

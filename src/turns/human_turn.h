@@ -5,6 +5,9 @@
 // the turn. Every finished unit action re-enters it through EndUnitMoveP.
 
 #include <cstdint>
+#include <string>
+
+struct PieceInfo;
 
 void HumanTurnP();
 // Ends the piece's action (its movement left is used up) and walks on.
@@ -15,3 +18,9 @@ void ActivateUnitP(int32_t piece);
 // The master (and every one-player game) plays at turn 1, the network slave
 // at turn 2.
 bool isThisMachinesTurn();
+
+// The information-bar line that presents the unit at index to its player.
+std::string presentedUnitLine(int32_t index, const PieceInfo& p);
+// Asks whether to end the turn: ends it, or leaves the reminder that it is
+// still the player's turn.
+void showEndTurnPromptAndAct();

@@ -37,8 +37,6 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 
 int sign(int32_t v) { return (v > 0) - (v < 0); }
 
-bool isThisMachinesTurn() { return gbytWhosTurn == (gbolIsMaster ? 1 : 2); }
-
 bool isPlainLeft(int16_t button, int16_t shift) { return button == 1 && shift == 0; }
 bool isPlainRight(int16_t button, int16_t shift) { return button == 2 && shift == 0; }
 

@@ -24,12 +24,6 @@
 
 #include <string>
 
-namespace {
-
-bool isNetworkGame() { return gbytGameType == GameType::Network; }
-
-} // namespace
-
 bool currentIsPieceInUse() { return gCPI >= glngFirstCityIndex && gCPI >= 1 && gCPI <= glngTotNumOfPieces; }
 
 bool currentIsUnitInUse()
@@ -37,16 +31,7 @@ bool currentIsUnitInUse()
     return gCPI >= glngFirstCityIndex + gbytTotNumOfCities && gCPI >= 1 && gCPI <= glngTotNumOfPieces;
 }
 
-void endTurnOrder()
-{
-    showEndTurnPromptModal();
-    if (gbolEndTurnChosen) {
-        EndTurnP();
-        return;
-    }
-    gbolTurnReminderShown = true;
-    addInfoBarLine(std::string("It's still your turn, when your done hit E on ") + "your keyboard");
-}
+void endTurnOrder() { showEndTurnPromptAndAct(); }
 
 void endUnitOrder()
 {

@@ -39,8 +39,6 @@ namespace {
 
 std::function<void()> gAutosaveAction;
 
-bool isNetworkGame() { return gbytGameType == GameType::Network; }
-
 void showWhosUp(uint8_t player)
 {
     turnDisplay().setWhosUp((player == 1 ? gstrPlayer1Name : gstrPlayer2Name) + "'s Turn", player);

@@ -43,8 +43,6 @@
 
 namespace {
 
-bool isNetworkGame() { return gbytGameType == GameType::Network; }
-
 void send(std::string text)
 {
     if (isNetworkGame() && !gbolIsRemoteAction)
@@ -56,9 +54,6 @@ void sendRecord(int32_t p)
     if (isNetworkGame() && !gbolIsRemoteAction)
         RemoteUpdatePropertiesP(p);
 }
-
-// The side to move plays on this machine: its moves are heard and shown.
-bool isThisMachinesTurn() { return gbytWhosTurn == (gbolIsMaster ? 1 : 2); }
 
 bool between(uint8_t v, uint8_t low, uint8_t high) { return v >= low && v <= high; }
 
@@ -202,12 +197,7 @@ void reportOnInfoBar(int32_t mover)
     const PieceInfo& m = piece(mover);
     if (m.Own != GetPlayerNumberF())
         return;
-    std::string line = "The current selected unit is " + gstrUnitTypeName + "-" + std::to_string(mover) +
-                       "   Movement = " + std::to_string(m.Spd) + "/" + std::to_string(gbytMaxSpeed);
-    if (m.Cat == Cat::Air)
-        line += "   Fuel = " + std::to_string(m.Fue) + "/" + std::to_string(gbytMaxFuel);
-    line += "   Strength = " + std::to_string(m.Str) + "/" + std::to_string(gbytMaxStrength);
-    addInfoBarLine(line);
+    addInfoBarLine(presentedUnitLine(mover, m));
 }
 
 void patriotsFireAt(int32_t mover)

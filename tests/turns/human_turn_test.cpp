@@ -125,6 +125,31 @@ TEST_F(HumanTurnTest, APatrolWithNowhereToGoIsPassedOver)
     }
 }
 
+// A carrier patrol's point five columns east of a carrier near the east
+// edge lies off the map: read as a square number it would land on the next
+// row's west edge and send the fighter there.
+TEST_F(HumanTurnTest, ACarrierPatrolPointPastTheSideEdgeIsPassedOver)
+{
+    World w = twoCapitalsWorld();
+    const int32_t carrier = w.unit(Typ::AircraftCarrier, Own::Green, 4, 28);
+    const int32_t fighter = w.unit(Typ::Fighter, Own::Green, 4, 4);
+    w.start();
+    resetTurnState();
+    PieceInfo& f = piece(fighter);
+    f.Spd = 9;
+    f.Fue = 27;
+    f.Ord = Ord::Destination;
+    f.Mis = Mis::Patrol;
+    f.PatStr = "c1+00+05E" + std::string(5 - std::to_string(carrier).size(), '0') + std::to_string(carrier);
+    glngTurnWalkIndex = glngFirstCityIndex + gbytTotNumOfCities - 1;
+    answerEndTurnPrompt(prompts, "cmdBuyUnits");
+
+    HumanTurnP();
+
+    EXPECT_TRUE(prompts.allAnswered());
+    EXPECT_EQ(piece(fighter).Loc, w.square(4, 4));
+}
+
 // Every point of this patrol is the square the unit stands on: it never gets
 // anywhere, and the walk must not take it up again for ever.
 TEST_F(HumanTurnTest, APatrolThatCannotMoveIsPassedOver)

@@ -120,6 +120,17 @@ TEST_F(SharedTimer, TheCreditsStepUntil266ThenHideAndStop)
     EXPECT_TRUE(credits->isHidden());
 }
 
+TEST_F(SharedTimer, ATickDuringTheCreditsLastWaitIsDropped)
+{
+    glngCreditsTickCounter = 265;
+    arm(SharedTimerMode::Credits, 200);
+    // A tick that falls inside the four-second wait at the credits' end.
+    QTimer::singleShot(0, f.get(), [this] { f->tmrShared_Timer(); });
+    f->tmrShared_Timer();
+    EXPECT_EQ(glngCreditsTickCounter, 266) << "the credits advance no further during the wait";
+    EXPECT_FALSE(f->tmrShared->isActive());
+}
+
 TEST_F(SharedTimer, AChatReplacesTheCredits)
 {
     glngCreditsTickCounter = 100;

@@ -17,7 +17,6 @@ enum class Kind : uint8_t {
     Flag,   // "1" or "0"
     Digit,  // one decimal digit
     Number, // the whole payload: decimal digits, "-" in front when negative
-    Text,   // everything to the end of the payload; always last
 };
 
 struct Field {

@@ -16,6 +16,9 @@ inline int16_t gintListenPort = 0;
 inline int16_t gintConnectionId = 0;
 // Set by the connected event; the start roads wait on it.
 inline bool gbolIsConnected = false;
+// Set on the master when the slave reports its map of water (message 14);
+// the connection dialog clears it with the connection flag.
+inline bool gbolSlaveOceansDone = false;
 
 // The game and file version both machines must share.
 inline constexpr int32_t kGameVersion = 200;

@@ -206,6 +206,7 @@ void FrmConnect::Form_Load()
     guardP("frmConnect_Form_Load", [this] {
         gbolConnectCancelled = false;
         gbolIsConnected = false;
+        gbolSlaveOceansDone = false;
         unloaded_ = false;
         for (QWidget* w : std::initializer_list<QWidget*>{lblConnectAs, optConnectAs[1], optConnectAs[2], lblSlave,
                                                           lblMaster, lblYourComPort, txtSlavePort, vsbSlavePort,

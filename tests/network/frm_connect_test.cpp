@@ -43,6 +43,7 @@ void resetSettings()
     gstrRemoteIpAddress = "unset";
     gbolConnectCancelled = false;
     gbolIsConnected = true;
+    gbolSlaveOceansDone = true;
 }
 
 Settings settings()
@@ -77,6 +78,7 @@ TEST(FrmConnect, OpensAsTheSlaveOnPortOneWithTheAddressButton)
     EXPECT_EQ(gbytGameType, GameType::Network) << "the Internet option is applied";
     EXPECT_FALSE(gbolConnectCancelled);
     EXPECT_FALSE(gbolIsConnected);
+    EXPECT_FALSE(gbolSlaveOceansDone);
     EXPECT_TRUE(d.form.optPlayGameOn[2]->isChecked());
     d.master();
     EXPECT_TRUE(d.form.optPlayGameOn[2]->isChecked()) << "the game kind stays chosen";

@@ -59,22 +59,50 @@ int16_t experienceAdderF(int32_t attacker, int32_t defender)
     return static_cast<int16_t>(std::max(0.0, std::floor(difference / 15.0)));
 }
 
+AttackOdds attackOddsF(int32_t attacker, int32_t defender)
+{
+    const PieceInfo& a = piece(attacker);
+    const PieceInfo& d = piece(defender);
+    AttackOdds odds;
+    odds.hitNumber = tableDigit(d.Typ, a.Typ);
+    // A missile can be sent at a Patriot battery, but the battery always
+    // shoots it down first.
+    const bool missile = a.Typ == Typ::TacticalMissile || a.Typ == Typ::NuclearMissile;
+    if (missile && d.Typ == Typ::Patriot)
+        odds.hitNumber = kNoRollHits;
+    if (odds.hitNumber == 0)
+        return odds;
+    // Experience counts between units only: a city, base, rig or battery
+    // keeps its table digit, even a 1.
+    if (d.Cat != Cat::CityOrStructure) {
+        odds.experienceAdder = experienceAdderF(attacker, defender);
+        odds.hitNumber = static_cast<int16_t>(odds.hitNumber - odds.experienceAdder);
+        if (odds.hitNumber <= 1)
+            odds.hitNumber = kLowestHitNumber;
+    }
+    // Infantry dug in on rough ground is harder to hit, even for a
+    // veteran attacker: the cover comes after the floor.
+    if (d.Typ == Typ::Infantry) {
+        const uint8_t terrain = piece(d.Loc).Typ;
+        if (terrain == Typ::Forest)
+            odds.hitNumber = static_cast<int16_t>(odds.hitNumber + 1);
+        else if (terrain == Typ::Mountain)
+            odds.hitNumber = static_cast<int16_t>(odds.hitNumber + 2);
+    }
+    return odds;
+}
+
 void CheckAttackP()
 {
     guardP("CheckAttackP", [] {
         const PieceInfo& attacker = piece(gCPI);
-        const PieceInfo& defender = piece(glngTargetPiece);
         if (attacker.Spd < 1) {
             SoundPlayP(kErrorSound);
             gbolIsTargetInRange = false;
             return;
         }
-        gintHitNumber = tableDigit(defender.Typ, attacker.Typ);
-        // A missile can be sent at a Patriot battery, but the battery always
-        // shoots it down first.
-        const bool missile = attacker.Typ == Typ::TacticalMissile || attacker.Typ == Typ::NuclearMissile;
-        if (missile && defender.Typ == Typ::Patriot)
-            gintHitNumber = kNoRollHits;
+        const AttackOdds odds = attackOddsF(gCPI, glngTargetPiece);
+        gintHitNumber = odds.hitNumber;
         if (gintHitNumber == 0) {
             // The computer's refused attacks are silent and reveal nothing.
             if (isLocalSidesTurn()) {
@@ -86,24 +114,7 @@ void CheckAttackP()
             gbolIsMoveBlocked = true;
             return;
         }
-        gintExperienceAdder = 0;
-        // Experience counts between units only: a city, base, rig or battery
-        // keeps its table digit, even a 1.
-        if (defender.Cat != Cat::CityOrStructure) {
-            gintExperienceAdder = experienceAdderF(gCPI, glngTargetPiece);
-            gintHitNumber = static_cast<int16_t>(gintHitNumber - gintExperienceAdder);
-            if (gintHitNumber <= 1)
-                gintHitNumber = kLowestHitNumber;
-        }
-        // Infantry dug in on rough ground is harder to hit, even for a
-        // veteran attacker: the cover comes after the floor.
-        if (defender.Typ == Typ::Infantry) {
-            const uint8_t terrain = piece(defender.Loc).Typ;
-            if (terrain == Typ::Forest)
-                gintHitNumber = static_cast<int16_t>(gintHitNumber + 1);
-            else if (terrain == Typ::Mountain)
-                gintHitNumber = static_cast<int16_t>(gintHitNumber + 2);
-        }
+        gintExperienceAdder = odds.experienceAdder;
         gbolIsTargetInRange = CheckDistanceF(gCPI, glngTargetPiece) <= gbytRange;
     });
 }

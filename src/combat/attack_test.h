@@ -21,6 +21,14 @@ inline bool gbolIsTargetInRange = false;
 // gbolIsMoveAllowed and sets gbolIsMoveBlocked; nothing else touches them.
 void CheckAttackP();
 
+// The least roll that hits when attacker attacks defender as they stand (0
+// the attack is refused), and the experience adder taken off it.
+struct AttackOdds {
+    int16_t hitNumber = 0;
+    int16_t experienceAdder = 0;
+};
+AttackOdds attackOddsF(int32_t attacker, int32_t defender);
+
 // floor((experience of attacker - experience of defender) / 15), at least 0;
 // 0 against a city or structure.
 int16_t experienceAdderF(int32_t attacker, int32_t defender);

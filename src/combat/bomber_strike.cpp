@@ -14,6 +14,7 @@
 #include "model/rules.h"
 #include "network/data_out.h"
 #include "network/message_fields.h"
+#include "network/receiver_rules.h"
 #include "platform/guard.h"
 #include "reports/frm_video_state.h"
 #include "setup/city_names.h"
@@ -120,7 +121,9 @@ void receiveCityBombed(const datain::Fields& f)
     const PieceInfo& v = piece(victim);
     const PieceInfo& b = piece(bomber);
     const PieceInfo& c = piece(city);
-    if (!v.Alv || !b.Alv || !c.Alv || c.Typ != Typ::City || v.Loc != c.Loc || b.Own == c.Own)
+    // Only this side's unit in this side's city, by the sender's bomber.
+    if (!v.Alv || !b.Alv || !c.Alv || c.Typ != Typ::City || v.Loc != c.Loc || b.Own != datain::senderSide() ||
+        c.Own == b.Own || v.Own != c.Own || !isUnitType(v.Typ))
         f.fail("no such bombing here");
     glngTargetPiece = victim;
     gCPI = bomber;

@@ -14,6 +14,7 @@
 #include "model/pieces.h"
 #include "network/data_out.h"
 #include "network/message_fields.h"
+#include "network/receiver_rules.h"
 #include "network/messages.h"
 #include "platform/guard.h"
 #include "platform/pause.h"
@@ -134,7 +135,7 @@ std::pair<int32_t, int32_t> strikeOf(const Fields& f, bool city)
     const auto target = static_cast<int32_t>(f.number(6, 5, glngFirstCityIndex, lastIndex(), "target"));
     const PieceInfo& m = piece(missile);
     const PieceInfo& t = piece(target);
-    if (!m.Alv || m.Typ != Typ::TacticalMissile || !t.Alv || t.Own == m.Own)
+    if (!m.Alv || m.Typ != Typ::TacticalMissile || m.Own != datain::senderSide() || !t.Alv || t.Own == m.Own)
         f.fail("no such strike here");
     const bool isCity = t.Typ == Typ::City;
     const bool isUnit = (t.Typ >= Typ::Artillery && t.Typ <= Typ::Appache) ||

@@ -15,6 +15,7 @@
 #include "model/rules.h"
 #include "network/data_out.h"
 #include "network/message_fields.h"
+#include "network/receiver_rules.h"
 #include "network/messages.h"
 #include "platform/guard.h"
 #include "platform/pause.h"
@@ -193,7 +194,7 @@ void receiveMineBlast(const datain::Fields& f)
     const PieceInfo& m = piece(mine);
     const bool setsOffMines = s.Typ == Typ::Engineer || (s.Typ >= Typ::Destroyer && s.Typ <= Typ::InvasionCraft) ||
                               (s.Typ >= Typ::AircraftCarrier && s.Typ <= Typ::IcbmSub);
-    if (!s.Alv || !m.Alv || m.Typ != Typ::Mine || !setsOffMines || s.Own == m.Own || CheckDistanceF(ship, mine) > 1)
+    if (!s.Alv || s.Own != datain::senderSide() || !m.Alv || m.Typ != Typ::Mine || !setsOffMines || s.Own == m.Own || CheckDistanceF(ship, mine) > 1)
         f.fail("no such mine blast here");
     gCPI = ship;
     glngTargetPiece = mine;

@@ -15,6 +15,7 @@
 #include "model/pieces.h"
 #include "network/data_out.h"
 #include "network/message_fields.h"
+#include "network/receiver_rules.h"
 #include "network/messages.h"
 #include "platform/guard.h"
 #include "platform/pause.h"
@@ -193,7 +194,7 @@ void receiveNuclearBlast(const datain::Fields& f)
     const PieceInfo& m = piece(missile);
     const PieceInfo& t = piece(target);
     const bool struckByNukes = t.Typ == Typ::City || t.Typ == Typ::AirBase || t.Typ == Typ::OilRig;
-    if (!m.Alv || m.Typ != Typ::NuclearMissile || !t.Alv || !struckByNukes || t.Own == m.Own)
+    if (!m.Alv || m.Typ != Typ::NuclearMissile || m.Own != datain::senderSide() || !t.Alv || !struckByNukes || t.Own == m.Own)
         f.fail("no such blast here");
     gbolIsRemoteAction = true;
     DisplayNuclearBlastP(missile, target);

@@ -12,6 +12,7 @@
 #include "model/pieces.h"
 #include "network/data_out.h"
 #include "network/message_fields.h"
+#include "network/receiver_rules.h"
 #include "network/messages.h"
 #include "platform/guard.h"
 #include "platform/pause.h"
@@ -137,7 +138,8 @@ void receivePatriotKill(const datain::Fields& f)
     const auto missile = static_cast<int32_t>(f.number(1, 5, firstUnit, datain::lastIndex(), "missile"));
     const auto shooter = static_cast<int32_t>(f.number(6, 5, glngFirstCityIndex, datain::lastIndex(), "shooter"));
     const PieceInfo& m = piece(missile);
-    if (!m.Alv || (m.Typ != Typ::TacticalMissile && m.Typ != Typ::NuclearMissile) || !piece(shooter).Alv ||
+    if (!m.Alv || (m.Typ != Typ::TacticalMissile && m.Typ != Typ::NuclearMissile) || m.Own != datain::senderSide() ||
+        !piece(shooter).Alv ||
         !isShooterAt(shooter, missile))
         f.fail("no such shot here");
     gCPI = missile;

@@ -17,17 +17,21 @@
 #include "model/pieces.h"
 #include "model/statistics.h"
 #include "network/chat.h"
+#include "network/receiver_rules.h"
+#include "network/remote_update.h"
 #include "network/data_out.h"
 #include "network/end_of_turn_messages.h"
 #include "network/message_fields.h"
 #include "network/messages.h"
 #include "network/movement_messages.h"
+#include "network/new_game_messages.h"
 #include "network/turn_messages.h"
 #include "platform/guard.h"
 #include "setup/game_state.h"
 #include "storage/register_messages.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,17 +45,6 @@ using namespace datain;
 // side's world (a city turned into a unit, a capital carried off as cargo)
 // and is refused whole.
 
-// The units' first slot, and never a square even before the cities are counted.
-int32_t firstPeerUnitIndex() { return std::max(squareCount() + 1, firstUnitIndex()); }
-
-
-uint8_t categoryOfType(uint8_t type)
-{
-    if (type <= Typ::HeavyTank)
-        return Cat::Land;
-    return type <= Typ::NuclearMissile ? Cat::Air : Cat::Sea;
-}
-
 // A slot the peer's purchase or mine could be filling: in the unit range, up
 // to last, and holding no live piece. Checked once every field has been read,
 // so a damaged field is reported as such.
@@ -61,27 +54,6 @@ void requireFreeUnitSlot(const Fields& f, int32_t index, int32_t last)
         f.fail("index " + std::to_string(index) + " outside the free unit slots");
     if (piece(index).Alv)
         f.fail("index " + std::to_string(index) + " holds a live piece");
-}
-
-// The containers the loading screen loads, and the types it lets into each.
-bool isLoadableContainer(uint8_t type)
-{
-    return type == Typ::TransportChopper || type == Typ::Transport || type == Typ::InvasionCraft ||
-           type == Typ::AircraftCarrier || type == Typ::IcbmSub;
-}
-
-bool canRide(uint8_t container, uint8_t rider)
-{
-    switch (container) {
-    case Typ::TransportChopper: return rider >= Typ::Infantry && rider <= Typ::LiteTank;
-    case Typ::Transport:
-    case Typ::InvasionCraft: return rider >= Typ::Infantry && rider <= Typ::HeavyTank;
-    case Typ::AircraftCarrier:
-        return rider == Typ::Fighter || rider == Typ::Bomber || rider == Typ::TransportChopper ||
-               rider == Typ::Appache;
-    case Typ::IcbmSub: return rider == Typ::TacticalMissile || rider == Typ::NuclearMissile;
-    default: return false;
-    }
 }
 
 void pieceImage(const Fields& f)
@@ -129,8 +101,8 @@ void unitMoved(const Fields& f)
     // A piece already dead on this side has nothing to move.
     if (!p.Alv)
         return;
-    if (!isUnitType(p.Typ))
-        f.fail("piece " + std::to_string(index) + " is not a unit");
+    if (!isUnitType(p.Typ) || p.Own != senderSide())
+        f.fail("piece " + std::to_string(index) + " is not a unit of the sender's");
     const RowCol at = rowColOfSquare(square);
     SpriteImage& image = spriteImage(GetICIF(index));
     image.left = (at.col - 1) * gbytTileSize;
@@ -148,7 +120,7 @@ void cargo(const Fields& f)
     f.requireAtLeast(6);
     const auto container = static_cast<int32_t>(f.number(1, 5, firstPeerUnitIndex(), lastIndex(), "container"));
     const PieceInfo& holder = piece(container);
-    if (!holder.Alv || !isLoadableContainer(holder.Typ))
+    if (!holder.Alv || holder.Own != senderSide() || !isLoadableContainer(holder.Typ))
         f.fail("piece " + std::to_string(container) + " is not a container");
     const std::string cry = f.payload().substr(5);
     if (cry[0] != 'A' && cry[0] != 'B')
@@ -176,7 +148,7 @@ void ownFunds(const Fields& f)
 {
     const auto balance = static_cast<int32_t>(f.wholeNumber(INT32_MIN, INT32_MAX));
     (gbolIsMaster ? glngPlayer2BankAccount : glngPlayer1BankAccount) = balance;
-    deskDisplay().setLabel("lblPlayer2Funds", "Funds = $" + std::to_string(balance));
+    deskDisplay().setLabel("lblPlayer2Funds", "Opponent's Funds = $" + std::to_string(balance));
 }
 
 void yourFunds(const Fields& f)
@@ -238,6 +210,14 @@ void requireExpected(const wire::Layout& layout)
         throw BadMessage(std::string("Message ") + layout.name + " after the start");
 }
 
+// The actions of a turn: only the side to move sends them.
+bool isActionCode(const std::string& code)
+{
+    static const std::set<std::string> codes{"19", "20", "21", "23", "24", "25", "28", "29", "30", "31", "35",
+                                             "36", "37", "38", "39", "40", "41", "42", "43", "46", "50", "63", "65"};
+    return codes.count(code) > 0;
+}
+
 } // namespace
 
 void DataInP(const std::string& text)
@@ -247,7 +227,20 @@ void DataInP(const std::string& text)
         requireExpected(*wire::layoutOf(parsed.code));
         const std::string code = text.substr(0, 2);
         const Fields fields(code, text.substr(2), std::move(parsed));
+        // The healing and fuel records that follow an end of turn end with
+        // the sender's next message of another kind.
+        if (code != "34" && code != "27" && code != "54" && code != "55")
+            gbolSenderTurnTail = false;
+        if (isActionCode(code))
+            requireSenderToMove(fields);
         if (code == "10") receiveChat(fields);
+        else if (code == "11") receiveGameSettings(fields);
+        else if (code == "12") receiveTerrainRow(fields);
+        else if (code == "14") receiveOceansDug(fields);
+        else if (code == "15") receiveProgressValue(fields);
+        else if (code == "16") return;
+        else if (code == "17") receiveNewCities(fields);
+        else if (code == "18") receivePlayerName(fields);
         else if (code == "19") pieceImage(fields);
         else if (code == "20") pieceCreated(fields);
         else if (code == "21") unitMoved(fields);
@@ -255,12 +248,15 @@ void DataInP(const std::string& text)
         else if (code == "23") receiveAttackResult(fields);
         else if (code == "24") receiveSentryOrder(fields);
         else if (code == "25") receiveCurrentUnit(fields);
+        else if (code == "26") receiveCityNames(fields);
+        else if (code == "27") receiveMission(fields);
         else if (code == "28") receiveActivateUnit(fields);
         else if (code == "29") receiveBuild(fields);
         else if (code == "30") cargo(fields);
         else if (code == "31") receiveCityBombed(fields);
         else if (code == "32") ownFunds(fields);
         else if (code == "33") yourFunds(fields);
+        else if (code == "34") receivePieceRecord(fields);
         else if (code == "35") receiveDeparture(fields);
         else if (code == "36") receiveUnitLost(fields);
         else if (code == "37") receiveNuclearBlast(fields);
@@ -276,10 +272,15 @@ void DataInP(const std::string& text)
         else if (code == "48") receiveSurrenderNotice(fields);
         else if (code == "49") receiveSurrenderAcknowledged(fields);
         else if (code == "50") receivePieceDied(fields);
+        else if (code == "51") receiveMasterProgress(fields);
+        else if (code == "52") receiveSlaveReady(fields);
         else if (code == "53") receiveConnectionTest(fields);
         else if (code == "54") receiveDarknessRemoved(fields);
         else if (code == "55") statistic(fields);
+        else if (code == "56") receiveSecretNumber(fields);
         else if (code == "58") receiveSlaveGameId(fields);
+        else if (code == "61") receiveVersion(fields);
+        else if (code == "62") receiveVersionReply(fields);
         else if (code == "63") allowanceReport(fields);
         else if (code == "64") allowanceRestore(fields);
         else if (code == "65") receiveTheft(fields);

@@ -9,6 +9,7 @@
 #include "model/rules.h"
 #include "network/data_out.h"
 #include "network/messages.h"
+#include "network/receiver_rules.h"
 #include "setup/game_state.h"
 #include "setup/setup_outputs.h"
 #include "turns/end_game.h"
@@ -21,18 +22,26 @@ namespace datain {
 void receivePieceDied(const Fields& f)
 {
     f.requireLength(5);
+    requireSenderToMove(f);
     const auto k = static_cast<int32_t>(f.number(1, 5, squareCount() + 1, lastIndex(), "index"));
-    PieceInfo& p = piece(k);
-    if (!p.Alv || k > glngTotNumOfPieces)
+    if (k > glngTotNumOfPieces)
         return;
-    if (p.Loc >= 1 && p.Loc <= squareCount()) {
-        PieceInfo& square = piece(p.Loc);
-        if (square.OcI == k) {
-            square.OcI = NoOccupant;
-            square.OcT = OcT::Empty;
+    PieceInfo& p = piece(k);
+    // The sweep removes units and structures; a city dies only with its
+    // side's surrender.
+    if (p.Alv && (p.Typ == Typ::City || p.Typ == Typ::NeutralCity))
+        f.fail("piece " + std::to_string(k) + " is a city");
+    // The dead record (34) may have come first: its picture still goes.
+    if (p.Alv) {
+        if (p.Loc >= 1 && p.Loc <= squareCount()) {
+            PieceInfo& square = piece(p.Loc);
+            if (square.OcI == k) {
+                square.OcI = NoOccupant;
+                square.OcT = OcT::Empty;
+            }
         }
+        AssignDeadValuesP(k, true);
     }
-    AssignDeadValuesP(k, true);
     const int16_t image = GetICIF(k);
     if (static_cast<size_t>(image) < imgPiece.size()) {
         imgPiece[static_cast<size_t>(image)].loaded = false;
@@ -55,7 +64,7 @@ void receiveBuild(const Fields& f)
     if (!known)
         f.fail("build choice");
     const PieceInfo& p = piece(engineer);
-    if (!p.Alv || p.Typ != Typ::Engineer || p.Loc < 1 || p.Loc > squareCount())
+    if (!p.Alv || p.Own != senderSide() || p.Typ != Typ::Engineer || p.Loc < 1 || p.Loc > squareCount())
         f.fail("not an engineer on the map");
     gCPI = engineer;
     gbytBuildChoice = choice;
@@ -73,6 +82,9 @@ void receiveSurrenderNotice(const Fields& f)
         DataOutP(ack);
         return;
     }
+    // Only a started game can be given up, and only by the side to move.
+    if (!gbolIsGameStarted || !senderIsToMove())
+        f.fail("no surrender expected now");
     const std::string name = gbolIsMaster ? gstrPlayer2Name : gstrPlayer1Name;
     gstrMessageCaption = "  NO MORE WAR!";
     gstrMessageText = "Congratulations " + name + " has surrendered \r\nunconditionally!  You have proved to be the" +

@@ -3,7 +3,5 @@
 #include "setup/game_state.h"
 
 // Completed with the network game.
-void NewGame2PlayerNetMasterP() {}
-void NewGame2PlayerNetSlaveP() {}
 void ResumeGame2PlayerNetMasterP() {}
 void ResumeGame2PlayerNetSlaveP() {}

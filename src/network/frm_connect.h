@@ -11,7 +11,5 @@ inline bool gbolConnectCancelled = false;
 // the secret number for the chosen side, or gbolConnectCancelled.
 void showFrmConnect();
 
-void NewGame2PlayerNetMasterP();
-void NewGame2PlayerNetSlaveP();
 void ResumeGame2PlayerNetMasterP();
 void ResumeGame2PlayerNetSlaveP();

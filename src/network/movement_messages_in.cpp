@@ -9,6 +9,7 @@
 #include "model/pieces.h"
 #include "network/data_out.h"
 #include "network/message_fields.h"
+#include "network/receiver_rules.h"
 #include "platform/pause.h"
 #include "turns/step_state.h"
 #include "turns/turn_state.h"
@@ -38,7 +39,7 @@ void receiveDeparture(const Fields& f)
 void receiveUnitLost(const Fields& f)
 {
     f.requireLength(10);
-    const int32_t aircraft = livePiece(f, 1, "aircraft");
+    const int32_t aircraft = senderLivePiece(f, 1, "aircraft");
     if (piece(aircraft).Cat != Cat::Air)
         f.fail("not an aircraft");
     const auto target = static_cast<int32_t>(f.number(6, 5, 1, lastIndex(), "target"));
@@ -57,7 +58,7 @@ void receiveKillUnit(const Fields& f)
     f.requireLength(15);
     const auto current = static_cast<int32_t>(f.number(1, 5, 0, lastIndex(), "current unit"));
     const auto target = static_cast<int32_t>(f.number(6, 5, 0, lastIndex(), "target"));
-    const int32_t removed = livePiece(f, 11, "removed piece");
+    const int32_t removed = senderLivePiece(f, 11, "removed piece");
     // A player removes units and structures, never a city.
     if (piece(removed).Typ == Typ::City || piece(removed).Typ == Typ::NeutralCity)
         f.fail("removed piece is a city");

@@ -10,6 +10,8 @@
 #include "model/pieces.h"
 #include "network/data_out.h"
 #include "network/message_fields.h"
+#include "network/receiver_rules.h"
+#include "network/receiver_rules.h"
 #include "setup/game_state.h"
 #include "turns/order_dispatcher.h"
 #include "turns/orders_patrol.h"
@@ -22,8 +24,9 @@ void receiveEndTurn(const Fields& f)
 {
     f.requireLength(0);
     // Only the side whose turn it is can end it.
-    if (gbytWhosTurn != (gbolIsMaster ? 2 : 1))
+    if (gbytWhosTurn != senderSide())
         f.fail("not the other side's turn");
+    gbolSenderTurnTail = true;
     gintTurnWalkPass = 0;
     glngTurnWalkIndex = glngFirstCityIndex + gbytTotNumOfCities - 1;
     gbolIsRemoteAction = true;
@@ -33,7 +36,9 @@ void receiveEndTurn(const Fields& f)
 void receiveSentryOrder(const Fields& f)
 {
     f.requireLength(7);
-    const int32_t index = livePiece(f, 1, "piece");
+    const int32_t index = senderLivePiece(f, 1, "piece");
+    if (!isUnitType(piece(index).Typ))
+        f.fail("piece not a unit");
     // Only the sentry key travels in this message.
     const auto key = static_cast<uint8_t>(f.number(6, 2, 83, 83, "key"));
     gbolIsRemoteAction = true;
@@ -60,7 +65,7 @@ void receiveCurrentUnit(const Fields& f)
 void receiveActivateUnit(const Fields& f)
 {
     f.requireLength(5);
-    const int32_t index = livePiece(f, 1, "piece");
+    const int32_t index = senderLivePiece(f, 1, "piece");
     if (!isUnitType(piece(index).Typ))
         f.fail("piece not a unit");
     gCPI = index;

@@ -25,7 +25,7 @@ namespace initialize {
 void setStartingValues(StartKind kind, const char* procedureName)
 {
     guardP(procedureName, [kind] {
-        const bool newWorld = kind == StartKind::NewWorld;
+        const bool newWorld = kind == StartKind::NewWorld || kind == StartKind::NetworkWorld;
         const int32_t squares = int32_t{gintMapColumns} * gintMapRows;
 
         StartSquareList.assign(2, 0);
@@ -52,7 +52,7 @@ void setStartingValues(StartKind kind, const char* procedureName)
         gbytAiPosture = 1;
         // Whole division rounding down, also for skill 0 (a human opponent).
         gintAiSearchRadius = static_cast<int16_t>(std::floor((gbytSkillLevel - 1) / 4.0) + 2);
-        gsngCpuCostFactor = CpuCostMultiplierF(gbytSkillLevel);
+        gsngCpuCostFactor = kind == StartKind::NetworkWorld ? 1.0f : CpuCostMultiplierF(gbytSkillLevel);
         gintSpottedStructureCount = 0;
         gbytAiNextPlaneType = Typ::Bomber;
 
@@ -67,6 +67,10 @@ void setStartingValues(StartKind kind, const char* procedureName)
             glngTotNumOfPieces = 0;
         }
         glngFirstCityIndex = squares + 1;
+        if (kind == StartKind::NetworkWorld) {
+            gintInvasionCraftAllowance = GetMaxNumOfIcsAllowedF(gintMapColumns);
+            gintOpponentInvasionCraftAllowance = gintInvasionCraftAllowance;
+        }
         // In a new world no city is counted yet; the day change sets the
         // walk position again before the walk uses it.
         glngTurnWalkIndex = glngFirstCityIndex + gbytTotNumOfCities - 1;

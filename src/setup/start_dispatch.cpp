@@ -3,6 +3,7 @@
 #include "display/frm_map.h"
 #include "mapmaker/map_maker_start.h"
 #include "network/frm_connect.h"
+#include "network/new_game_roads.h"
 #include "platform/guard.h"
 #include "setup/frm_game_setup.h"
 #include "setup/frm_progress.h"

@@ -22,7 +22,11 @@ namespace world_generator {
 
 void ProgressBar::label(const char* text) { progressWindow().setProgressText(text); }
 
-void ProgressBar::setMax(int32_t max) { progressWindow().setProgressMax(max); }
+void ProgressBar::setMax(int32_t newMax)
+{
+    max = newMax;
+    progressWindow().setProgressMax(max);
+}
 
 void ProgressBar::setValue(int32_t newValue)
 {
@@ -107,12 +111,20 @@ void countCities()
 
 } // namespace
 
-void digOceans(uint8_t darkness, ProgressBar& bar)
+void digOceans(uint8_t darkness, ProgressBar& bar, WorldRoad road)
 {
-    bar.setMax(gintMapRows);
-    bar.label("Digging The Oceans");
-    bar.setValue(0);
-    mapDisplay().refreshWindow();
+    if (road == WorldRoad::OnePlayer) {
+        bar.setMax(gintMapRows);
+        bar.label("Digging The Oceans");
+        bar.setValue(0);
+        mapDisplay().refreshWindow();
+    } else {
+        // The master's main window is still hidden: its progress window shows.
+        bar.label("Digging Oceans");
+        bar.setMax(gintMapRows);
+        bar.setValue(0);
+        progressWindow().refreshProgress();
+    }
     for (int32_t row = 1; row <= gintMapRows; ++row) {
         for (int32_t column = 1; column <= gintMapColumns; ++column) {
             ++glngTotNumOfPieces;
@@ -176,10 +188,26 @@ void showFirstView()
 
 } // namespace world_generator
 
+namespace world_generator {
+namespace {
+
+void placingPhase(ProgressBar& bar)
+{
+    bar.label("Placing Cities And Oil Fields");
+    bar.setValue(0);
+    bar.setMax(gintNumOfOilWells + gintNumOfInlandCities + gintNumOfIslandCities + 2);
+    progressWindow().refreshProgress();
+    letEventsRun();
+}
+
+} // namespace
+} // namespace world_generator
+
 void NewGame1PlayerBuildMapP()
 {
     using namespace world_generator;
     static constexpr const char* kName = "NewGame1PlayerBuildMapP";
+    constexpr WorldRoad road = WorldRoad::OnePlayer;
     uint8_t darkness = View::Unexplored;
     ProgressBar bar;
     // Each step runs under its own guard: a failing step is logged and the
@@ -187,18 +215,11 @@ void NewGame1PlayerBuildMapP()
     runGuardedSteps({
         {kName, [&] { countSites(darkness); }},
         {kName, [] { prepareWindow(); }},
-        {kName, [&] { digOceans(darkness, bar); }},
-        {kName, [&] { mapLandMasses(bar); }},
+        {kName, [&] { digOceans(darkness, bar, road); }},
+        {kName, [&] { mapLandMasses(bar, road); }},
         {kName, [] { drawBorderRing(); }},
-        {kName,
-         [&] {
-             bar.label("Placing Cities And Oil Fields");
-             bar.setValue(0);
-             bar.setMax(gintNumOfOilWells + gintNumOfInlandCities + gintNumOfIslandCities + 2);
-             progressWindow().refreshProgress();
-             letEventsRun();
-         }},
-        {kName, [&] { placeCapitals(bar); }},
+        {kName, [&] { placingPhase(bar); }},
+        {kName, [&] { placeCapitals(bar, road); }},
         {kName,
          [] {
              BuildingMapClearLandP(glngRedCapital);
@@ -206,8 +227,8 @@ void NewGame1PlayerBuildMapP()
              BuildingMapClearBordersP();
          }},
         {kName, [&] { placeOilFields(bar); }},
-        {kName, [&] { placeInlandCities(bar); }},
-        {kName, [&] { placeIslandCities(bar); }},
+        {kName, [&] { placeInlandCities(bar, road); }},
+        {kName, [&] { placeIslandCities(bar, road); }},
         {kName, [] { countCities(); }},
         {kName, [&] { paintTheWorld(bar); }},
         {kName, [] { showFirstView(); }},
@@ -217,6 +238,30 @@ void NewGame1PlayerBuildMapP()
              EraseUnneededArraysP();
              progressWindow().unloadProgress();
          }},
+    });
+}
+
+void NewGame2PlayerNetMasterBuildMapPart1P()
+{
+    using namespace world_generator;
+    static constexpr const char* kName = "NewGame2PlayerNetMasterBuildMapPart1P";
+    constexpr WorldRoad road = WorldRoad::NetworkMaster;
+    uint8_t darkness = View::Unexplored;
+    ProgressBar bar;
+    // The world stays in this machine's piece array: the start road sends
+    // it, paints it and frees the work tables afterwards.
+    runGuardedSteps({
+        {kName, [&] { countSites(darkness); }},
+        {kName, [] { prepareWindow(); }},
+        {kName, [&] { digOceans(darkness, bar, road); }},
+        {kName, [&] { mapLandMasses(bar, road); }},
+        {kName, [] { drawBorderRing(); }},
+        {kName, [&] { placingPhase(bar); }},
+        {kName, [&] { placeCapitals(bar, road); }},
+        {kName, [&] { placeOilFields(bar); }},
+        {kName, [&] { placeInlandCities(bar, road); }},
+        {kName, [&] { placeIslandCities(bar, road); }},
+        {kName, [] { countCities(); }},
     });
 }
 

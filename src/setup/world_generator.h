@@ -10,6 +10,10 @@
 // Builds the whole world; the one-player new-game start calls it once,
 // while the progress window is shown.
 void NewGame1PlayerBuildMapP();
+// The same world on the master of a new network game, reporting the land
+// walks to the slave (message 51). It ends after the balancing: the network
+// start sends, paints and frees the work tables.
+void NewGame2PlayerNetMasterBuildMapPart1P();
 
 // Neutral city sites for a city density (1 Low, 2 Medium, 3 High, 4 Random).
 uint8_t StartingAnyGameGetNumOfCitiesF(uint8_t density);

@@ -14,7 +14,7 @@ namespace {
 // Land Oil square at (2, 2) and the capital at (5, 5).
 constexpr int32_t kCapitalA = 5, kCapitalB = 5;
 
-void placeCapital(uint8_t corner, uint8_t owner)
+void placeCapital(uint8_t corner, uint8_t owner, world_generator::WorldRoad road)
 {
     for (int32_t a = 2; a <= 5; ++a) {
         for (int32_t b = 2; b <= 5; ++b) {
@@ -24,11 +24,28 @@ void placeCapital(uint8_t corner, uint8_t owner)
     }
     BuildingMapUpdateTerrainArrayP(cornerSquare(corner, 2, 2), Typ::LandOil);
     const int32_t square = cornerSquare(corner, kCapitalA, kCapitalB);
-    BuildingMapUpdateTerrainArrayP(square, Typ::Clear);
+    const auto makeCapital = [square, owner] {
+        AssignPieceInfoP(glngNextPieceIndex, Typ::City, Cat::CityOrStructure, square, owner, 20, 0, 500, Ord::None,
+                         Mis::None, 0);
+    };
+    if (road == world_generator::WorldRoad::OnePlayer) {
+        BuildingMapUpdateTerrainArrayP(square, Typ::Clear);
+        world_generator::loadNextCityImage(Typ::City, square, owner);
+        BuildingMapGetCityNameP();
+        makeCapital();
+        return;
+    }
+    // The master's capital pictures show the block's land tile under them.
     world_generator::loadNextCityImage(Typ::City, square, owner);
-    BuildingMapGetCityNameP();
-    AssignPieceInfoP(glngNextPieceIndex, Typ::City, Cat::CityOrStructure, square, owner, 20, 0, 500, Ord::None,
-                     Mis::None, 0);
+    if (owner == Own::Green) {
+        BuildingMapGetCityNameP();
+        makeCapital();
+        BuildingMapUpdateTerrainArrayP(square, Typ::Clear);
+    } else {
+        BuildingMapUpdateTerrainArrayP(square, Typ::Clear);
+        BuildingMapGetCityNameP();
+        makeCapital();
+    }
 }
 
 } // namespace
@@ -48,7 +65,7 @@ int32_t cornerSquare(uint8_t corner, int32_t a, int32_t b)
     return (row - 1) * columns + column;
 }
 
-void placeCapitals(ProgressBar& bar)
+void placeCapitals(ProgressBar& bar, WorldRoad road)
 {
     GreenCapitalCorner = static_cast<uint8_t>(drawWhole(4, 1));
     do
@@ -56,10 +73,10 @@ void placeCapitals(ProgressBar& bar)
     while (RedCapitalCorner == GreenCapitalCorner);
 
     // Green's capital comes first, so it takes the lower index.
-    placeCapital(GreenCapitalCorner, Own::Green);
+    placeCapital(GreenCapitalCorner, Own::Green, road);
     IsFirstCapital = false;
     bar.advance();
-    placeCapital(RedCapitalCorner, Own::Red);
+    placeCapital(RedCapitalCorner, Own::Red, road);
     bar.advance();
 }
 

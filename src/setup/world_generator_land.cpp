@@ -1,4 +1,6 @@
 #include "model/pieces.h"
+#include "network/data_out.h"
+#include "network/new_game_messages.h"
 #include "platform/guard.h"
 #include "setup/world_generator.h"
 #include "setup/world_generator_state.h"
@@ -52,7 +54,7 @@ int32_t walkLength(int32_t kind)
 
 } // namespace
 
-void mapLandMasses(ProgressBar& bar)
+void mapLandMasses(ProgressBar& bar, WorldRoad road)
 {
     LandSteps = 0;
     bar.label("Mapping The Land Masses");
@@ -77,8 +79,13 @@ void mapLandMasses(ProgressBar& bar)
             BuildingMapNextSquareP();
             WalkSquare += StepOffset;
             ++LandSteps;
-            if (k > 0 && LandSteps % k == 0)
+            if (k > 0 && LandSteps % k == 0) {
                 bar.advance();
+                if (road == WorldRoad::NetworkMaster) {
+                    std::string progress = masterProgressMessage(bar.max, bar.value, "Master is mapping the land masses");
+                    DataOutP(progress);
+                }
+            }
             if (LandSteps > LandTarget)
                 return;
         }

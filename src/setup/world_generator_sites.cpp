@@ -17,11 +17,19 @@ void loadNextCityImage(uint8_t type, int32_t square, uint8_t owner)
 
 namespace {
 
-void makeNeutralCity(int32_t square, int16_t value)
+// The value is drawn before the call. The one-player world clears the
+// square first; the master's city picture shows the land or water the
+// square had, and the square becomes Clear only after the record.
+void makeNeutralCity(int32_t square, int16_t value, WorldRoad road)
 {
+    BuildingMapGetCityNameP();
+    if (road == WorldRoad::OnePlayer)
+        BuildingMapUpdateTerrainArrayP(square, Typ::Clear);
     loadNextCityImage(Typ::NeutralCity, square, Own::Neutral);
     AssignPieceInfoP(glngNextPieceIndex, Typ::NeutralCity, Cat::CityOrStructure, square, Own::Neutral, 5, 0, value,
                      Ord::None, Mis::None, 0);
+    if (road == WorldRoad::NetworkMaster)
+        BuildingMapUpdateTerrainArrayP(square, Typ::Clear);
 }
 
 // The sites are spread from the top of the map to the bottom: the i-th
@@ -121,20 +129,18 @@ void placeOilFields(ProgressBar& bar)
     });
 }
 
-void placeInlandCities(ProgressBar& bar)
+void placeInlandCities(ProgressBar& bar, WorldRoad road)
 {
-    placeInBands(gintNumOfInlandCities, bar, [] {
+    placeInBands(gintNumOfInlandCities, bar, [road] {
         if (!isInlandSite(piece(WalkSquare)))
             return false;
         const auto value = static_cast<int16_t>(drawWhole(101, 100));
-        BuildingMapGetCityNameP();
-        BuildingMapUpdateTerrainArrayP(WalkSquare, Typ::Clear);
-        makeNeutralCity(WalkSquare, value);
+        makeNeutralCity(WalkSquare, value, road);
         return true;
     });
 }
 
-void placeIslandCities(ProgressBar& bar)
+void placeIslandCities(ProgressBar& bar, WorldRoad road)
 {
     // A land square starts the count of failed tries again; only water with
     // land, oil or a city beside it counts, and more than columns x rows of
@@ -159,9 +165,7 @@ void placeIslandCities(ProgressBar& bar)
                 return;
         }
         const auto value = static_cast<int16_t>(drawWhole(100, 201));
-        BuildingMapGetCityNameP();
-        BuildingMapUpdateTerrainArrayP(WalkSquare, Typ::Clear);
-        makeNeutralCity(WalkSquare, value);
+        makeNeutralCity(WalkSquare, value, road);
         bar.advance();
     }
 }

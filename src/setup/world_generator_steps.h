@@ -22,11 +22,18 @@ inline int32_t drawWhole(double scale, double offset)
 // window at once. The value is kept because the steps advance it by one.
 struct ProgressBar {
     int32_t value = 0;
+    int32_t max = 0;
     void label(const char* text);
-    void setMax(int32_t max);
+    void setMax(int32_t newMax);
     void setValue(int32_t newValue);
     void advance() { setValue(value + 1); }
 };
+
+// Which start the world is built for. The network master composes each
+// city's picture over the terrain its square had before it became Clear,
+// reports the land walks to the slave as they go, and leaves the corner
+// islands joined to the land and the ring inside the Border as grown.
+enum class WorldRoad { OnePlayer, NetworkMaster };
 
 // The square at corner coordinates (a, b) of a Corner: a counts rows and b
 // columns from the corner, 1 being the map's edge row or column on that
@@ -40,17 +47,17 @@ void loadNextCityImage(uint8_t type, int32_t square, uint8_t owner);
 // to the map's corner, hidden.
 void prepareWindow();
 // Every square Water, both players' views of it set to view.
-void digOceans(uint8_t view, ProgressBar& bar);
+void digOceans(uint8_t view, ProgressBar& bar, WorldRoad road = WorldRoad::OnePlayer);
 // Every square of the first and last row and column becomes Border.
 void drawBorderRing();
 // Nothing is painted here; the map paints the explored squares when it is
 // shown. The bar only runs through for the eye.
 void paintTheWorld(ProgressBar& bar);
-void mapLandMasses(ProgressBar& bar);
-void placeCapitals(ProgressBar& bar);
+void mapLandMasses(ProgressBar& bar, WorldRoad road = WorldRoad::OnePlayer);
+void placeCapitals(ProgressBar& bar, WorldRoad road = WorldRoad::OnePlayer);
 void placeOilFields(ProgressBar& bar);
-void placeInlandCities(ProgressBar& bar);
-void placeIslandCities(ProgressBar& bar);
+void placeInlandCities(ProgressBar& bar, WorldRoad road = WorldRoad::OnePlayer);
+void placeIslandCities(ProgressBar& bar, WorldRoad road = WorldRoad::OnePlayer);
 // Lets pending events run once.
 void letEventsRun();
 

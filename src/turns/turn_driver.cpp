@@ -11,6 +11,7 @@
 #include "model/pieces.h"
 #include "network/messages.h"
 #include "network/data_out.h"
+#include "network/receiver_rules.h"
 #include "network/turn_messages.h"
 #include "platform/guard.h"
 #include "platform/pause.h"
@@ -178,6 +179,7 @@ void EndTurnP()
             {"EndTurnP",
              [] {
                  if (isNetworkGame() && !gbolIsRemoteAction) {
+                     gbolTurnHandedOver = true;
                      std::string text = endTurnMessage();
                      DataOutP(text);
                  }
@@ -207,6 +209,7 @@ void EndTurnP()
              }},
             {"EndTurnP",
              [] {
+                 gbolTurnHandedOver = false;
                  ++gbytWhosTurn;
                  if (gbytWhosTurn > 3)
                      gbytWhosTurn = 1;

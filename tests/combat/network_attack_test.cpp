@@ -107,14 +107,19 @@ protected:
         piece(container).Cry += cargoEntry(rider);
         piece(rider).Cry = withCargoFlag(piece(rider).Cry, 'B');
     }
-    void attack(int32_t attacker, int32_t defender, std::optional<int16_t> hitNumber = std::nullopt)
+    // hits, when given, seeds the roll to just reach the attack's hit
+    // number, or to fall one short of it.
+    void attack(int32_t attacker, int32_t defender, std::optional<bool> hits = std::nullopt)
     {
         gCPI = attacker;
         glngTargetPiece = defender;
         GatherPieceDataP(attacker);
         CheckAttackP();
-        if (hitNumber)
-            gintHitNumber = *hitNumber;
+        if (hits) {
+            ASSERT_GE(gintHitNumber, 2);
+            ASSERT_LE(gintHitNumber, 10);
+            seedForNextRoll(10, *hits ? gintHitNumber : gintHitNumber - 1);
+        }
         AttackResolveP(false, false, CheckDistanceF(attacker, defender));
     }
 
@@ -169,7 +174,7 @@ TEST_F(NetworkAttack, ReturnFireAndWokenSentriesAreTheSameOnBothMachines)
     piece(heavy).Age = 20;
     CombatLink link(slave());
 
-    attack(tank, heavy, 11); // no roll reaches 11
+    attack(tank, heavy, false);
 
     EXPECT_EQ(piece(tank).Str, 2);
     EXPECT_EQ(piece(heavy).Ord, Ord::None);
@@ -189,7 +194,7 @@ TEST_F(NetworkAttack, AGarrisonDyingInTheReplayIsNotEchoed)
     piece(port).Str = 1;
     CombatLink link(slave());
 
-    attack(tank, port, 1);
+    attack(tank, port, true);
 
     EXPECT_EQ(piece(port).Own, Own::Green);
     EXPECT_EQ(link.other().pieces, Gpiece);
@@ -207,7 +212,11 @@ TEST_F(NetworkAttack, ABadAttackMessageChangesNothing)
 {
     const int32_t tank = w.unit(Typ::HeavyTank, Own::Red, 10, 10);
     const int32_t infantry = w.unit(Typ::Infantry, Own::Green, 10, 11);
+    const int32_t ownTank = w.unit(Typ::HeavyTank, Own::Green, 11, 10);
+    const int32_t redInfantry = w.unit(Typ::Infantry, Own::Red, 11, 11);
     const std::string a = zeroPadded(tank, 5), d = zeroPadded(infantry, 5);
+    // Red, the sender, is to move: the fields themselves are refused.
+    gbytWhosTurn = Own::Red;
     const struct {
         const char* name;
         std::string text;
@@ -224,6 +233,10 @@ TEST_F(NetworkAttack, ABadAttackMessageChangesNothing)
         {"distance missing", "23" + a + d + "05" + "05" + "0"},
         {"a sign in the roll", "23" + a + d + "-5" + "05" + "0" + "1"},
         {"attacking itself", "23" + a + a + "05" + "05" + "0" + "1"},
+        {"a hit number other than this fight's", "23" + a + d + "05" + "05" + "0" + "1"},
+        {"neighbours two squares apart", "23" + a + d + "06" + "06" + "0" + "2"},
+        {"this side's own tank attacks", "23" + zeroPadded(ownTank, 5) + zeroPadded(redInfantry, 5) + "06" + "06" + "0" + "1"},
+        {"the sender's tank attacks its own side", "23" + a + zeroPadded(redInfantry, 5) + "06" + "06" + "0" + "1"},
     };
     const std::vector<PieceInfo> before = Gpiece;
     for (const auto& r : rows) {
@@ -244,10 +257,13 @@ TEST_F(NetworkAttack, AGoodAttackMessageIsReplayedWithItsRoll)
     const int32_t tank = w.unit(Typ::HeavyTank, Own::Red, 10, 10);
     const int32_t infantry = w.unit(Typ::Infantry, Own::Green, 10, 11);
     piece(tank).Spd = 4;
-    DataInP("23" + zeroPadded(tank, 5) + zeroPadded(infantry, 5) + "07" + "07" + "0" + "1");
+    // The hit number is this world's: the Heavy Tank's against Infantry.
+    const int16_t hitNumber = attackOddsF(tank, infantry).hitNumber;
+    ASSERT_EQ(hitNumber, 6);
+    DataInP("23" + zeroPadded(tank, 5) + zeroPadded(infantry, 5) + "06" + "06" + "0" + "1");
     EXPECT_FALSE(piece(infantry).Alv) << "the roll equal to the hit number hits";
     EXPECT_EQ(infoBarText.rfind("Heavy Tank-", 0), 0u);
-    EXPECT_NE(infoBarText.find("The dice roll = 7   The hit Num is 7"), std::string::npos);
+    EXPECT_NE(infoBarText.find("The dice roll = 6   The hit Num is 6"), std::string::npos);
     EXPECT_FALSE(gbolIsRemoteAction);
 }
 

@@ -183,6 +183,8 @@ TEST_F(Spies, TheTheftTravelsAndIsAnnouncedOnTheRobbedSide)
 
 TEST_F(Spies, TheRobbedSideNamesThePercentOnlySometimes)
 {
+    // The theft comes from the side to move.
+    gbytWhosTurn = gbolIsMaster ? Own::Red : Own::Green;
     seedForNextRoll(100, 15);
     DataInP("65" "018" "12");
     EXPECT_EQ(infoBarText, "$18 (12%) was just stolen from your bank account.\r\n");

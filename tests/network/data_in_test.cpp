@@ -25,6 +25,11 @@ World networkWorld()
     piece(906).Cry = "B";
     gbytGameType = GameType::Network;
     w.start();
+    // This machine is the slave; the master's pieces are the sender's, and
+    // Green is to move.
+    gbolIsMaster = false;
+    gbytMyPlayerNumber = 2;
+    gbytWhosTurn = Own::Green;
     glngPlayer1BankAccount = 1000;
     glngPlayer2BankAccount = 2000;
     gintMyUnitStats = {};
@@ -156,7 +161,7 @@ TEST(DataIn, ADeadPieceMovingTakesNoRidersAlong)
     // Slot 907 was never given a record here, yet its image can arrive; a
     // cargo list for it is refused, and even a list left in the dead slot
     // takes nobody along.
-    DataInP("19" "07" "0032" "0064" "00907" "2");
+    DataInP("19" "07" "0032" "0064" "00907" "1");
     DataInP("30" "00907" "A" "00904");
     EXPECT_EQ(logged().size(), 1u) << "a dead slot is no container";
     piece(907).Cry = "A00904";
@@ -188,6 +193,9 @@ TEST(DataIn, MoneyStatisticsAndAllowances)
 {
     const NewLogLines logged;
     networkWorld();
+    gbolIsMaster = true;
+    gbytMyPlayerNumber = 1;
+    gbytWhosTurn = Own::Red;
     DataInP("32-150");
     EXPECT_EQ(glngPlayer2BankAccount, -150) << "the master keeps the slave's balance";
     DataInP("33777");
@@ -226,8 +234,8 @@ TEST(DataIn, PiecesImagesAndCargo)
     const NewLogLines logged;
     networkWorld();
     SentMessages sent;
-    DataInP("19" "07" "0032" "0064" "00907" "2");
-    DataInP("20" "00907" "07" "4" "00033" "2" "03" "00" "000" "1" "1" "0");
+    DataInP("19" "07" "0032" "0064" "00907" "1");
+    DataInP("20" "00907" "07" "4" "00033" "1" "03" "00" "000" "1" "1" "0");
     EXPECT_TRUE(sent.texts.empty()) << "a replayed creation is not sent back";
     EXPECT_FALSE(gbolIsRemoteAction);
     EXPECT_TRUE(piece(907).Alv);
@@ -244,8 +252,8 @@ TEST(DataIn, PiecesImagesAndCargo)
     EXPECT_FALSE(gbolIsRemoteAction);
 
     // A carrier's list names the chopper: the chopper keeps its own riders.
-    DataInP("19" "19" "0032" "0064" "00908" "2");
-    DataInP("20" "00908" "19" "5" "00033" "2" "12" "00" "000" "1" "1" "0");
+    DataInP("19" "19" "0032" "0064" "00908" "1");
+    DataInP("20" "00908" "19" "5" "00033" "1" "12" "00" "000" "1" "1" "0");
     DataInP("30" "00908" "A" "00905" "00907");
     EXPECT_EQ(gCPI, 908);
     EXPECT_EQ(piece(908).Cry, "A0090500907");

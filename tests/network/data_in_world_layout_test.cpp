@@ -25,6 +25,11 @@ void layoutWorld()
     piece(904).Cry = "B";
     gbytGameType = GameType::Network;
     w.start();
+    // This machine is the slave; the master's pieces are the sender's, and
+    // Green is to move.
+    gbolIsMaster = false;
+    gbytMyPlayerNumber = 2;
+    gbytWhosTurn = Own::Green;
 }
 
 TEST(DataInWorldLayout, MessagesOurSendersNeverSendAreRefused)
@@ -93,14 +98,14 @@ TEST(DataInWorldLayout, WhatAPurchaseSendsIsStillAccepted)
     SentMessages sent;
     DataInP("4400906");
     EXPECT_EQ(sent.texts.back(), "453;6~9;");
-    DataInP("19" "16" "0032" "0064" "00906" "2");
-    DataInP("20" "00906" "16" "5" "00063" "2" "03" "00" "000" "1" "1" "0");
+    DataInP("19" "16" "0032" "0064" "00906" "1");
+    DataInP("20" "00906" "16" "5" "00063" "1" "03" "00" "000" "1" "1" "0");
     EXPECT_TRUE(piece(906).Alv);
     EXPECT_EQ(glngTotNumOfPieces, 906);
     AssignDeadValuesP(904, true);
     spriteImage(GetICIF(904)) = SpriteImage{}; // the death unloads its image
-    DataInP("19" "01" "0032" "0064" "00904" "2");
-    DataInP("20" "00904" "01" "3" "00063" "2" "02" "00" "000" "1" "1" "0");
+    DataInP("19" "01" "0032" "0064" "00904" "1");
+    DataInP("20" "00904" "01" "3" "00063" "1" "02" "00" "000" "1" "1" "0");
     EXPECT_EQ(piece(904).Typ, Typ::Infantry);
     DataInP("30" "00906" "A" "00904");
     EXPECT_EQ(piece(906).Cry, "A00904");

@@ -132,6 +132,7 @@ TEST_F(EndOfTurnMessages, SurrenderNoticeIsAnsweredAndTheSurrenderingCapitalFall
 {
     gstrPlayer2Name = "Bob";
     gstrSetupName = "Anna";
+    gbytWhosTurn = Own::Red;
     std::string notice;
     prompts.expectModal("frmMessage", [&notice](QDialog&) {
         notice = gstrMessageCaption + "|" + gstrMessageText;

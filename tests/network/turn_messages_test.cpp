@@ -145,6 +145,8 @@ TEST_F(TurnMessages, ASentryOrderHeldOffHereLeavesNoRemoteActionBehind)
 
 TEST_F(TurnMessages, TheCurrentUnitFollowsTheWalk)
 {
+    // The slave follows Green's walk.
+    gbolIsMaster = false;
     gbolIsBombingRun = true;
     DataInP("25" "00904" "00904");
     EXPECT_EQ(gCPI, spare);

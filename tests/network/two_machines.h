@@ -12,7 +12,13 @@
 #include "model/statistics.h"
 #include "network/data_in.h"
 #include "network/data_out.h"
+#include "network/new_game_state.h"
+#include "network/secret_code.h"
+#include "display/map_display.h"
+#include "setup/city_names.h"
 #include "setup/game_state.h"
+#include "setup/setup_outputs.h"
+#include "turns/turn_state.h"
 
 #include <array>
 #include <string>
@@ -37,10 +43,45 @@ struct Machine {
     uint8_t playerNumber = gbytMyPlayerNumber;
     bool remoteAction = gbolIsRemoteAction;
     uint8_t indexReply = gbytIndexReply;
+    // What a network start builds on each machine.
+    int32_t firstCityIndex = glngFirstCityIndex;
+    int32_t greenCapital = glngGreenCapital;
+    int32_t redCapital = glngRedCapital;
+    int32_t upperBound = glngGpieceUpperBound;
+    int32_t slotCounter = glngPieceSlotCounter;
+    uint8_t cities = gbytTotNumOfCities;
+    std::vector<std::string> cityNames = gstrCityNames;
+    StartHandshake handshake = gStartHandshake;
+    bool started = gbolIsGameStarted;
+    bool autoSave = gbolIsAutoSaveOn;
+    bool connected = gbolIsConnected;
+    bool oceansDone = gbolSlaveOceansDone;
+    bool paintingDone = gbolSlavePaintingDone;
+    std::string player1Name = gstrPlayer1Name;
+    std::string player2Name = gstrPlayer2Name;
+    int16_t masterSecret = gintMasterSecretNumber;
+    int16_t slaveSecret = gintSlaveSecretNumber;
 
     void swapWithGlobals()
     {
         using std::swap;
+        swap(firstCityIndex, glngFirstCityIndex);
+        swap(greenCapital, glngGreenCapital);
+        swap(redCapital, glngRedCapital);
+        swap(upperBound, glngGpieceUpperBound);
+        swap(slotCounter, glngPieceSlotCounter);
+        swap(cities, gbytTotNumOfCities);
+        swap(cityNames, gstrCityNames);
+        swap(handshake, gStartHandshake);
+        swap(started, gbolIsGameStarted);
+        swap(autoSave, gbolIsAutoSaveOn);
+        swap(connected, gbolIsConnected);
+        swap(oceansDone, gbolSlaveOceansDone);
+        swap(paintingDone, gbolSlavePaintingDone);
+        swap(player1Name, gstrPlayer1Name);
+        swap(player2Name, gstrPlayer2Name);
+        swap(masterSecret, gintMasterSecretNumber);
+        swap(slaveSecret, gintSlaveSecretNumber);
         swap(pieces, Gpiece);
         swap(images, imgPiece);
         swap(totNumOfPieces, glngTotNumOfPieces);

@@ -238,6 +238,10 @@ TEST_F(NetworkStep, ReceivedDepartureAndHostileLossesAreCheckedFirst)
     const int32_t fighter = unitWithMoves(w, Typ::Fighter, 10, 10, 5);
     w.start();
     gbytGameType = GameType::Network;
+    // This machine is the slave; Green, whose the fighter is, moves.
+    gbolIsMaster = false;
+    gbytMyPlayerNumber = 2;
+    gbytWhosTurn = Own::Green;
     const std::string square = zeroPadded(squareAt(10, 10), 5);
     glngMoveFromSquare = 0;
     DataInP("35" + square + zeroPadded(fighter, 5));
@@ -252,6 +256,8 @@ TEST_F(NetworkStep, ReceivedDepartureAndHostileLossesAreCheckedFirst)
     EXPECT_EQ(Gpiece, before) << "a bad message changes nothing";
     EXPECT_EQ(logged().size(), 5u);
     EXPECT_FALSE(gbolIsRemoteAction);
+    gbolIsMaster = true;
+    gbytMyPlayerNumber = 1;
 }
 
 } // namespace

@@ -1,0 +1,195 @@
+// The master's road of a new network game, its connect result and its
+// world transfer.
+
+#include "network/new_game_roads.h"
+
+#include "display/frm_map.h"
+#include "model/pieces.h"
+#include "network/connection_controls.h"
+#include "network/data_out.h"
+#include "network/messages.h"
+#include "network/new_game_messages.h"
+#include "network/new_game_setup.h"
+#include "network/new_game_state.h"
+#include "network/secret_code.h"
+#include "network/start_connection.h"
+#include "platform/guard.h"
+#include "platform/pause.h"
+#include "platform/program_end.h"
+#include "platform/prompts.h"
+#include "reports/shared_timer.h"
+#include "setup/city_names.h"
+#include "setup/frm_progress.h"
+#include "setup/game_state.h"
+#include "setup/progress.h"
+#include "setup/setup_outputs.h"
+#include "setup/start_dispatch.h"
+#include "setup/start_steps.h"
+#include "setup/world_generator.h"
+
+#include <QTimer>
+
+namespace {
+
+StartConnection* gStartConnection = nullptr;
+
+// The shared timer's first tick starts the game loop.
+constexpr int kFirstTickMs = 1000;
+
+void send(std::string text) { DataOutP(text); }
+
+// A connection that cannot be made ends the program: the player is told
+// why, and nothing is left waiting.
+void connectionError(bool invalidAddress)
+{
+    if (invalidAddress)
+        prompts().messageBox("The IP address you entered was wrong.\r\nSearch the online help for \"Invalid IP "
+                             "Address\"\r\n\r\nTorvane will have to be shut down.",
+                             Mb::OkOnly + Mb::Exclamation, "INVALID IP ADDRESS");
+    else
+        prompts().messageBox("An unknown error occured in\r\nthe connection process\r\n\r\nTorvane will have to be "
+                             "shut down.",
+                             Mb::OkOnly + Mb::Exclamation, "UNKNOWN ERROR");
+    gStartHandshake.failed = true;
+    endProgram();
+}
+
+std::vector<TerrainEntry> terrainRow(int32_t row)
+{
+    std::vector<TerrainEntry> entries;
+    entries.reserve(static_cast<size_t>(gintMapColumns));
+    for (int32_t column = 1; column <= gintMapColumns; ++column) {
+        const int32_t square = (row - 1) * gintMapColumns + column;
+        const PieceInfo& p = piece(square);
+        // Two digits hold the value; a larger one (balanced oil) follows in
+        // the square's whole record, so no field of the row shifts.
+        entries.push_back({square, p.Typ, std::clamp<int16_t>(p.Val, 0, 99)});
+    }
+    return entries;
+}
+
+} // namespace
+
+void setStartConnection(StartConnection* c) { gStartConnection = c; }
+StartConnection* startConnection() { return gStartConnection; }
+
+bool waitForStartFlag(const bool& flag)
+{
+    while (!flag && !gStartHandshake.failed)
+        PauseP(0.01f);
+    return !gStartHandshake.failed;
+}
+
+void frmMap_ippMaster_Connected(int status)
+{
+    guardP("frmMap_ippMaster_Connected", [status] {
+        if (status != 0) {
+            progressWindow().setProgressText("Connection To Slave Failed");
+            progressWindow().refreshProgress();
+            PauseP(3.0f);
+            gStartHandshake.failed = true;
+            endProgram();
+            return;
+        }
+        progressWindow().setProgressText("Connection To Slave Was Successful");
+        progressWindow().refreshProgress();
+        send(gameSettingsMessage(gintMapColumns, gbolIsEconomicBalancingOn, gbolIsAllTerrainVisible, gbytStartMode,
+                                 gintMasterSecretNumber, gbolPlayMapWithHuman));
+        gbolIsConnected = true;
+        send(versionMessage(kGameVersion));
+    });
+}
+
+void NewGame2PlayerNetMasterBuildSlaveP()
+{
+    guardP("NewGame2PlayerNetMasterBuildSlaveP", [] {
+        progressWindow().setProgressMax(gintMapRows);
+        progressWindow().setProgressValue(0);
+        std::vector<int32_t> wideValues;
+        for (int32_t row = 1; row <= gintMapRows; ++row) {
+            std::vector<TerrainEntry> entries = terrainRow(row);
+            send(newTerrainRowMessage(static_cast<int16_t>(row), entries));
+            for (const TerrainEntry& e : entries)
+                if (e.Val != piece(e.index).Val)
+                    send(pieceRecordMessage(e.index, piece(e.index)));
+            progressWindow().setProgressText("Sending Terrain Data To Slave For Row " + std::to_string(row) + "/" +
+                                             std::to_string(gintMapRows));
+            progressWindow().setProgressValue(row);
+        }
+        std::vector<CityEntry> cities;
+        for (int32_t k = glngFirstCityIndex; k <= glngTotNumOfPieces; ++k)
+            cities.push_back({piece(k).Loc, piece(k).Val});
+        send(newCitiesMessage(glngTotNumOfPieces, cities));
+        const std::vector<std::string> names(gstrCityNames.begin() + 1,
+                                             gstrCityNames.begin() + 1 + gbytTotNumOfCities);
+        send(cityNamesMessage(joinCityNames(names)));
+    });
+}
+
+void NewGame2PlayerNetMasterP()
+{
+    static constexpr const char* kName = "NewGame2PlayerNetMasterP";
+    runGuardedSteps({
+        {kName, [] { gstrProgressText = "Connecting To Slave Player"; }},
+        {kName, [] { showFrmProgress(); }},
+        {kName, [] { PauseP(1.0f); }},
+        {kName, [] { StartingAnyGameFirstStepP(); }},
+    });
+    beginStartHandshake(StartPhase::MasterConnected);
+    try {
+        if (!gStartConnection)
+            throw std::runtime_error("no network connection");
+        gStartConnection->connectToSlave(gstrRemoteIpAddress, gintRemotePort);
+    } catch (const InvalidAddress&) {
+        connectionError(true);
+        return;
+    } catch (const std::exception&) {
+        connectionError(false);
+        return;
+    }
+    if (!waitForStartFlag(gbolIsConnected))
+        return;
+    runGuardedSteps({
+        {kName, [] { PauseP(1.0f); }},
+        {kName, [] { NewGame2PlayerNetInitializeP(); }},
+        {kName, [] { NewGame2PlayerNetMasterBuildMapPart1P(); }},
+        {kName,
+         [] {
+             progressWindow().setProgressText("Waiting For Slave To Finish Digging Oceans.");
+             progressWindow().refreshProgress();
+         }},
+    });
+    if (!waitForStartFlag(gbolSlaveOceansDone))
+        return;
+    // From here the slave's readiness is what counts.
+    gStartHandshake.phase = StartPhase::MasterWorldSent;
+    runGuardedSteps({
+        {kName, [] { NewGame2PlayerNetMasterBuildSlaveP(); }},
+        {kName, [] { NewGame2PlayerNetMasterPBuildMapPart2P(); }},
+        {kName,
+         [] {
+             progressWindow().setProgressMax(gintMapRows);
+             progressWindow().setProgressValue(0);
+         }},
+        {kName, [] { ConnectionEnableControlsP(); }},
+        {kName, [] { progressWindow().setProgressText("Waiting for slave to finish painting his world."); }},
+    });
+    if (!waitForStartFlag(gbolSlavePaintingDone))
+        return;
+    // The slave answers the name at once: it is taken from now on.
+    gStartHandshake.phase = StartPhase::Started;
+    gStartHandshake.nameSent = true;
+    runGuardedSteps({
+        {kName, [] { send(playerNameMessage(gstrPlayer1Name)); }},
+        {kName, [] { gbolIsGameStarted = true; }},
+        {kName,
+         [] {
+             progressWindow().unloadProgress();
+             StartingAnyGameReleaseSetUpFormsP();
+         }},
+        {kName, [] { mainWindow().show(); }},
+        {kName, [] { gbytSharedTimerMode = SharedTimerMode::StartGame; }},
+        {kName, [] { mainWindow().tmrShared->setInterval(kFirstTickMs); }},
+        {kName, [] { mainWindow().tmrShared->start(); }},
+    });
+}

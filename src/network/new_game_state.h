@@ -1,0 +1,44 @@
+#pragma once
+// Where a network start stands. The start roads wait on the flags; the
+// receiver takes each start message only in its machine's role and phase,
+// and those marked once only once.
+
+#include <bitset>
+#include <cstdint>
+
+// The connection is up.
+inline bool gbolIsConnected = false;
+// The slave's map exists, all water (message 14).
+inline bool gbolSlaveOceansDone = false;
+// The slave has built and painted its world (message 52).
+inline bool gbolSlavePaintingDone = false;
+
+enum class StartPhase : uint8_t {
+    None,               // no network start runs: no start message is taken
+    MasterConnected,    // master: 56, 14 and a version reply until the world is sent
+    MasterWorldSent,    // master: 52
+    SlaveListening,     // slave: 11 and 61
+    SlaveSettled,       // slave: settings taken; 61 and 51 while it digs
+    SlaveReceiving,     // slave: water dug and 14 sent: 51, the rows in order, then 17
+    SlaveAwaitingNames, // slave: cities built and painted: 26
+    Started,            // play: the names (18), once each way
+};
+
+struct StartHandshake {
+    StartPhase phase = StartPhase::None;
+    // The slave's next expected terrain row.
+    int32_t nextRow = 1;
+    // The once-only start codes already taken, by code.
+    std::bitset<100> taken;
+    // The start failed: the roads stop waiting; nothing more is built.
+    bool failed = false;
+    // The slave has taken the master's settings (11).
+    bool settingsTaken = false;
+    // The master has sent its name (18); the slave's answer is taken once after.
+    bool nameSent = false;
+};
+
+inline StartHandshake gStartHandshake;
+
+// A fresh handshake in phase; the connection flags are cleared.
+void beginStartHandshake(StartPhase phase);

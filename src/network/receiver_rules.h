@@ -1,0 +1,77 @@
+#pragma once
+// What the receivers allow the other machine: who may act now, which of
+// the pieces it names are its own, and what it may put aboard what.
+
+#include "model/pieces.h"
+#include "network/message_fields.h"
+#include "setup/game_state.h"
+#include "turns/turn_state.h"
+
+#include <algorithm>
+#include <cstdint>
+
+// Set while this side's end of turn has been sent but its own end-of-turn
+// steps still run: the other side may already act.
+inline bool gbolTurnHandedOver = false;
+// Set by the other side's end of turn: the records of its healing and fuel
+// steps follow it. Closed by its next message of another kind.
+inline bool gbolSenderTurnTail = false;
+
+namespace datain {
+
+// The side of the other machine.
+inline uint8_t senderSide() { return gbolIsMaster ? Own::Red : Own::Green; }
+// Whose turn it is as the other machine may already see it: between days
+// Green moves next.
+inline bool senderIsToMove()
+{
+    return gbytWhosTurn == senderSide() || gbolTurnHandedOver || (gbytWhosTurn == 3 && senderSide() == Own::Green);
+}
+// Actions come only from the side whose turn it is.
+inline void requireSenderToMove(const Fields& f)
+{
+    if (!senderIsToMove())
+        f.fail("the sender is not to move");
+}
+// The index at position of a live piece of the sender's.
+inline int32_t senderLivePiece(const Fields& f, size_t position, const char* what)
+{
+    const int32_t index = livePiece(f, position, what);
+    if (piece(index).Own != senderSide())
+        f.fail(std::string(what) + " not the sender's");
+    return index;
+}
+
+// The units' first slot, and never a square even before the cities are counted.
+inline int32_t firstPeerUnitIndex() { return std::max(squareCount() + 1, firstUnitIndex()); }
+
+// The category of a unit or mine type.
+inline uint8_t categoryOfType(uint8_t type)
+{
+    if (type <= Typ::HeavyTank)
+        return Cat::Land;
+    return type <= Typ::NuclearMissile ? Cat::Air : Cat::Sea;
+}
+
+// The containers the loading screen loads, and the types it lets into each.
+inline bool isLoadableContainer(uint8_t type)
+{
+    return type == Typ::TransportChopper || type == Typ::Transport || type == Typ::InvasionCraft ||
+           type == Typ::AircraftCarrier || type == Typ::IcbmSub;
+}
+
+inline bool canRide(uint8_t container, uint8_t rider)
+{
+    switch (container) {
+    case Typ::TransportChopper: return rider >= Typ::Infantry && rider <= Typ::LiteTank;
+    case Typ::Transport:
+    case Typ::InvasionCraft: return rider >= Typ::Infantry && rider <= Typ::HeavyTank;
+    case Typ::AircraftCarrier:
+        return rider == Typ::Fighter || rider == Typ::Bomber || rider == Typ::TransportChopper ||
+               rider == Typ::Appache;
+    case Typ::IcbmSub: return rider == Typ::TacticalMissile || rider == Typ::NuclearMissile;
+    default: return false;
+    }
+}
+
+} // namespace datain

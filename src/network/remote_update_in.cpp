@@ -1,0 +1,158 @@
+// The receiving side of whole piece records (34) and missions (27). A
+// record may correct any piece, but never rebuilds the world: a square keeps
+// its terrain (an engineer's build arrives as a build), a city stays a city
+// on its square and a capital a capital, nothing past the pieces in use
+// comes alive, and a cargo list names only pieces that can ride.
+
+#include "network/remote_update.h"
+
+#include "display/map_display.h"
+#include "display/sprite_images.h"
+#include "model/pieces.h"
+#include "network/message_fields.h"
+#include "network/new_game_state.h"
+#include "network/receiver_rules.h"
+#include "setup/game_state.h"
+
+#include <set>
+
+namespace datain {
+
+namespace {
+
+bool isCityType(uint8_t type) { return type == Typ::City || type == Typ::NeutralCity; }
+bool isStructureType(uint8_t type) { return type == Typ::AirBase || type == Typ::OilRig || type == Typ::Patriot; }
+
+// A cargo text: empty, or the carried flag "A" / "B" followed by the
+// indexes of live pieces that can ride a container of type.
+void checkCargo(const Fields& f, const std::string& cry, int32_t self, uint8_t type)
+{
+    if (cry.empty())
+        return;
+    if ((cry[0] != 'A' && cry[0] != 'B') || (cry.size() - 1) % 5 != 0)
+        f.fail("cargo text");
+    const Fields list("34", cry.substr(1));
+    std::set<int32_t> riders;
+    for (size_t at = 1; at + 4 <= list.payload().size(); at += 5) {
+        const auto p = static_cast<int32_t>(list.number(at, 5, firstPeerUnitIndex(), glngTotNumOfPieces, "cargo entry"));
+        if (p == self || !piece(p).Alv || !canRide(type, piece(p).Typ) || !riders.insert(p).second)
+            f.fail("piece " + std::to_string(p) + " cannot ride here");
+    }
+}
+
+// The world transfer of a new game ends each row with the whole record of
+// a square whose value is too wide for the row: from the master, for a row
+// already received, before the cities.
+bool isStartSquareRecord(int32_t index)
+{
+    return !gbolIsMaster && gStartHandshake.phase == StartPhase::SlaveReceiving && index >= 1 &&
+           index <= (gStartHandshake.nextRow - 1) * int32_t{gintMapColumns};
+}
+
+} // namespace
+
+void receivePieceRecord(const Fields& f)
+{
+    f.requireAtLeast(55);
+    const auto k = static_cast<int32_t>(f.number(1, 5, 1, lastIndex(), "index"));
+    PieceInfo r = piece(k);
+    r.Cat = static_cast<uint8_t>(f.number(6, 1, Cat::Dead, Cat::Sea, "category"));
+    r.Typ = static_cast<uint8_t>(f.number(7, 2, 0, Typ::Border, "type"));
+    r.Loc = static_cast<int32_t>(f.number(9, 5, 0, squareCount(), "square"));
+    r.Own = static_cast<uint8_t>(f.number(14, 1, 0, Own::Neutral, "owner"));
+    r.Str = static_cast<int16_t>(f.number(15, 2, 0, 99, "strength"));
+    r.Spd = static_cast<int16_t>(f.number(17, 2, 0, 99, "speed"));
+    r.Fue = static_cast<int16_t>(f.number(19, 2, 0, 99, "fuel"));
+    r.Val = static_cast<int16_t>(f.number(21, 3, 0, 999, "value"));
+    const auto ord = static_cast<uint8_t>(f.number(24, 1, 0, 9, "orders"));
+    r.Des = static_cast<int32_t>(f.number(25, 5, 0, 99999, "destination"));
+    r.Pat = static_cast<int32_t>(f.number(30, 5, 0, 99999, "patrol"));
+    r.Hnt = static_cast<int32_t>(f.number(35, 5, 0, 99999, "hunted piece"));
+    const bool alive = f.number(40, 1, 0, 1, "alive flag") == 1;
+    r.Age = static_cast<int16_t>(f.number(41, 4, 0, 9999, "age"));
+    r.Bat = static_cast<int16_t>(f.number(45, 5, 0, INT16_MAX, "battle count"));
+    r.OcT = static_cast<uint8_t>(f.number(50, 1, 0, OcT::City, "occupant type"));
+    r.OcI = static_cast<int32_t>(f.number(51, 5, 0, lastIndex(), "occupant"));
+    r.Cry = f.payload().substr(55);
+    const PieceInfo& here = piece(k);
+
+    if (!isStartSquareRecord(k)) {
+        if (!gbolIsGameStarted)
+            f.fail("not expected now");
+        if (!senderIsToMove() && !(gbolSenderTurnTail && k >= firstPeerUnitIndex() && here.Own == senderSide())) {
+            // The side not to move only echoes the death of a piece that
+            // its replay of the mover's action killed.
+            if (!alive && !here.Alv)
+                return;
+            f.fail("the sender is not to move");
+        }
+    }
+    if (k <= squareCount()) {
+        if (r.Cat != Cat::Square || !alive || r.Loc != k || r.Typ != here.Typ)
+            f.fail("square " + std::to_string(k) + " would change its terrain");
+    } else if (k < firstPeerUnitIndex()) {
+        if (!alive && !here.Alv)
+            return;
+        const bool capital = k == glngGreenCapital || k == glngRedCapital;
+        if (!alive || r.Cat != Cat::CityOrStructure || r.Loc != here.Loc || !isCityType(r.Typ) ||
+            (capital && r.Typ != Typ::City))
+            f.fail("city " + std::to_string(k) + " would change");
+    } else if (k > glngTotNumOfPieces) {
+        f.fail("index " + std::to_string(k) + " past the pieces in use");
+    } else if (alive) {
+        const bool unit = r.Typ >= Typ::Infantry && r.Typ <= Typ::Mine;
+        const bool structure = isStructureType(r.Typ);
+        if (!(unit && r.Cat == categoryOfType(r.Typ)) && !(structure && r.Cat == Cat::CityOrStructure))
+            f.fail("type and category of piece " + std::to_string(k));
+        if (r.Loc < 1)
+            f.fail("piece " + std::to_string(k) + " off the map");
+        checkCargo(f, r.Cry, k, r.Typ);
+    }
+
+    // A piece that dies here leaves no square pointing at it.
+    if (here.Alv && !alive && here.Loc >= 1 && here.Loc <= squareCount() && piece(here.Loc).OcI == k) {
+        piece(here.Loc).OcI = NoOccupant;
+        piece(here.Loc).OcT = OcT::Empty;
+    }
+    PieceInfo& p = piece(k);
+    const uint8_t ordHere = p.Ord;
+    p = r;
+    p.Ord = r.Cat == Cat::Square ? ordHere : ord;
+    p.Alv = alive;
+    if (p.Cat == Cat::Square && p.Alv && (p.OcT == OcT::Container || p.OcT == OcT::City)) {
+        // Only the top piece of a stack stays in view.
+        for (int32_t u = firstPeerUnitIndex(); u <= glngTotNumOfPieces; ++u) {
+            const PieceInfo& unit = piece(u);
+            if (unit.Alv && unit.Loc == k && u != p.OcI) {
+                const int16_t image = GetICIF(u);
+                if (image >= 0 && static_cast<size_t>(image) < imgPiece.size()) {
+                    imgPiece[static_cast<size_t>(image)].visible = false;
+                    mapDisplay().imageChanged(image);
+                }
+            }
+        }
+    }
+    if (!gbolIsGameStarted && !gbolIsMaster) {
+        infoBarText = "Receiving unit data for unit " + std::to_string(k) + "/" + std::to_string(glngTotNumOfPieces);
+        mapDisplay().infoBarChanged();
+    }
+}
+
+void receiveMission(const Fields& f)
+{
+    f.requireLength(7);
+    const auto k = static_cast<int32_t>(f.number(1, 5, squareCount() + 1, lastIndex(), "index"));
+    const auto mis = static_cast<uint8_t>(f.number(6, 2, 0, 99, "mission"));
+    if (k > glngTotNumOfPieces)
+        f.fail("index past the pieces in use");
+    if (!gbolIsGameStarted)
+        f.fail("not expected now");
+    if (!senderIsToMove() && !(gbolSenderTurnTail && piece(k).Own == senderSide())) {
+        if (!piece(k).Alv)
+            return;
+        f.fail("the sender is not to move");
+    }
+    piece(k).Mis = mis;
+}
+
+} // namespace datain

@@ -223,7 +223,13 @@ bool isActionCode(const std::string& code)
 void DataInP(const std::string& text)
 {
     guardP("DataInP", [&text] {
-        wire::Parsed parsed = wire::parseMessage(text);
+        wire::Parsed parsed;
+        try {
+            parsed = wire::parseMessage(text);
+        } catch (const BadMessage& e) {
+            failStartOnDamagedWorld(text, e.what());
+            throw;
+        }
         requireExpected(*wire::layoutOf(parsed.code));
         const std::string code = text.substr(0, 2);
         const Fields fields(code, text.substr(2), std::move(parsed));

@@ -36,7 +36,7 @@ std::vector<Layout> catalogue()
     return {
         {10, "ChatMessage", either, false, {}, {}, true},
         {11, "GameSettingsMessage", master, true, {d(3), flag, flag, d(1), d(5), flag}, {}, false},
-        {12, "NewTerrainRowMessage", master, true, {d(3)}, {d(5), d(2), d(2)}, false},
+        {12, "NewTerrainRowMessage", master, true, {d(3)}, {d(5), d(2), d(2)}, false, true},
         {14, "OceansDugMessage", slave, true, {}, {}, false},
         {15, "ProgressValueMessage", master, true, {number}, {}, false},
         {16, "MasterRowMessage", master, true, {}, {}, true},
@@ -206,9 +206,9 @@ Parsed parseMessage(const std::string& text)
         at += f.width;
     }
     if (groupWidth > 0) {
-        if ((payload.size() - headWidth) % groupWidth != 0)
+        if ((payload.size() - headWidth) % groupWidth != 0 && !l->partialGroupIgnored)
             refuse(m.code, "wrong length " + std::to_string(payload.size()));
-        for (; at < payload.size(); ++m.groups)
+        for (; at + groupWidth <= payload.size(); ++m.groups)
             for (const Field& f : l->group) {
                 m.numbers.push_back(readField(m.code, f, payload, at));
                 at += f.width;

@@ -38,6 +38,8 @@ struct Layout {
     std::vector<Field> group;
     // A text runs to the end after the head (and the groups).
     bool text = false;
+    // A trailing partial group is ignored rather than refused.
+    bool partialGroupIgnored = false;
 };
 
 // The layout of a code, or nullptr for a code no message has (13, 47,

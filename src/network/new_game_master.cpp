@@ -5,6 +5,7 @@
 
 #include "display/frm_map.h"
 #include "model/pieces.h"
+#include "network/connection.h"
 #include "network/connection_controls.h"
 #include "network/data_out.h"
 #include "network/messages.h"
@@ -12,7 +13,6 @@
 #include "network/new_game_setup.h"
 #include "network/new_game_state.h"
 #include "network/secret_code.h"
-#include "network/start_connection.h"
 #include "platform/guard.h"
 #include "platform/pause.h"
 #include "platform/program_end.h"
@@ -27,11 +27,11 @@
 #include "setup/start_steps.h"
 #include "setup/world_generator.h"
 
+#include <QHostAddress>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
-
-StartConnection* gStartConnection = nullptr;
 
 // The shared timer's first tick starts the game loop.
 constexpr int kFirstTickMs = 1000;
@@ -54,6 +54,20 @@ void connectionError(bool invalidAddress)
     endProgram();
 }
 
+// An address the connection cannot even try: neither an IP address nor a
+// host name.
+bool isUsableAddress(const std::string& address)
+{
+    if (!QHostAddress(QString::fromStdString(address)).isNull())
+        return true;
+    // Dotted numbers that are no IP address are no host name either.
+    static const QRegularExpression numbers(QStringLiteral("^[0-9.]+$"));
+    static const QRegularExpression hostName(
+        QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)*$"));
+    const QString text = QString::fromStdString(address);
+    return !numbers.match(text).hasMatch() && hostName.match(text).hasMatch();
+}
+
 std::vector<TerrainEntry> terrainRow(int32_t row)
 {
     std::vector<TerrainEntry> entries;
@@ -70,34 +84,11 @@ std::vector<TerrainEntry> terrainRow(int32_t row)
 
 } // namespace
 
-void setStartConnection(StartConnection* c) { gStartConnection = c; }
-StartConnection* startConnection() { return gStartConnection; }
-
 bool waitForStartFlag(const bool& flag)
 {
     while (!flag && !gStartHandshake.failed)
         PauseP(0.01f);
     return !gStartHandshake.failed;
-}
-
-void frmMap_ippMaster_Connected(int status)
-{
-    guardP("frmMap_ippMaster_Connected", [status] {
-        if (status != 0) {
-            progressWindow().setProgressText("Connection To Slave Failed");
-            progressWindow().refreshProgress();
-            PauseP(3.0f);
-            gStartHandshake.failed = true;
-            endProgram();
-            return;
-        }
-        progressWindow().setProgressText("Connection To Slave Was Successful");
-        progressWindow().refreshProgress();
-        send(gameSettingsMessage(gintMapColumns, gbolIsEconomicBalancingOn, gbolIsAllTerrainVisible, gbytStartMode,
-                                 gintMasterSecretNumber, gbolPlayMapWithHuman));
-        gbolIsConnected = true;
-        send(versionMessage(kGameVersion));
-    });
 }
 
 void NewGame2PlayerNetMasterBuildSlaveP()
@@ -136,13 +127,12 @@ void NewGame2PlayerNetMasterP()
         {kName, [] { StartingAnyGameFirstStepP(); }},
     });
     beginStartHandshake(StartPhase::MasterConnected);
-    try {
-        if (!gStartConnection)
-            throw std::runtime_error("no network connection");
-        gStartConnection->connectToSlave(gstrRemoteIpAddress, gintRemotePort);
-    } catch (const InvalidAddress&) {
+    if (!isUsableAddress(gstrRemoteIpAddress)) {
         connectionError(true);
         return;
+    }
+    try {
+        SocketSetUpMasterP();
     } catch (const std::exception&) {
         connectionError(false);
         return;
@@ -150,7 +140,6 @@ void NewGame2PlayerNetMasterP()
     if (!waitForStartFlag(gbolIsConnected))
         return;
     runGuardedSteps({
-        {kName, [] { PauseP(1.0f); }},
         {kName, [] { NewGame2PlayerNetInitializeP(); }},
         {kName, [] { NewGame2PlayerNetMasterBuildMapPart1P(); }},
         {kName,

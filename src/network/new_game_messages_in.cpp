@@ -9,7 +9,9 @@
 #include "model/piece_life.h"
 #include "model/pieces.h"
 #include "network/data_out.h"
+#include "network/connection.h"
 #include "network/message_fields.h"
+#include "network/messages.h"
 #include "network/new_game_setup.h"
 #include "network/new_game_state.h"
 #include "network/secret_code.h"
@@ -42,6 +44,16 @@ void failNetworkStart(const std::string& why)
                              "\r\n\r\nTorvane will have to be shut down.",
                          Mb::OkOnly + Mb::Exclamation, "NETWORK GAME FAILED");
     endProgram();
+}
+
+void failStartOnDamagedWorld(const std::string& text, const std::string& why)
+{
+    const std::string code = text.substr(0, 2);
+    const StartPhase phase = gStartHandshake.phase;
+    if ((code == "11" && phase == StartPhase::SlaveListening) ||
+        ((code == "12" || code == "17") && phase == StartPhase::SlaveReceiving) ||
+        (code == "26" && phase == StartPhase::SlaveAwaitingNames))
+        failNetworkStart(why);
 }
 
 namespace datain {

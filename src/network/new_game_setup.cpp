@@ -9,6 +9,7 @@
 #include "model/pieces.h"
 #include "network/connection_controls.h"
 #include "network/data_out.h"
+#include "network/messages.h"
 #include "network/new_game_messages.h"
 #include "platform/guard.h"
 #include "setup/city_names.h"

@@ -1,4 +1,4 @@
-// The slave's road of a new network game and its connection event. After
+// The slave's road of a new network game. After
 // message 14 the rest of the slave's start runs in the receiver.
 
 #include "network/new_game_roads.h"
@@ -6,36 +6,17 @@
 #include "display/map_display.h"
 #include "model/pieces.h"
 #include "network/data_out.h"
+#include "network/messages.h"
 #include "network/new_game_messages.h"
 #include "network/new_game_setup.h"
 #include "network/new_game_state.h"
-#include "network/start_connection.h"
+#include "network/connection.h"
 #include "platform/guard.h"
 #include "platform/pause.h"
 #include "setup/frm_progress.h"
 #include "setup/progress.h"
 #include "setup/start_steps.h"
 
-#include <QProgressBar>
-
-#include <stdexcept>
-
-void frmMap_ipdSlave_Connected(int status)
-{
-    guardP("frmMap_ipdSlave_Connected", [status] {
-        if (status != 0) {
-            // The slave goes on listening.
-            progressWindow().setProgressText("Connection To Master Failed");
-            mapDisplay().refreshWindow();
-            return;
-        }
-        progressWindow().setProgressText("Connection To Master Was Successful");
-        if (FrmProgress* p = frmProgress())
-            p->pbrProgress->show();
-        mapDisplay().refreshWindow();
-        gbolIsConnected = true;
-    });
-}
 
 void NewGame2PlayerNetSlaveP()
 {
@@ -43,21 +24,9 @@ void NewGame2PlayerNetSlaveP()
     runGuardedSteps({
         {kName, [] { gstrProgressText = "Waiting For Master Player To Connect"; }},
         {kName, [] { showFrmProgress(); }},
-        {kName, [] { PauseP(1.0f); }},
     });
     beginStartHandshake(StartPhase::SlaveListening);
-    try {
-        StartConnection* c = startConnection();
-        if (!c)
-            throw std::runtime_error("no network connection");
-        c->listenForMaster(gintListenPort);
-    } catch (const std::exception& e) {
-        failNetworkStart(std::string("The game cannot listen for the master: ") + e.what());
-        return;
-    }
-    if (!waitForStartFlag(gbolIsConnected))
-        return;
-    PauseP(1.0f);
+    SocketSetUpSlaveP();
     // The master's settings come first; the world is sized from them.
     if (!waitForStartFlag(gStartHandshake.settingsTaken))
         return;

@@ -6,8 +6,6 @@
 #include <bitset>
 #include <cstdint>
 
-// The connection is up.
-inline bool gbolIsConnected = false;
 // The slave's map exists, all water (message 14).
 inline bool gbolSlaveOceansDone = false;
 // The slave has built and painted its world (message 52).

@@ -1,5 +1,6 @@
 #include "model/pieces.h"
 #include "network/data_out.h"
+#include "network/messages.h"
 #include "network/new_game_messages.h"
 #include "platform/guard.h"
 #include "setup/world_generator.h"

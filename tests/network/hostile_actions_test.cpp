@@ -85,7 +85,7 @@ TEST(HostileActions, ThisSidesOwnPiecesAndTurnAreNotTheSendersToUse)
 
 TEST(HostileActions, ASurrenderBeforeTheGameHasStartedOpensNoWindow)
 {
-    World w = twoCapitalsWorld();
+    twoCapitalsWorld();
     gbytGameType = GameType::Network;
     gbolIsMaster = false;
     gbytWhosTurn = Own::Green;

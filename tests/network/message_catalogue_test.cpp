@@ -185,7 +185,7 @@ TEST(MessageCatalogue, ReadingRefusesWhatNoLayoutAllows)
         {"32", "Bad message 32: no number"},
         {"32--5", "Bad message 32: not a number"},
         {"3399999999999", "Bad message 33: number out of range"},
-        {"12001000013500000", "Bad message 12: wrong length 15"},
+        {"1700903000451000", "Bad message 17: wrong length 14"},
         {"34" + std::string(54, '1'), "Bad message 34: wrong length 54"},
     };
     for (const auto& r : rows) {

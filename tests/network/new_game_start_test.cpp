@@ -5,6 +5,7 @@
 #include "two_machines.h"
 
 #include "display/frm_map.h"
+#include "network/messages.h"
 #include "network/new_game_messages.h"
 #include "network/new_game_roads.h"
 #include "network/new_game_setup.h"

@@ -12,6 +12,7 @@
 #include "model/statistics.h"
 #include "network/data_in.h"
 #include "network/data_out.h"
+#include "network/connection.h"
 #include "network/new_game_state.h"
 #include "network/secret_code.h"
 #include "display/map_display.h"

@@ -48,6 +48,8 @@ TEST(Incoming, AMessageArrivingDuringAReplaysWindowWaitsForItsEnd)
     World w = twoCapitalsWorld();
     gbytGameType = GameType::Network;
     w.start();
+    // Red, the other side, is to move: its surrender and its step are taken.
+    gbytWhosTurn = Own::Red;
     SentMessages sent;
     gstrPendingChatText.clear();
     glngMoveFromSquare = 0;

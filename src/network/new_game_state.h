@@ -3,11 +3,11 @@
 // receiver takes each start message only in its machine's role and phase,
 // and those marked once only once.
 
+#include "network/connection.h"
+
 #include <bitset>
 #include <cstdint>
 
-// The slave's map exists, all water (message 14).
-inline bool gbolSlaveOceansDone = false;
 // The slave has built and painted its world (message 52).
 inline bool gbolSlavePaintingDone = false;
 

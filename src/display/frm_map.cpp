@@ -44,6 +44,7 @@ FrmMap::FrmMap(QWidget* parent) : QMainWindow(parent)
     buildTimers();
     buildMenus();
     buildMapMakerControls();
+    buildReportsMenu();
     buildStartControls();
     buildMovieControls();
     connectOrders();

@@ -135,6 +135,25 @@ public:
     void mnuReportsStrategicMap_Click();
     void mnuToolsStrategicMap_Click();
 
+    // ---- The Reports menu's reports, the hall of fame and the hidden debug
+    //      reports (reports/report_menus.cpp, reports/debug_reports.cpp)
+    QAction* mnuStatReport = nullptr;
+    QAction* mnuUnitReport = nullptr;
+    QAction* mnuSleepingUnits = nullptr;
+    QAction* mnuFame = nullptr;
+    QAction* mnuGcpiReport = nullptr;       // hidden
+    QAction* mnuGeneralData = nullptr;      // hidden
+    QAction* mnuMsgBoxGcpiReport = nullptr; // hidden
+    QAction* mnutrash = nullptr;            // hidden
+    void mnuStatReport_Click();
+    void mnuUnitReport_Click();
+    void mnuSleepingUnits_Click();
+    void mnuFame_Click();
+    void mnuGcpiReport_Click();
+    void mnuGeneralData_Click();
+    void mnuMsgBoxGcpiReport_Click();
+    void mnutrash_Click();
+
     // ---- Buy panel (display/frm_map_buy.cpp) -----------------------------
     void imgBuy_MouseDown(int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
     void cmdBuy_Click();
@@ -320,6 +339,7 @@ private:
     void buildMenus();
     void buildMapMakerControls(); // mapmaker/map_maker_window.cpp
     void connectRadar(); // display/frm_map_radar.cpp
+    void buildReportsMenu(); // reports/report_menus.cpp
     void connectBuyPanel(); // display/frm_map_buy.cpp
     void buildStartControls(); // setup/frm_map_life_cycle.cpp
     void connectOrders(); // turns/orders_menu.cpp

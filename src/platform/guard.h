@@ -4,7 +4,9 @@
 // returns what a failure yields. Callers of a sequence run each step under
 // its own guard so a failing step never stops the sequence.
 
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
@@ -23,6 +25,18 @@ T checkedNarrow(V value)
     if (!std::in_range<T>(value))
         throw Overflow();
     return static_cast<T>(value);
+}
+
+// Int(value) in the width T: rounded down, Overflow where it does not fit
+// (infinities and NaN included).
+template <typename T>
+T checkedFloor(double value)
+{
+    const double whole = std::floor(value);
+    if (!(whole >= static_cast<double>(std::numeric_limits<T>::min()) &&
+          whole <= static_cast<double>(std::numeric_limits<T>::max())))
+        throw Overflow();
+    return static_cast<T>(whole);
 }
 
 // A failure the game raises itself with the run time's wording.

@@ -9,12 +9,13 @@
 #include "model/pieces.h"
 #include "platform/guard.h"
 #include "platform/pause.h"
-#include "platform/program_folder.h"
+#include "platform/ini_file.h"
 #include "reports/credits.h"
 #include "reports/end_music.h"
 #include "reports/frm_victory_screen_state.h"
 #include "reports/hall_of_fame.h"
 #include "reports/hall_of_fame_state.h"
+#include "reports/report_window.h"
 #include "reports/scores.h"
 #include "reports/statistics_report.h"
 #include "setup/game_state.h"
@@ -56,9 +57,9 @@ void victory()
     gbolLocalSideLost = false;
     playEndOfGameMusic("Victory.mid");
     showVictory(1, kVictoryText);
-    ReportsStatisticsP(false, false);
+    ReportsStatisticsP(false);
     gbolScoresDisplayOnly = false;
-    HighScoreShowHighScoresP(glngYourScore, "  HALL OF FAME", (programFolder() / "Torvane.ini").string());
+    HighScoreShowHighScoresP(glngYourScore, "  HALL OF FAME", settingsPath().string());
 }
 
 void defeat()
@@ -128,7 +129,7 @@ void EndGameP()
                  gbolLocalSideLost = true;
          }},
         {name, [] { DisableBlinkTimerP(); }},
-        {name, [] { ReportsStatisticsP(false, false); }},
+        {name, [] { ReportsStatisticsP(false); }},
         {name, [] { DatabaseEndGameP(); }},
         {name, [] { clearMidiMarksForEnd(); }},
         // With both capitals in ruins the war is lost: no victory, no place
@@ -152,7 +153,7 @@ void EndGameP()
          }},
         {name, [] { showCitiesAndTopUnits(); }},
         {name, [] { disableRadarAndBuyForEnd(); }},
-        {name, [] { ReportsStatisticsP(true, true); }},
+        {name, [] { ReportsStatisticsP(true, ReportMode::Modal); }},
         {name, [] { DisplayCreditsInitializeP(); }},
     });
 }

@@ -190,6 +190,8 @@ TEST_F(UnloadUnit, TakingTheEnemyCapitalEndsTheGame)
         shown = d.windowTitle().toStdString();
         return 0;
     });
+    prompts.expectModal("frmScores", [](QDialog&) { return 0; });
+    prompts.expectModal("frmReport", [](QDialog&) { return 0; });
 
     UnloadUnitP(glngRedCapital, tank, glngRedCapital, 0);
 

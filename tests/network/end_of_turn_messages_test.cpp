@@ -143,6 +143,8 @@ TEST_F(EndOfTurnMessages, SurrenderNoticeIsAnsweredAndTheSurrenderingCapitalFall
         title = d.windowTitle().toStdString();
         return 0;
     });
+    prompts.expectModal("frmScores", [](QDialog&) { return 0; });
+    prompts.expectModal("frmReport", [](QDialog&) { return 0; });
     SentMessages sent;
     DataInP("48");
     EXPECT_EQ(notice, "  NO MORE WAR!|Congratulations Bob has surrendered \r\nunconditionally!  You have proved "
@@ -165,6 +167,7 @@ TEST_F(EndOfTurnMessages, AcknowledgedSurrenderDestroysTheSlavesOwnCapital)
         title = d.windowTitle().toStdString();
         return 0;
     });
+    prompts.expectModal("frmReport", [](QDialog&) { return 0; });
     SentMessages sent;
     DataInP("49");
     EXPECT_FALSE(piece(glngRedCapital).Alv);

@@ -3,7 +3,11 @@
 #include "display/sprite_images.h"
 #include "model/piece_life.h"
 #include "model/pieces.h"
+#include "model/statistics.h"
+#include "platform/ini_file.h"
+#include "reports/frm_scores.h"
 #include "reports/frm_victory_screen.h"
+#include "reports/scores.h"
 #include "setup/game_state.h"
 #include "storage/game_register_state.h"
 #include "setup/setup_outputs.h"
@@ -14,12 +18,17 @@
 #include "turns/turn_state.h"
 
 #include "support/map_window.h"
+#include "support/read_back.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QPixmap>
 #include <QTextEdit>
+
+#include <fstream>
+#include <functional>
 
 namespace {
 
@@ -58,12 +67,27 @@ protected:
         glngGameId = 0;
     }
 
-    void expectVictoryScreen()
+    // The windows of the end, in order: the victory screen; after a victory
+    // the hall of fame, whose entry act makes (the player closes it by
+    // default); last the statistics report, modal.
+    void expectEndOfGame(bool victory, std::function<void(FrmScores&)> entry = {})
     {
         prompts.expectModal("frmVictoryScreen", [this](QDialog& d) {
             auto& f = static_cast<FrmVictoryScreen&>(d);
             screens.push_back({f.windowTitle().toStdString(), f.txtVictoryScreen->toPlainText().toStdString(),
                                f.picVictoryScreen->pixmap().toImage()});
+            return 0;
+        });
+        if (victory)
+            prompts.expectModal("frmScores", [this, entry](QDialog& d) {
+                auto& f = static_cast<FrmScores&>(d);
+                hallOfFame.push_back(f.windowTitle().toStdString() + "|" + f.txtScore->text().toStdString());
+                if (entry)
+                    entry(f);
+                return 0;
+            });
+        prompts.expectModal("frmReport", [this](QDialog& d) {
+            finalReport = d.windowTitle().toStdString();
             return 0;
         });
     }
@@ -75,6 +99,8 @@ protected:
     World w;
     int32_t redCity = 0, redInOpen = 0, redInCity = 0;
     std::vector<Shown> screens;
+    std::vector<std::string> hallOfFame;
+    std::string finalReport;
 };
 
 const std::string kVictoryText =
@@ -89,7 +115,7 @@ const std::string kDefeatText =
 TEST_F(EndGame, EnemyCapitalInFlamesIsAVictoryAndTheWholeMapIsRevealed)
 {
     AssignDeadValuesP(glngRedCapital);
-    expectVictoryScreen();
+    expectEndOfGame(true);
     EndGameP();
     ASSERT_EQ(screens.size(), 1u);
     EXPECT_EQ(screens[0].title, " VICTORY FOR ANNA!");
@@ -101,12 +127,29 @@ TEST_F(EndGame, EnemyCapitalInFlamesIsAVictoryAndTheWholeMapIsRevealed)
     EXPECT_TRUE(visible(redInOpen)) << "every enemy top unit is shown";
     EXPECT_TRUE(visible(redCity));
     EXPECT_FALSE(visible(redInCity)) << "a unit inside a city stays hidden";
+    EXPECT_EQ(hallOfFame, std::vector<std::string>{"  HALL OF FAME|" + std::to_string(glngYourScore)});
+    EXPECT_EQ(finalReport, "  Statistics Report");
+}
+
+TEST_F(EndGame, AWonGameKeepsItsScoreInTheHallOfFame)
+{
+    const std::string settingsBefore = fileBytes(settingsPath());
+    gstrPlayer1Name = "Anna";
+    gintDayNumber = 10;
+    gintMyUnitStats = {};
+    AssignDeadValuesP(glngRedCapital);
+    expectEndOfGame(true, [](FrmScores& f) { f.btnNewScore->click(); });
+    EndGameP();
+    const std::string kept = iniRead(settingsPath(), "HiScores", "Score1").value_or("");
+    std::ofstream(settingsPath(), std::ios::binary) << settingsBefore; // the next test's hall of fame is empty
+    EXPECT_EQ(glngYourScore, 499802);
+    EXPECT_EQ(kept.substr(0, kept.find('~')), std::to_string(gbytSkillLevel) + ",499802;Anna");
 }
 
 TEST_F(EndGame, OwnCapitalInRuinsIsADefeat)
 {
     AssignDeadValuesP(glngGreenCapital);
-    expectVictoryScreen();
+    expectEndOfGame(false);
     EndGameP();
     ASSERT_EQ(screens.size(), 1u);
     EXPECT_EQ(screens[0].title, " DEFEAT FOR ANNA!");
@@ -122,7 +165,7 @@ TEST_F(EndGame, BothCapitalsDeadIsADefeat)
 {
     AssignDeadValuesP(glngGreenCapital);
     AssignDeadValuesP(glngRedCapital);
-    expectVictoryScreen();
+    expectEndOfGame(false);
     EndGameP();
     ASSERT_EQ(screens.size(), 1u);
     EXPECT_EQ(screens[0].title, " DEFEAT FOR ANNA!");
@@ -134,7 +177,7 @@ TEST_F(EndGame, WorldVisibleKeepsTheSquaresViewsButStillShowsTheEnemy)
 {
     gbolIsAllTerrainVisible = true;
     AssignDeadValuesP(glngRedCapital);
-    expectVictoryScreen();
+    expectEndOfGame(true);
     EndGameP();
     EXPECT_EQ(piece(w.square(15, 15)).Mis, View::Unexplored);
     EXPECT_TRUE(visible(redInOpen));
@@ -142,7 +185,7 @@ TEST_F(EndGame, WorldVisibleKeepsTheSquaresViewsButStillShowsTheEnemy)
 
 TEST_F(EndGame, OnePlayerSurrenderDestroysTheOwnCapitalAndEndsInDefeat)
 {
-    expectVictoryScreen();
+    expectEndOfGame(false);
     SurrenderP();
     EXPECT_FALSE(piece(glngGreenCapital).Alv);
     EXPECT_TRUE(piece(glngRedCapital).Alv);
@@ -158,7 +201,7 @@ TEST_F(EndGame, RunsOnceWhateverPathReachesIt)
 {
     // The computer's capital taken: its removal ends the game; then the
     // turn driver finds a dead capital, and the player tries to surrender.
-    expectVictoryScreen();
+    expectEndOfGame(true);
     UnloadUnitP(glngRedCapital, glngRedCapital, glngGreenCapital, 0);
     EXPECT_TRUE(gbolGameOver);
     EndGameP();
@@ -177,7 +220,7 @@ TEST_F(EndGame, SurrenderMenuAsksThenTheGameEndsWithTheButtonsOff)
     window->mnuSurrender->trigger();
     EXPECT_TRUE(piece(glngGreenCapital).Alv) << "No keeps the war going";
     prompts.expectMessage("SURRENDER", Mb::Yes);
-    expectVictoryScreen();
+    expectEndOfGame(false);
     window->mnuSurrender->trigger();
     EXPECT_FALSE(piece(glngGreenCapital).Alv);
     ASSERT_EQ(screens.size(), 1u);

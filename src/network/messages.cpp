@@ -77,7 +77,10 @@ std::string buildMessage(int32_t index, uint8_t choice, const std::string& name)
     return wire::buildMessage(29, {index, choice}, name);
 }
 
-std::string cargoMessage(int32_t container, const std::string& cargo) { return wire::buildMessage(30, {container}, cargo); }
+std::string cargoMessage(int32_t container, const std::string& cargo)
+{
+    return wire::buildMessage(30, {container}, cargo);
+}
 
 std::string cityBombedMessage(int32_t victim, int32_t bomber, int32_t city)
 {
@@ -102,7 +105,10 @@ std::string cruiseMissileCityMessage(int32_t missile, int32_t city) { return wir
 std::string patriotKillMessage(int32_t missile, int32_t shooter) { return wire::buildMessage(39, {missile, shooter}); }
 std::string waitOrderMessage(int32_t piece) { return wire::buildMessage(40, {piece}); }
 std::string mineBlastMessage(int32_t ship, int32_t mine) { return wire::buildMessage(41, {ship, mine}); }
-std::string cruiseMissileUnitMessage(int32_t missile, int32_t target) { return wire::buildMessage(42, {missile, target}); }
+std::string cruiseMissileUnitMessage(int32_t missile, int32_t target)
+{
+    return wire::buildMessage(42, {missile, target});
+}
 
 std::string killUnitMessage(int32_t current, int32_t target, int32_t removed)
 {

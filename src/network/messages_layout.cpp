@@ -180,7 +180,10 @@ std::string withoutEndMark(std::string text)
     return text;
 }
 
-const Layout* layoutOf(int code) { return code >= 0 && code < 100 ? layoutsByCode()[static_cast<size_t>(code)] : nullptr; }
+const Layout* layoutOf(int code)
+{
+    return code >= 0 && code < 100 ? layoutsByCode()[static_cast<size_t>(code)] : nullptr;
+}
 
 Parsed parseMessage(const std::string& text)
 {

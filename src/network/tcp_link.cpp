@@ -73,7 +73,8 @@ void TcpLink::readPeer()
     if (!peer_ || lost_)
         return;
     const QByteArray bytes = peer_->readAll();
-    for (const std::string& text : reader_.feed(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
+    const std::string_view piece(bytes.constData(), static_cast<size_t>(bytes.size()));
+    for (const std::string& text : reader_.feed(piece)) {
         events_.dataIn(text);
         if (lost_)
             return;

@@ -9,12 +9,12 @@
 #include "model/pieces.h"
 #include "model/rules.h"
 #include "network/data_out.h"
+#include "network/end_of_turn_messages.h"
 #include "network/messages.h"
 #include "network/remote_update.h"
 #include "platform/guard.h"
 #include "setup/game_state.h"
 #include "setup/setup_outputs.h"
-#include "network/end_of_turn_messages.h"
 
 #include <vector>
 

@@ -38,7 +38,10 @@ protected:
                 f->txtInfoBar,   f->hsbMap,       f->vsbMap};
     }
     std::vector<QWidget*> chat() const { return {f->cmdReadMessage, f->cmdTestConnection, f->txtMessage}; }
-    std::vector<QMenu*> menus() const { return {f->mnuFile, f->mnuReports, f->mnuOrders, f->mnuPreferences, f->mnuHelp}; }
+    std::vector<QMenu*> menus() const
+    {
+        return {f->mnuFile, f->mnuReports, f->mnuOrders, f->mnuPreferences, f->mnuHelp};
+    }
 
     static std::vector<std::string> storedRows()
     {

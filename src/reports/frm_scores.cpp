@@ -32,6 +32,16 @@ constexpr int kNewScoreTop = 3480;
 constexpr int32_t kFirstBlastMs = 3000;
 constexpr int32_t kFiringFrameMs = 100;
 
+// The classic face, or where it is missing a condensed sans-serif, so the
+// prompt and the dates fit their boxes.
+QFont scoresFont(qreal points)
+{
+    QFont font = formFont(QStringLiteral("MS Sans Serif"), points, true);
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
+                      QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")});
+    return font;
+}
+
 void place(QWidget* w, int left, int top, int width, int height)
 {
     w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
@@ -41,7 +51,7 @@ QLabel* columnTitle(QWidget* parent, const char* name, const char* text, int lef
 {
     auto* title = makeNamed<QLabel>(parent, name, QString::fromLatin1(text));
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    title->setFont(formFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    title->setFont(scoresFont(9.75));
     place(title, left, 960, width, 195);
     return title;
 }
@@ -54,6 +64,7 @@ QListWidget* column(QWidget* parent, const char* name, int left, int width)
     colours.setColor(QPalette::Base, QColor(192, 192, 192));
     colours.setColor(QPalette::Text, QColor(255, 0, 0));
     list->setPalette(colours);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setFocusPolicy(Qt::NoFocus);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     return list;
@@ -62,7 +73,7 @@ QListWidget* column(QWidget* parent, const char* name, int left, int width)
 QLineEdit* entryBox(QWidget* parent, const char* name, int left, int width)
 {
     auto* box = makeNamed<QLineEdit>(parent, name);
-    box->setFont(formFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    box->setFont(scoresFont(9.75));
     place(box, left, 2940, width, 360);
     return box;
 }
@@ -82,7 +93,7 @@ FrmScores::FrmScores(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setFixedSize(twipsToPixels(kDesignWidth), twipsToPixels(kDesignHeight));
     paintBackground(this, QColor(192, 192, 192));
-    setFont(formFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    setFont(scoresFont(8.25));
 
     for (int frame = 1; frame <= 3; ++frame)
         imlBlast.at(static_cast<size_t>(frame)) = QPixmap(QStringLiteral(":/scores/halloffame%1.png").arg(frame));

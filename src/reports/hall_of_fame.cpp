@@ -182,8 +182,10 @@ void HighScoreAddScoreAndSaveP(const std::string& name, int32_t score)
                     std::swap(gHighScores[static_cast<size_t>(k - 1)], gHighScores[static_cast<size_t>(k)]);
         if (c < 5)
             gintHighScoreCount = static_cast<int16_t>(c + 1);
-        for (int k = 1; k <= gintHighScoreCount; ++k)
-            HighScoreWriteScoreP(gstrIniFile, static_cast<int16_t>(k), highScoreText(gHighScores[static_cast<size_t>(k)]));
+        for (int k = 1; k <= gintHighScoreCount; ++k) {
+            const std::string value = highScoreText(gHighScores[static_cast<size_t>(k)]);
+            HighScoreWriteScoreP(gstrIniFile, static_cast<int16_t>(k), value);
+        }
     });
 }
 

@@ -8,7 +8,8 @@
 namespace {
 
 // Types 1 to 22 by code; element 0 carries no type.
-constexpr std::array<int16_t, 23> kLossWeights{0, 2, 2, 4, 3, 4, 6, 3, 3, 3, 3, 3, 3, 4, 12, 21, 7, 14, 18, 18, 24, 21, 2};
+constexpr std::array<int16_t, 23> kLossWeights{0, 2, 2,  4,  3,  4, 6,  3,  3,  3,  3, 3,
+                                               3, 4, 12, 21, 7, 14, 18, 18, 24, 21, 2};
 
 } // namespace
 

@@ -183,7 +183,8 @@ TEST_F(HallOfFameWindow, TheMenuOpensTheEmptyTableForViewing)
 
 TEST_F(HallOfFameWindow, AtTheEndOfAGameAScoreThatRanksNoPlaceShowsNothing)
 {
-    std::ofstream(file, std::ios::binary) << "[HiScores]\r\nScore1=9,9;A~1/1/2026*9x9%9\r\nScore2=9,9;B~1/1/2026*9x9%9\r\n"
+    std::ofstream(file, std::ios::binary) << "[HiScores]\r\nScore1=9,9;A~1/1/2026*9x9%9\r\n"
+                                             "Score2=9,9;B~1/1/2026*9x9%9\r\n"
                                              "Score3=9,9;C~1/1/2026*9x9%9\r\nScore4=9,9;D~1/1/2026*9x9%9\r\n"
                                              "Score5=9,9;E~1/1/2026*9x9%9\r\n";
     gbolScoresDisplayOnly = false;

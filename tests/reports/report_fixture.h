@@ -71,7 +71,8 @@ protected:
     // The window's text with the game's CR LF line breaks back in place.
     static std::string windowText()
     {
-        return frmReportForm().txtReport->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
+        const QString shown = frmReportForm().txtReport->toPlainText();
+        return QString(shown).replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
     }
     static std::string joined(const std::vector<std::string>& lines)
     {

@@ -96,7 +96,8 @@ TEST_F(UnitsReports, NoSleepingUnits)
 {
     w.unit(Typ::Infantry, Own::Green, 5, 5);
     EXPECT_EQ(sleepingUnitsReportText(),
-              "Unit                    Row/Col   Strength\r\n" + std::string(42, '-') + "\r\nYou have no sleeping units");
+              "Unit                    Row/Col   Strength\r\n" + std::string(42, '-') +
+                  "\r\nYou have no sleeping units");
 }
 
 TEST_F(UnitsReports, SleepingUnitsOfTheLocalSideWithTheirSquareAndStrength)
@@ -118,8 +119,7 @@ TEST_F(UnitsReports, SleepingUnitsOfTheLocalSideWithTheirSquareAndStrength)
     const std::vector<std::string> lines = linesOf(sleepingUnitsReportText());
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "Unit                    Row/Col   Strength");
-    EXPECT_EQ(lines[2], "Infantry-" + std::to_string(infantry) + std::string(24 - 9 - std::to_string(infantry).size(), ' ') +
-                            "12/7      1/2");
+    EXPECT_EQ(lines[2], padRight("Infantry-" + std::to_string(infantry), 24) + "12/7      1/2");
     EXPECT_EQ(lines[3].substr(0, 24), padRight(GetUnitNameF(rider), 24));
     EXPECT_EQ(lines[3].substr(24, 10), "1/4       ") << "the rider is listed on its transport's square";
     EXPECT_EQ(lines[4], "") << "the text ends with a line break";

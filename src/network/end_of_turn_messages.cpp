@@ -41,6 +41,7 @@ void receivePieceDied(const Fields& f)
             }
         }
         AssignDeadValuesP(k, true);
+        dropFromCargoLists(k);
     }
     const int16_t image = GetICIF(k);
     if (static_cast<size_t>(image) < imgPiece.size()) {

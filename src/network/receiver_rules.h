@@ -2,6 +2,7 @@
 // What the receivers allow the other machine: who may act now, which of
 // the pieces it names are its own, and what it may put aboard what.
 
+#include "model/containers.h"
 #include "model/pieces.h"
 #include "network/message_fields.h"
 #include "setup/game_state.h"
@@ -51,6 +52,20 @@ inline uint8_t categoryOfType(uint8_t type)
     if (type <= Typ::HeavyTank)
         return Cat::Land;
     return type <= Typ::NuclearMissile ? Cat::Air : Cat::Sea;
+}
+
+// A piece that dies here leaves no container listing it: the records that
+// correct the container may follow, but until then no list names the dead.
+inline void dropFromCargoLists(int32_t dead)
+{
+    for (int32_t c = firstPeerUnitIndex(); c <= glngTotNumOfPieces; ++c) {
+        PieceInfo& container = piece(c);
+        if (c == dead || !container.Alv || container.Cry.size() < 6)
+            continue;
+        for (int32_t rider : cargoList(container.Cry))
+            if (rider == dead)
+                container.Cry = withoutCargoEntry(container.Cry, dead);
+    }
 }
 
 // The containers the loading screen loads, and the types it lets into each.

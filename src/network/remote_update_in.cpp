@@ -114,11 +114,14 @@ void receivePieceRecord(const Fields& f)
         piece(here.Loc).OcI = NoOccupant;
         piece(here.Loc).OcT = OcT::Empty;
     }
+    const bool dies = here.Alv && !alive;
     PieceInfo& p = piece(k);
     const uint8_t ordHere = p.Ord;
     p = r;
     p.Ord = r.Cat == Cat::Square ? ordHere : ord;
     p.Alv = alive;
+    if (dies)
+        dropFromCargoLists(k);
     if (p.Cat == Cat::Square && p.Alv && (p.OcT == OcT::Container || p.OcT == OcT::City)) {
         // Only the top piece of a stack stays in view.
         for (int32_t u = firstPeerUnitIndex(); u <= glngTotNumOfPieces; ++u) {

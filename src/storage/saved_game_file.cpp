@@ -186,8 +186,8 @@ SavedGame decodeSavedGame(std::string_view bytes, const ReadProgress& progress)
         c.wolfPackBuying = in.flag("the computer's wolf-pack flag");
         c.nextPlaneType = in.byte("the computer's memory");
         c.guiltyNukeSub = in.int32("the computer's memory");
-        checkIndexField(w, c.buildingTransport, "the computer's building transport");
-        checkIndexField(w, c.guiltyNukeSub, "the computer's guilty submarine");
+        checkUnitField(w, c.buildingTransport, "the computer's building transport");
+        checkUnitField(w, c.guiltyNukeSub, "the computer's guilty submarine");
         const size_t n = checkedCount(in.int16("the computer's memory"), pieceSlots, 4, in, "spotted structures");
         c.spottedStructures.resize(n);
         for (int32_t& structure : c.spottedStructures) {

@@ -1,6 +1,7 @@
 #include "storage/world_records.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -17,10 +18,23 @@ void checkCode(const char* kind, int32_t index, const char* field, int64_t value
         badEntry(kind, index, std::string(field) + " " + std::to_string(value) + " is outside " + range(low, high));
 }
 
-// "A" (not carried) or "B" (carried), then a five-digit index per rider; the
-// riders are units of this world.
-void checkCargo(const FileWorld& w, int32_t index, const std::string& cargo)
+// The riders a cargo string lists, in order.
+std::vector<int32_t> ridersOf(const std::string& cargo)
 {
+    std::vector<int32_t> riders;
+    for (size_t at = 1; at + 5 <= cargo.size(); at += 5)
+        riders.push_back(std::stoi(cargo.substr(at, 5)));
+    return riders;
+}
+
+// "A" (not carried) or "B" (carried), then a five-digit index per rider; the
+// riders are units of this world. A dead slot the map maker's re-pack emptied
+// has no cargo string at all.
+void checkCargo(const FileWorld& w, int32_t index, const PieceInfo& p)
+{
+    const std::string& cargo = p.Cry;
+    if (cargo.empty() && !p.Alv)
+        return;
     if (cargo.empty() || (cargo[0] != 'A' && cargo[0] != 'B') || (cargo.size() - 1) % 5 != 0)
         badEntry("piece", index, "cargo string \"" + cargo.substr(0, 40) + "\" is malformed");
     for (size_t at = 1; at < cargo.size(); at += 5) {
@@ -31,6 +45,37 @@ void checkCargo(const FileWorld& w, int32_t index, const std::string& cargo)
             rider = rider * 10 + (cargo[k] - '0');
         }
         checkCode("piece", index, "cargo rider", rider, w.firstUnit(), w.totNumOfPieces);
+    }
+}
+
+// What rides in a live container is a live piece on its square, listed by
+// that one container once; a piece marked carried is listed by a container.
+void checkCargoLists(const FileWorld& w)
+{
+    std::vector<int32_t> listedBy(w.pieces.size(), 0);
+    for (int32_t i = w.firstUnit(); i <= w.totNumOfPieces; ++i) {
+        const PieceInfo& c = w.pieces[static_cast<size_t>(i)];
+        if (!c.Alv)
+            continue;
+        for (int32_t rider : ridersOf(c.Cry)) {
+            const PieceInfo& r = w.pieces[static_cast<size_t>(rider)];
+            const std::string named = "cargo rider " + std::to_string(rider);
+            if (rider == i)
+                badEntry("piece", i, named + " is the container itself");
+            if (!r.Alv)
+                badEntry("piece", i, named + " is dead");
+            if (r.Loc != c.Loc)
+                badEntry("piece", i, named + " is on another square");
+            if (listedBy[static_cast<size_t>(rider)] != 0)
+                badEntry("piece", i, named + " is also listed by piece " +
+                                         std::to_string(listedBy[static_cast<size_t>(rider)]));
+            listedBy[static_cast<size_t>(rider)] = i;
+        }
+    }
+    for (int32_t i = w.firstUnit(); i <= w.totNumOfPieces; ++i) {
+        const PieceInfo& p = w.pieces[static_cast<size_t>(i)];
+        if (p.Alv && p.Cry.starts_with("B") && listedBy[static_cast<size_t>(i)] == 0)
+            badEntry("piece", i, "marked carried, but no container lists it");
     }
 }
 
@@ -168,11 +213,14 @@ void checkWorldIndexes(const FileWorld& w)
     for (int32_t i = 1; i <= squares; ++i) {
         const PieceInfo& s = w.pieces[static_cast<size_t>(i)];
         checkCode("square", i, "terrain", s.Typ, Typ::Clear, Typ::Border);
-        checkCode("square", i, "occupant code", s.OcT, 0, OcT::City);
-        if (s.OcI > NoOccupant && (s.OcI < w.firstCity() || s.OcI > last))
+        for (const uint8_t view : {s.Mis, s.Ord})
+            if (view != View::Explored && view != View::Unexplored)
+                badEntry("square", i, "view " + std::to_string(view) + " is neither 1 (explored) nor 7 (unexplored)");
+        checkCode("square", i, "occupant code", s.OcT, OcT::Empty, OcT::City);
+        // 1 is "nobody on top"; any other top piece is a city or a unit.
+        if (s.OcI != NoOccupant && (s.OcI < w.firstCity() || s.OcI > last))
             badEntry("square", i,
                      "top piece " + std::to_string(s.OcI) + " is outside " + range(w.firstCity(), last));
-        checkCode("square", i, "top piece", s.OcI, 0, last);
     }
     for (int32_t i = w.firstCity(); i <= last; ++i) {
         const PieceInfo& p = w.pieces[static_cast<size_t>(i)];
@@ -187,14 +235,22 @@ void checkWorldIndexes(const FileWorld& w)
         checkCode("piece", i, "occupant code", p.OcT, 0, OcT::City);
         checkCode("piece", i, "top piece", p.OcI, 0, last);
         if (i >= w.firstUnit())
-            checkCargo(w, i, p.Cry);
+            checkCargo(w, i, p);
     }
+    checkCargoLists(w);
 }
 
 void checkIndexField(const FileWorld& w, int32_t value, const char* what)
 {
     if (value < 0 || value > w.bound())
         throw BadFile(std::string(what) + " " + std::to_string(value) + " is outside " + range(0, w.bound()));
+}
+
+void checkUnitField(const FileWorld& w, int32_t value, const char* what)
+{
+    if (value != 0 && (value < w.firstUnit() || value > w.bound()))
+        throw BadFile(std::string(what) + " " + std::to_string(value) + " is neither 0 nor a unit's index " +
+                      range(w.firstUnit(), w.bound()));
 }
 
 void checkCapital(const FileWorld& w, int32_t capital, const char* what)

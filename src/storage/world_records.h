@@ -55,12 +55,18 @@ void readCargoStrings(ByteReader& in, FileWorld& w);
 void readPatrolStrings(ByteReader& in, FileWorld& w);
 void readCityNames(ByteReader& in, FileWorld& w);
 
-// Every index and code the game looks things up by is inside its range:
-// square terrain and occupants, each piece's category, type, owner, square,
-// destination, hunt target and cargo. Throws BadFile naming the entry.
+// The one check of a read world, for every reader of the layout: every index
+// and code the game looks things up by is inside its range (square terrain,
+// views and occupants, each piece's category, type, owner, square,
+// destination, hunt target and cargo), and the cargo lists hold together
+// (a live container lists live pieces on its square, not itself, each piece
+// once; a piece marked carried is listed). Pure: no global is read. Throws
+// BadFile naming the entry.
 void checkWorldIndexes(const FileWorld& w);
 // A piece index field of the header: 0 (none) or an index of the array.
 void checkIndexField(const FileWorld& w, int32_t value, const char* what);
+// A field naming a unit: 0 (none) or an index past the cities.
+void checkUnitField(const FileWorld& w, int32_t value, const char* what);
 // A capital is one of the cities.
 void checkCapital(const FileWorld& w, int32_t capital, const char* what);
 // Nothing may follow the last field.

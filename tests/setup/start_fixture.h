@@ -78,6 +78,7 @@ protected:
         gstrPlayer1Name.clear();
         gstrPlayer2Name.clear();
         gbytSharedTimerMode = 0;
+        resetComputerMemory();
         // The program starts with sounds on; a test may have switched them off.
         gbolSoundOn = gbolSpeechOn = gbolMovementSoundOn = true;
         // A program run starts with no piece images but the template; the

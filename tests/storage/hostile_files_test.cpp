@@ -127,6 +127,33 @@ TEST(HostileSavedGames, EachIsRefusedWithWhatIsWrong)
         {"cargo rider a city", [](std::string& b) { b.replace(kCargo, 6, "A00901"); }, "cargo rider 901"},
         {"cargo string malformed", [](std::string& b) { b.replace(kCargo, 6, "Z0090x"); }, "malformed"},
         {"counted string past the end", [](std::string& b) { poke8(b, kCargo, 250); }, "the file ends inside"},
+        {"square view 3", [](std::string& b) { poke8(b, squareAt(9) + 1, 3); }, "square 9: view 3"},
+        {"other side's square view 0", [](std::string& b) { poke8(b, squareAt(9) + 2, 0); }, "square 9: view 0"},
+        {"square occupant code 0", [](std::string& b) { poke8(b, squareAt(10) + 5, 0); },
+         "square 10: occupant code 0"},
+        {"square occupant code 5", [](std::string& b) { poke8(b, squareAt(10) + 5, 5); },
+         "square 10: occupant code 5"},
+        {"square top piece 0", [](std::string& b) { poke32(b, squareAt(8) + 6, 0); }, "square 8: top piece 0"},
+        {"building transport a square", [](std::string& b) { poke32(b, 96, 95); }, "building transport 95"},
+        {"guilty submarine a city", [](std::string& b) { poke32(b, 102, 901); }, "guilty submarine 901"},
+        {"cargo lists a dead piece", [](std::string& b) { b.replace(kCargo, 6, "A00905"); },
+         "piece 903: cargo rider 905 is dead"},
+        {"cargo lists a piece on another square", [](std::string& b) { poke32(b, pieceAt(904) + 2, 97); },
+         "piece 903: cargo rider 904 is on another square"},
+        {"cargo lists the container itself", [](std::string& b) { b.replace(kCargo, 6, "A00903"); },
+         "piece 903: cargo rider 903 is the container itself"},
+        {"cargo lists one piece twice",
+         [](std::string& b) {
+             poke8(b, kCargo, 11);
+             b.replace(kCargo, 6, "A0090400904");
+         },
+         "piece 903: cargo rider 904 is also listed by piece 903"},
+        {"a carried piece no container lists",
+         [](std::string& b) {
+             poke8(b, kCargo, 1);
+             b.replace(kCargo, 6, "A");
+         },
+         "piece 904: marked carried, but no container lists it"},
     };
     expectEachRefused(good, rows, [](std::string_view bytes) { decodeSavedGame(bytes); });
 }
@@ -210,6 +237,20 @@ std::string goodMap()
     return out.bytes();
 }
 
+// The sample map after the map maker's re-pack: piece 905, past the last
+// live unit, is an empty record with an empty cargo string.
+std::string repackedMap()
+{
+    std::string b = goodMap();
+    const size_t emptied = 49 + 9000 + 4 * 39; // piece 905, 1-based
+    for (size_t k = 0; k < 39; ++k)
+        poke8(b, emptied + k, 0);
+    const size_t cargo = 49 + 9000 + 5 * 39 + 7 + 2; // after "A00904" and "B"
+    poke8(b, cargo, 0);
+    b.erase(cargo, 1);
+    return b;
+}
+
 TEST(HostileMaps, EachIsRefusedWithWhatIsWrong)
 {
     const std::string good = goodMap();
@@ -228,10 +269,31 @@ TEST(HostileMaps, EachIsRefusedWithWhatIsWrong)
         {"Red's capital past the cities", [](std::string& b) { poke32(b, 29, 904); }, "Red's capital 904"},
         {"square terrain 3", [](std::string& b) { poke8(b, 49, 3); }, "square 1: terrain 3"},
         {"piece category 6", [](std::string& b) { poke8(b, kMapPieces + 39, 6); }, "piece 902: category 6"},
+        {"square top piece 0", [](std::string& b) { poke32(b, 49 + 10 * 7 + 6, 0); }, "square 8: top piece 0"},
+        {"cargo lists a piece on another square", [](std::string& b) { poke32(b, kMapPieces + 3 * 39 + 2, 97); },
+         "piece 903: cargo rider 904 is on another square"},
     };
     expectEachRefused(good, rows, [](std::string_view bytes) { decodeMapFile(bytes); });
     for (size_t length = 0; length < good.size(); length += (length < 100 ? 1 : 89))
         EXPECT_THROW(decodeMapFile(std::string_view(good).substr(0, length)), BadFile) << length;
+}
+
+// The map maker's re-pack leaves the slots past the last live unit as empty
+// records, all zeros with an empty cargo string: its own maps read back.
+TEST(HostileMaps, ARepackedMapsEmptiedSlotIsAccepted)
+{
+    const std::string map = repackedMap();
+    const MapFile read = decodeMapFile(map);
+    const PieceInfo& emptied = read.world.pieces[905];
+    EXPECT_FALSE(emptied.Alv);
+    EXPECT_EQ(emptied.Cry, "");
+    EXPECT_EQ(emptied.OcI, 0);
+    // A live unit without a cargo string is still damage.
+    std::string damaged = map;
+    const size_t riderCargo = 49 + 9000 + 5 * 39 + 7; // piece 904's counted "B"
+    poke8(damaged, riderCargo, 0);
+    damaged.erase(riderCargo, 1);
+    EXPECT_THROW(decodeMapFile(damaged), BadFile);
 }
 
 } // namespace

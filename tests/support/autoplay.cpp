@@ -104,6 +104,7 @@ Autoplay::Autoplay(int16_t columns, uint8_t skill, uint32_t seed, bool recorded)
     clearImagePictures();
     gbolIsAllTerrainVisible = false;
     gbolGameOver = false;
+    resetComputerMemory();
     // A program run has one game; its register row is made at the first tick.
     glngGameId = 0;
     showFrmGameSetup();

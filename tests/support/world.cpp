@@ -1,5 +1,6 @@
 #include "support/world.h"
 
+#include "ai/ai_state.h"
 #include "display/painters_surfaces.h"
 #include "display/sprite_images.h"
 #include "model/containers.h"
@@ -188,4 +189,16 @@ std::vector<std::string> NewLogLines::operator()() const
     std::vector<std::string> lines = errorLogLines();
     lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(from_, lines.size())));
     return lines;
+}
+
+void resetComputerMemory()
+{
+    gbytAiPosture = 1;
+    glngAiBuildingTransport = 0;
+    gbolAiWolfPackBuying = false;
+    gbytAiNextPlaneType = 8;
+    glngGuiltyNukeSub = 0;
+    glngSpottedStructures.assign(1, 0);
+    gintSpottedStructureCount = 0;
+    gintAiTransportsBought = 0;
 }

@@ -68,6 +68,11 @@ public:
     std::vector<int32_t> asked;
 };
 
+// The computer's lasting memory (the part a saved game keeps) as a program
+// run starts it. A program plays one game; a test program plays many, and
+// an index remembered from an earlier world must not name a piece of this one.
+void resetComputerMemory();
+
 // Seeds the one generator so that its next draw Int(Rnd x k + 1) is roll.
 void seedForNextRoll(int32_t k, int32_t roll);
 

@@ -109,6 +109,9 @@ inline constexpr uint8_t Same = 0, NW = 1, N = 2, NE = 3, E = 4, SE = 5, S = 6, 
 }
 
 int32_t GetMaxGpieceArraySizeF();
+// The same bound for a map of columns x rows, from the sizes alone (for the
+// file readers, which check a file before the game takes its sizes).
+inline int32_t pieceArrayBound(int32_t columns, int32_t rows) { return columns * rows + 4 * columns + 200; }
 int16_t GetICIF(int32_t piece);
 int32_t GetGpieceIndex(int16_t image);
 int32_t GetGindexFromImageLocationF(int32_t piece);

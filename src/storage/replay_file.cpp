@@ -150,8 +150,10 @@ MovieFile readMovieFileBytes(const std::string& bytes)
     // Checked before anything is sized by it.
     if (bytes.size() != kHeaderBytes + squares + kEventBytes * (static_cast<uint64_t>(last) - squares))
         bad("its length does not match its frame count");
-    if (h.totalPieces < squares)
-        bad("fewer pieces than squares");
+    // The player sizes its images from the piece count.
+    if (h.totalPieces < squares || h.totalPieces > pieceArrayBound(h.columns, h.rows))
+        bad("the piece count " + std::to_string(h.totalPieces) + " is outside " + std::to_string(squares) + " to " +
+            std::to_string(pieceArrayBound(h.columns, h.rows)) + " for its map");
     // 0 when the recording side's capital had fallen by the game's end.
     requireIn(h.capitalSquare, 0, squares, "the capital's square", 0);
 
@@ -174,6 +176,9 @@ MovieFile readMovieFileBytes(const std::string& bytes)
         f.fldSpecial = r.int16("an event's extra value");
         requireIn(f.fldActionCode, MovieAction::Placed, MovieAction::SquareTerrain, "action", i);
         requireIn(f.fldLocation, 1, squares, "square", i);
+        requireIn(f.fldOwner, 0, Own::Neutral, "owner", i);
+        requireIn(f.fldAlive, 0, 1, "alive flag", i);
+        requireIn(f.fldZorder, 0, 1, "order", i);
         if (f.fldActionCode == MovieAction::SquareTerrain) {
             requireIn(f.fldIndex, 1, squares, "square", i);
             requireIn(f.fldType, kFirstTerrain, kLastTerrain, "terrain", i);
@@ -182,6 +187,8 @@ MovieFile readMovieFileBytes(const std::string& bytes)
         }
         if (f.fldActionCode == MovieAction::PatriotShot)
             requireIn(f.fldSpecial, 1, squares, "missile square", i);
+        else
+            requireIn(f.fldSpecial, 0, 0, "extra value", i);
     }
     return file;
 }

@@ -29,7 +29,7 @@ struct FileWorld {
     int32_t firstCity() const { return squares() + 1; }
     int32_t firstUnit() const { return firstCity() + cities; }
     // The piece array's upper bound for this map, as GetMaxGpieceArraySizeF gives it.
-    int32_t bound() const { return squares() + 4 * int32_t{columns} + 200; }
+    int32_t bound() const { return pieceArrayBound(columns, rows); }
 };
 
 // Progress while reading: the text the reading label should show.

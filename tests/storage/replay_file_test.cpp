@@ -126,15 +126,18 @@ TEST_F(ReplayFile, CancellingTheDialogKeepsTheRowsAndSaysNothing)
 
 TEST_F(ReplayFile, AnIndexPastTheFormatFailsWithOverflowAndKeepsTheRows)
 {
-    MovieFileHeader header{1, 1, 40000, false, 1};
-    std::vector<MovieFrameInfo> frames(3);
-    frames[1].fldType = Typ::Water;
-    frames[2] = {32767, Typ::Infantry, 1, 1, 0, 1, 1, 0, 0};
+    // A map large enough for piece 32767.
+    constexpr int32_t kSquares = 180 * 180;
+    MovieFileHeader header{180, 180, 40000, false, 1};
+    std::vector<MovieFrameInfo> frames(kSquares + 2);
+    for (int32_t i = 1; i <= kSquares; ++i)
+        frames[size_t(i)].fldType = Typ::Water;
+    frames[kSquares + 1] = {32767, Typ::Infantry, 1, 1, 0, 1, 1, 0, 0};
     EXPECT_THROW(movieFileBytes(header, frames), Overflow) << "40000 pieces";
     header.totalPieces = 32767;
     const MovieFile back = readMovieFileBytes(movieFileBytes(header, frames));
-    EXPECT_EQ(back.frames[2].fldIndex, 32767);
-    frames[2].fldIndex = 32768;
+    EXPECT_EQ(back.frames[kSquares + 1].fldIndex, 32767);
+    frames[kSquares + 1].fldIndex = 32768;
     EXPECT_THROW(movieFileBytes(header, frames), Overflow);
 
     // Through the build: the box with error 6, the rows kept.
@@ -190,6 +193,12 @@ TEST(ReplayFileReader, HostileFilesAreRefusedWhole)
         b[at] = static_cast<char>(value);
         return b;
     };
+    auto with16 = [](size_t at, int16_t value) {
+        std::string b = goodFile();
+        b[at] = static_cast<char>(value & 0xff);
+        b[at + 1] = static_cast<char>((value >> 8) & 0xff);
+        return b;
+    };
     const Case cases[] = {
         {"empty", [] { return std::string(); }},
         {"header cut", [] { return goodFile().substr(0, 10); }},
@@ -206,6 +215,11 @@ TEST(ReplayFileReader, HostileFilesAreRefusedWhole)
         {"piece out of range", [&] { return with(13, 9); }},
         {"square out of range", [&] { return with(19, 7); }},
         {"action out of range", [&] { return with(25, 7); }},
+        {"pieces past the map's bound", [&] { return with16(6, 211); }},
+        {"owner 9", [&] { return with(16, 9); }},
+        {"alive flag 2", [&] { return with(17, 2); }},
+        {"order 5", [&] { return with(18, 5); }},
+        {"extra value -7", [&] { return with16(26, -7); }},
     };
     ASSERT_NO_THROW(readMovieFileBytes(goodFile()));
     for (const Case& c : cases)

@@ -6,12 +6,17 @@
 // writes <dump>/slave-listening once the master may connect. On its own
 // turn it waits until the other side has written the last turn
 // before it plays the script's day: buy an Infantry in the capital on day
-// 1 and 3, put it on sentry on day 2, then end the turn.
+// 1 and 3, step it out of the capital and put it on sentry on day 2, then
+// end the turn.
 //
-//   network_player master|slave PORT COLUMNS SEED DUMP_DIR DAYS [PAUSE_SCALE]
+//   network_player master|slave PORT COLUMNS SEED DUMP_DIR DAYS [PAUSE_SCALE [visible [stay]]]
+//
+// "visible" (master) starts a world with all terrain visible; "stay" keeps
+// the window open after the last day, to be looked at.
 
 #include "display/frm_map.h"
 #include "model/buying.h"
+#include "model/error_log.h"
 #include "model/money.h"
 #include "model/pieces.h"
 #include "model/statistics.h"
@@ -53,6 +58,7 @@ struct Options {
     uint32_t seed = 1;
     std::string dump;
     int days = 3;
+    bool stay = false;
 };
 
 std::string role(bool master) { return master ? "master" : "slave"; }
@@ -130,7 +136,8 @@ private:
             writtenTurns_ = turns_;
         }
         if (turns_ >= o_.days * 2) {
-            if (writtenTurns_ == turns_ && QFile::exists(QString::fromStdString(dumpPath(o_, !o_.master, turns_))))
+            if (!o_.stay && writtenTurns_ == turns_ &&
+                QFile::exists(QString::fromStdString(dumpPath(o_, !o_.master, turns_))))
                 QCoreApplication::exit(0);
             return;
         }
@@ -150,7 +157,8 @@ private:
         FrmMap& f = mainWindow();
         std::ofstream(o_.dump + "/" + role(o_.master) + "-start.txt")
             << infoBarText << "\nSave Game " << (f.mnuSaveGame->isEnabled() ? "enabled" : "disabled")
-            << "\nAutoSave " << (f.mnuAutoSave->menuAction()->isEnabled() ? "enabled" : "disabled") << "\n";
+            << "\nAutoSave " << (f.mnuAutoSave->menuAction()->isEnabled() ? "enabled" : "disabled") << "\n"
+            << (f.isVisible() ? "" : "main window hidden\n");
     }
 
     void playDay(int day)
@@ -162,6 +170,16 @@ private:
             BuyUnitP(capital);
             bought_ = glngTotNumOfPieces;
         } else if (day == 2 && bought_ > 0 && piece(bought_).Alv) {
+            // One step out of the capital, the first way that is open, then
+            // sentry.
+            gCPI = bought_;
+            const int32_t from = piece(bought_).Loc;
+            for (uint8_t key : {38, 40, 39, 37, 33, 36, 34, 35}) {
+                if (piece(bought_).Loc != from)
+                    break;
+                gCPI = bought_;
+                GlobalMenusP(key, 0);
+            }
             gCPI = bought_;
             GlobalMenusP(83, 0);
         }
@@ -186,7 +204,7 @@ private:
 int main(int argc, char* argv[])
 {
     if (argc < 7) {
-        std::fprintf(stderr, "usage: network_player master|slave PORT COLUMNS SEED DUMP_DIR DAYS [PAUSE_SCALE]\n");
+        std::fprintf(stderr, "usage: network_player master|slave PORT COLUMNS SEED DUMP_DIR DAYS [PAUSE_SCALE [visible [stay]]]\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -197,10 +215,13 @@ int main(int argc, char* argv[])
     o.seed = static_cast<uint32_t>(std::strtoul(argv[4], nullptr, 10));
     o.dump = argv[5];
     o.days = std::atoi(argv[6]);
+    o.stay = argc > 9 && std::string(argv[9]) == "stay";
     setPauseScale(argc > 7 ? std::atof(argv[7]) : 0.0);
     AnsweringPrompts answers;
     setPrompts(&answers);
     setProgramEnd([] { std::_Exit(0); });
+    // As the start-up window does: run-time errors are logged, not fatal.
+    gbolErrorTrapOn = true;
 
     gbytGameType = GameType::Network;
     gbytStartMode = 0;
@@ -210,7 +231,7 @@ int main(int argc, char* argv[])
     gbytLandDensity = 2;
     gbytCityDensity = 3;
     gbolIsEconomicBalancingOn = true;
-    gbolIsAllTerrainVisible = false;
+    gbolIsAllTerrainVisible = argc > 8 && std::string(argv[8]) == "visible";
     gstrSetupName = o.master ? "Anna" : "Bob";
     gstrPlayer1Name = o.master ? "Anna" : "";
     gstrRemoteIpAddress = "127.0.0.1";

@@ -1,6 +1,7 @@
 // A hundred days against the computer at every map size and at the low,
-// middle and top skill, the human side only ending its turns: no error-log
-// line, and the piece array holds together after every turn.
+// middle and top skill, against a scripted human that defends its capital
+// and goes for neutral cities: no error-log line, the piece array holds
+// together and the autosave reads back after every turn.
 
 #include "support/autoplay.h"
 
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -24,10 +26,13 @@ TEST_P(HundredDays, TheGameHoldsTogether)
 {
     const GameRun run = GetParam();
     Autoplay game(run.columns, run.skill, 7000u + static_cast<uint32_t>(run.columns) + run.skill);
+    game.playAsScriptedHuman();
     while (gintDayNumber < 100 && !gbolGameOver) {
         const std::vector<std::string> problems = game.endTurn();
         ASSERT_TRUE(problems.empty()) << "day " << gintDayNumber << ": " << problems.front();
     }
+    EXPECT_GT(game.unitsBought(), 0) << "the human played";
+    EXPECT_GE(game.autosavesRead(), std::min(gintDayNumber - 1, 90)) << "an autosave after every turn";
 }
 
 INSTANTIATE_TEST_SUITE_P(Autoplay, HundredDays,

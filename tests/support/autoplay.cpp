@@ -3,10 +3,13 @@
 #include "display/frm_map.h"
 #include "display/painters_surfaces.h"
 #include "display/sprite_images.h"
+#include "model/buying.h"
 #include "model/containers.h"
+#include "model/geometry.h"
 #include "model/money.h"
 #include "model/pieces.h"
 #include "platform/program_end.h"
+#include "platform/program_folder.h"
 #include "platform/prompts.h"
 #include "platform/random.h"
 #include "setup/frm_game_setup.h"
@@ -16,9 +19,12 @@
 #include "storage/game_connection.h"
 #include "storage/game_register_state.h"
 #include "storage/replay_state.h"
+#include "storage/saved_game_file.h"
 #include "support/answering_prompts.h"
+#include "support/read_back.h"
 #include "support/world.h"
 #include "turns/end_game.h"
+#include "turns/turn_state.h"
 #include "turns/turn_driver.h"
 
 #include <QCoreApplication>
@@ -28,6 +34,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <filesystem>
 #include <map>
 #include <stdexcept>
 
@@ -47,6 +54,8 @@ void pressLeft(QWidget* control)
 }
 
 } // namespace
+
+namespace fs = std::filesystem;
 
 std::vector<std::string> pieceArrayProblems()
 {
@@ -90,6 +99,38 @@ std::vector<std::string> pieceArrayProblems()
     }
     return problems;
 }
+
+namespace {
+
+// The nearest live Neutral City to square, or 0 when none is left.
+int32_t nearestNeutralCity(int32_t square)
+{
+    int32_t best = 0;
+    int16_t bestDistance = 0;
+    for (int32_t c = glngFirstCityIndex; c < firstUnitIndex(); ++c) {
+        const PieceInfo& p = piece(c);
+        if (!p.Alv || p.Own != Own::Neutral)
+            continue;
+        const int16_t d = CheckDistanceF(square, p.Loc);
+        if (best == 0 || d < bestDistance) {
+            best = c;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+// Buys a unit of type in Green's capital; the new piece, or 0 when the buy
+// was refused (no money, no room).
+int32_t buyInCapital(uint8_t type)
+{
+    const int32_t before = glngLastUsedIndex;
+    selectBuyType(type);
+    BuyUnitP(glngGreenCapital);
+    return glngLastUsedIndex != before ? glngLastUsedIndex : 0;
+}
+
+} // namespace
 
 Autoplay::Autoplay(int16_t columns, uint8_t skill, uint32_t seed, bool recorded)
     : prompts_(std::make_unique<AnsweringPrompts>())
@@ -146,10 +187,45 @@ Autoplay::~Autoplay()
 
 FrmMap& Autoplay::window() { return *frmMap(); }
 
+void Autoplay::playHumanDay()
+{
+    if (gbytWhosTurn != 1 || gbolGameOver || !piece(glngGreenCapital).Alv)
+        return;
+    if (const int32_t infantry = buyInCapital(Typ::Infantry)) {
+        piece(infantry).Ord = Ord::Sentry;
+        ++unitsBought_;
+    }
+    if (tank_ == 0 || !piece(tank_).Alv || piece(tank_).Own != Own::Green || piece(tank_).Typ != Typ::LiteTank) {
+        tank_ = buyInCapital(Typ::LiteTank);
+        unitsBought_ += tank_ != 0;
+    }
+    if (tank_ == 0)
+        return;
+    PieceInfo& t = piece(tank_);
+    if (const int32_t city = nearestNeutralCity(t.Loc)) {
+        t.Ord = Ord::Destination;
+        t.Mis = Mis::None;
+        t.Des = piece(city).Loc;
+    }
+}
+
 std::vector<std::string> Autoplay::endTurn()
 {
+    if (scripted_)
+        playHumanDay();
+    const fs::path autosave = programFolder() / "SavedGames" / "Autosave.tvg";
+    std::error_code gone;
+    fs::remove(autosave, gone);
     EndTurnP();
     std::vector<std::string> problems = pieceArrayProblems();
+    if (fs::exists(autosave)) {
+        try {
+            decodeSavedGame(fileBytes(autosave));
+            ++autosavesRead_;
+        } catch (const std::exception& e) {
+            problems.push_back(std::string("the autosave does not read back: ") + e.what());
+        }
+    }
     const std::vector<std::string> log = errorLogLines();
     for (size_t i = logLines_; i < log.size(); ++i)
         problems.push_back("error log: " + log[i]);

@@ -1,8 +1,9 @@
 #pragma once
 // A test tool, not a game feature: a seeded one-player game started from the
-// setup screen in which the human side only ends its turns while the
-// computer plays, with pauses at zero. After every turn it checks that the
-// piece array holds together.
+// setup screen in which the human side only ends its turns, or plays as a
+// plain scripted human, while the computer plays, with pauses at zero. After
+// every turn it checks that the piece array holds together and
+// reads the autosave back through the game's reader.
 
 #include <cstdint>
 #include <memory>
@@ -25,13 +26,26 @@ public:
     Autoplay(int16_t columns, uint8_t skill, uint32_t seed, bool recorded = false);
     ~Autoplay();
 
-    // Ends the human's turn; the computer plays and the next day begins.
-    // Returns the problems found after the turn (the piece array's and every
-    // new error-log line).
+    // Plays the scripted human's day when asked to, and ends the turn; the computer plays and the next day begins. Returns the problems
+    // found after the turn: the piece array's, an autosave the reader
+    // refuses, and every new error-log line.
     std::vector<std::string> endTurn();
     FrmMap& window();
+    // From now on the human plays each day before ending it: it buys an
+    // Infantry in its capital and keeps it on sentry, and sends a Lite Tank
+    // toward the nearest Neutral City, so the computer meets defenders.
+    void playAsScriptedHuman() { scripted_ = true; }
+    // How many autosaves were read back, and what the scripted human bought.
+    int autosavesRead() const { return autosavesRead_; }
+    int unitsBought() const { return unitsBought_; }
 
 private:
+    void playHumanDay();
+
     std::unique_ptr<AnsweringPrompts> prompts_;
     size_t logLines_ = 0;
+    bool scripted_ = false;
+    int32_t tank_ = 0;
+    int autosavesRead_ = 0;
+    int unitsBought_ = 0;
 };

@@ -5,7 +5,6 @@
 #include "network/data_out.h"
 #include "network/incoming.h"
 #include "network/messages.h"
-#include "network/secret_code.h"
 #include "network/tcp_link.h"
 #include "platform/guard.h"
 #include "platform/pause.h"
@@ -91,8 +90,10 @@ void frmMap_ippMaster_Connected(int status, const std::string& /*description*/)
         }
         progressWindow().setProgressText("Connection To Slave Was Successful");
         progressWindow().refreshProgress();
+        // The slave never needs the master's secret number: its field travels
+        // as zeros so the number stays on this machine.
         std::string settings = gameSettingsMessage(gintMapColumns, gbolIsEconomicBalancingOn, gbolIsAllTerrainVisible,
-                                                   gbytStartMode, gintMasterSecretNumber, gbolPlayMapWithHuman);
+                                                   gbytStartMode, 0, gbolPlayMapWithHuman);
         DataOutP(settings);
         gbolIsConnected = true;
         std::string version = versionMessage(kGameVersion);

@@ -1,13 +1,17 @@
 #include "network/secret_code.h"
 
-int32_t SecretLongCodeF(int16_t secretNumber)
+#include <QCryptographicHash>
+
+#include <string>
+
+int32_t SecretLongCodeF(int32_t gameId, SecretRole role, int16_t secretNumber)
 {
-    // A fixed scramble, so the number cannot be read back from the file at a
-    // glance; nothing more is asked of it.
-    uint32_t v = static_cast<uint16_t>(secretNumber) ^ 0x5A17C0DEu;
-    v *= 0x9E3779B1u;
-    v ^= v >> 15;
-    v *= 0x85EBCA77u;
-    v ^= v >> 13;
-    return static_cast<int32_t>(v);
+    const std::string text = "torvane-secret~" + std::to_string(gameId) + "~" +
+                             std::to_string(static_cast<int>(role)) + "~" + std::to_string(secretNumber);
+    const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Sha256);
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i)
+        v = (v << 8) | static_cast<uint8_t>(digest[i]);
+    constexpr uint64_t kCodes = 99'999'999;
+    return static_cast<int32_t>(v % kCodes + 1);
 }

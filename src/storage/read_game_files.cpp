@@ -7,6 +7,7 @@
 
 #include "model/money.h"
 #include "model/pieces.h"
+#include "network/secret_code.h"
 #include "platform/guard.h"
 #include "platform/program_end.h"
 #include "platform/prompts.h"
@@ -127,6 +128,7 @@ void ReadSavedGameFileP()
         });
     });
     label.show(last, true);
+    glngSecretCodeGameId = game.gameId;
     // The id names a register row only when that row is this game's.
     game.gameId = DatabaseCheckGameIdF(game.gameId, game.gameType, game.world.columns, game.world.rows,
                                        game.player1Name);

@@ -103,8 +103,8 @@ SavedGame captureSavedGame()
     g.player2Hits = glngPlayer2HitsScored;
     g.myStats = gintMyUnitStats;
     g.opponentStats = gintOpponentUnitStats;
-    g.masterSecretCode = SecretLongCodeF(gintMasterSecretNumber);
-    g.slaveSecretCode = SecretLongCodeF(gintSlaveSecretNumber);
+    g.masterSecretCode = SecretLongCodeF(g.gameId, SecretRole::Master, gintMasterSecretNumber);
+    g.slaveSecretCode = SecretLongCodeF(g.gameId, SecretRole::Slave, gintSlaveSecretNumber);
     g.checkSumStrength = glngCheckSumStrength;
     g.world.columns = gintMapColumns;
     g.world.rows = gintMapRows;

@@ -6,6 +6,7 @@
 #include "network/connection.h"
 #include "network/loopback.h"
 #include "network/messages.h"
+#include "network/secret_code.h"
 #include "network/tcp_link.h"
 #include "platform/program_end.h"
 #include "support/scripted_prompts.h"
@@ -146,6 +147,7 @@ protected:
         gintRemotePort = static_cast<int16_t>(slave->link.listenPort());
         gbolIsConnected = false;
         gbolGameOver = false;
+        gintMasterSecretNumber = 1234;
         SocketSetUpMasterP();
     }
     void TearDown() override
@@ -164,6 +166,7 @@ TEST_F(ConnectedMaster, SendsItsSettingsAndVersionFirst)
     EXPECT_TRUE(runEventsUntil([&] { return slave->received.size() == 2; }));
     ASSERT_EQ(slave->received.size(), 2u);
     EXPECT_TRUE(slave->received[0].starts_with("11"));
+    EXPECT_EQ(slave->received[0].substr(8, 5), "00000") << "the master's secret number stays at home";
     EXPECT_EQ(slave->received[1], "61200");
 }
 

@@ -11,8 +11,10 @@
 #include "model/money.h"
 #include "model/pieces.h"
 #include "model/statistics.h"
+#include "network/secret_code.h"
 #include "setup/city_names.h"
 #include "setup/frm_game_setup.h"
+#include "setup/game_state.h"
 #include "setup/setup_outputs.h"
 #include "storage/checksum_strength.h"
 #include "storage/file_starts.h"
@@ -144,6 +146,38 @@ TEST_F(SaveGame, AFreshWorldSavedReadAndSavedAgainGivesTheSameFile)
     forgetTheGame();
     readSavedGame(savedGames() / "Autosave.tvg");
     EXPECT_EQ(autosave(), first);
+}
+
+TEST_F(SaveGame, TheSameSecretNumbersSavedInTwoGamesGiveDifferentCodes)
+{
+    World w(40, 40);
+    w.land(2, 2, 38, 38);
+    w.city(Own::Green, 4, 4);
+    w.city(Own::Red, 36, 36);
+    gstrCityNames = {"", "One", "Two"};
+    w.start();
+    gbytGameType = GameType::Network;
+    gintMasterSecretNumber = 1234;
+    gintSlaveSecretNumber = 4321;
+    const auto codesOfGame = [&](int32_t id) {
+        glngGameId = id;
+        const SavedGame saved = decodeSavedGame(autosave());
+        EXPECT_FALSE(saved.masterSecretCode == 1234 || saved.slaveSecretCode == 4321) << "a number in clear";
+        return std::pair{saved.masterSecretCode, saved.slaveSecretCode};
+    };
+    const auto second = codesOfGame(584);
+    const auto first = codesOfGame(583);
+    EXPECT_NE(first.first, second.first);
+    EXPECT_NE(first.second, second.second);
+
+    // The game has no register row here, so the read drops its id; the codes
+    // stay tied to the id they were made with.
+    gintMasterSecretNumber = gintSlaveSecretNumber = 0;
+    readSavedGame(savedGames() / "Autosave.tvg");
+    EXPECT_EQ(glngGameId, 0);
+    EXPECT_EQ(glngSecretCodeGameId, 583);
+    EXPECT_EQ(glngMasterSecretCode, SecretLongCodeF(583, SecretRole::Master, 1234));
+    EXPECT_EQ(glngSlaveSecretCode, SecretLongCodeF(583, SecretRole::Slave, 4321));
 }
 
 TEST_F(SaveGame, TheSaveDialogNamesTheFileAndRemembersTheName)

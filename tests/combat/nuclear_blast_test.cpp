@@ -161,12 +161,12 @@ TEST_F(NuclearBlast, ABlastThatCannotHappenHereIsDropped)
     expectEachRefused(bad);
 }
 
-// With TORVANE_SHOTS set, keeps the main map in the middle of the blast.
+// The blast is drawn on the main map where its frames are placed: the
+// square it covers changes from the map as it stood. With TORVANE_SHOTS set,
+// three frames are also kept as pictures in that folder.
 TEST_F(NuclearBlast, OnTheMainMap)
 {
     const char* folder = std::getenv("TORVANE_SHOTS");
-    if (!folder)
-        GTEST_SKIP() << "TORVANE_SHOTS names no folder";
     FrmMap f;
     // The view shows rows 5 to 16 and columns 10 to 21.
     f.picMap->resize(12 * 32, 12 * 32);
@@ -175,14 +175,23 @@ TEST_F(NuclearBlast, OnTheMainMap)
         PaintingAnimateUnitsP(i);
         setImagePicture(GetICIF(i), picBitBlt);
     }
+    const QImage before = f.picScrollMap->grab().toImage();
     RecordedBlast blast(rig);
+    int changed = 0;
     blast.onFrame = [&](uint8_t frame, const QImage& picture, QPoint topLeft) {
         BlastDisplay().showFrame(frame, picture, topLeft);
-        if (frame == 4 || frame == 9 || frame == 14)
+        if (frame != 4 && frame != 9 && frame != 14)
+            return;
+        const QRect covered(topLeft, picture.size());
+        const QImage now = f.picScrollMap->grab().toImage();
+        EXPECT_NE(now.copy(covered), before.copy(covered)) << "frame " << int{frame} << " is not on the map";
+        ++changed;
+        if (folder)
             f.picScrollMap->grab(QRect(9 * 32, 4 * 32, 12 * 32, 12 * 32))
                 .save(QString("%1/nuclear_blast_frame%2.png").arg(folder).arg(frame));
     };
     DisplayNuclearBlastP(nuke, rig);
+    EXPECT_EQ(changed, 3);
 }
 
 } // namespace

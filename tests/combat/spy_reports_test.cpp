@@ -176,9 +176,8 @@ TEST_F(Spies, TheTheftTravelsAndIsAnnouncedOnTheRobbedSide)
                                                     "65" "018" "12" ";6~9;"}));
     EXPECT_EQ(link.other().player1Account, 1018);
     EXPECT_EQ(link.other().player2Account, 982);
-    EXPECT_TRUE(infoBarText.ends_with("was just stolen from  your bank account.\r\n") ||
-                infoBarText.ends_with("$18 (12%) was just stolen from your bank account.\r\n"))
-        << infoBarText;
+    // The seeded draws decide the robbed side's roll too: above 15, no percent.
+    EXPECT_EQ(link.otherInfoBar, "$18 was just stolen from  your bank account.\r\n");
 }
 
 TEST_F(Spies, TheRobbedSideNamesThePercentOnlySometimes)

@@ -131,14 +131,21 @@ public:
         const std::string end = kMessageEnd;
         const std::string body =
             text.size() >= end.size() && text.ends_with(end) ? text.substr(0, text.size() - end.size()) : text;
+        // One info bar stands for both: what the other machine's receiver
+        // adds to it is its own.
+        const std::string before = infoBarText;
         other_.swapWithGlobals();
         DataInP(body);
         other_.swapWithGlobals();
+        if (infoBarText.starts_with(before))
+            otherInfoBar += infoBarText.substr(before.size());
     }
     // The other machine's state (while this one runs).
     Machine& other() { return other_; }
     // Every text sent, both ways, in the order sent.
     std::vector<std::string> texts;
+    // The lines the other machine added to the info bar.
+    std::string otherInfoBar;
 
 private:
     Machine other_;

@@ -16,10 +16,13 @@
 #include "support/world.h"
 #include "turns/turn_state.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -70,8 +73,8 @@ protected:
         });
     }
 
-    // A move, a hit and a death on the rules tests' stage.
-    void recordShortGame()
+    // A move, a hit and a death on the rules tests' stage; the tank.
+    int32_t recordShortGame()
     {
         World w = twoCapitalsWorld();
         const int32_t tank = w.unit(Typ::LiteTank, Own::Green, 10, 10);
@@ -80,6 +83,7 @@ protected:
         MovieRecordDataP(tank, MovieAction::Placed, Own::Green, piece(tank).Loc, 0);
         MovieRecordDataP(tank, MovieAction::Hit, Own::Green, piece(tank).Loc, 0);
         MovieRecordDataP(tank, MovieAction::Destroyed, Own::Green, piece(tank).Loc, 0);
+        return tank;
     }
 };
 
@@ -160,15 +164,44 @@ TEST_F(ReplayFile, AMapTooLargeForTheFormatIsRefused)
     EXPECT_THROW(movieFileBytes(header, frames), Overflow);
 }
 
+// The texts the information window's message shows, as it is painted.
+class ShownMessages : public QObject {
+public:
+    ShownMessages() { qApp->installEventFilter(this); }
+    ~ShownMessages() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && watched->objectName() == "lblMessage")
+            if (auto* label = qobject_cast<QLabel*>(watched))
+                texts.push_back(label->text().toStdString());
+        return false;
+    }
+    bool any(const std::string& part) const
+    {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    }
+    std::vector<std::string> texts;
+};
+
 TEST_F(ReplayFile, LostRowsAreReportedInsteadOfSuccess)
 {
-    recordShortGame();
-    glngMovieLostRows = 2;
+    const int32_t tank = recordShortGame();
+    // The database refuses the hits: two rows are lost while recording.
+    gobjGameConnection.execute("CREATE TRIGGER refuseHits BEFORE INSERT ON tblMovies WHEN NEW.fldActionCode = 2 "
+                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    MovieRecordDataP(tank, MovieAction::Hit, Own::Green, piece(tank).Loc, 0);
+    MovieRecordDataP(tank, MovieAction::Hit, Own::Green, piece(tank).Loc, 0);
+    gobjGameConnection.execute("DROP TRIGGER refuseHits");
+    EXPECT_EQ(glngMovieLostRows, 2);
+
+    ShownMessages shown;
     ScriptedPrompts script;
     expectSaveDialog(script);
     MovieBuildMovieFileP();
     EXPECT_TRUE(fs::exists(target));
-    EXPECT_EQ(glngMovieLostRows, 2);
+    EXPECT_TRUE(shown.any("The movie was saved, but 2 recorded events were lost."));
+    EXPECT_FALSE(shown.any("successfully"));
 }
 
 // A one-square map with one event, as bytes to be spoiled.

@@ -11,7 +11,7 @@
 #include "platform/pause.h"
 #include "platform/ini_file.h"
 #include "reports/credits.h"
-#include "reports/end_music.h"
+#include "reports/music.h"
 #include "reports/frm_victory_screen_state.h"
 #include "reports/hall_of_fame.h"
 #include "reports/hall_of_fame_state.h"
@@ -55,7 +55,7 @@ void showVictory(int16_t picture, const char* text)
 void victory()
 {
     gbolLocalSideLost = false;
-    playEndOfGameMusic("Victory.mid");
+    playMidiFile("EndGameP", "Victory.mid");
     showVictory(1, kVictoryText);
     ReportsStatisticsP(false);
     gbolScoresDisplayOnly = false;
@@ -66,7 +66,7 @@ void defeat()
 {
     gbolLocalSideLost = true;
     PauseP(2.5f);
-    playEndOfGameMusic("Defeat.mid");
+    playMidiFile("EndGameP", "Defeat.mid");
     showVictory(2, kDefeatText);
 }
 

@@ -4,6 +4,7 @@
 
 #include "display/picture_box.h"
 #include "model/pieces.h"
+#include "reports/fake_midi.h"
 #include "setup/preferences.h"
 #include "setup/start_fixture.h"
 #include "support/scripted_prompts.h"
@@ -91,10 +92,12 @@ TEST_F(EndToEnd, BeginOpensTheMainWindowOnANewWorldReadyForTheFirstTurn)
 
 TEST_F(EndToEnd, AChangedMenuChoiceIsThereAfterARestart)
 {
+    FakeMidi midi;
     FrmMap& first = beginNewGame();
     first.mnuYourVeryFast->trigger();
     first.mnuMidiSelection[2]->trigger();
     closeWindows();
+    midi.said.clear();
 
     gbolIntroPlayed = false;
     FrmMap& second = beginNewGame();
@@ -103,6 +106,8 @@ TEST_F(EndToEnd, AChangedMenuChoiceIsThereAfterARestart)
     EXPECT_EQ(gsngAutoMoveDelay, 0.0f);
     EXPECT_TRUE(second.mnuMidiSelection[2]->isChecked());
     EXPECT_FALSE(second.mnuMidiOff->isChecked());
+    // The remembered piece waits for the player to pick it.
+    EXPECT_TRUE(midi.said.empty());
 
     Database db;
     db.open(gstrConnectionString);

@@ -1,6 +1,6 @@
 #include "platform/program_folder.h"
+#include "reports/frm_3d_text.h"
 #include "reports/start_up.h"
-#include "setup/frm_game_setup.h"
 
 #include <QApplication>
 
@@ -10,7 +10,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Torvane"));
     ensureProgramFolder();
     frm3dText_Form_Load();
-    // The start-up title animation shows the setup screen once it exists.
-    showFrmGameSetup();
+    showFrm3dText();
     return app.exec();
 }

@@ -7,6 +7,7 @@
 #include "model/pieces.h"
 #include "platform/guard.h"
 #include "platform/pause.h"
+#include "reports/frm_3d_text.h"
 #include "setup/game_state.h"
 #include "setup/setup_outputs.h"
 
@@ -221,8 +222,7 @@ void FrmGameSetup::buildControls()
 void FrmGameSetup::Form_Load()
 {
     guardP("frmGameSetup_Form_Load", [this] {
-        // The start-up form closes here once it exists; the help file is
-        // named by the help viewer once help exists.
+        unloadFrm3dText();
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         move((screen.width() - kOuterWidth) / 2, (screen.height() - kOuterHeight) / 2);
         gbolSoundOn = true;

@@ -23,11 +23,13 @@ public:
                     onPlay(n);
             }
     }
-    void stop() override {}
+    void stop() override { stopsAt.push_back(numbers.size()); }
     long count(int16_t n) const { return std::count(numbers.begin(), numbers.end(), n); }
     bool played(int16_t n) const { return count(n) > 0; }
 
     std::vector<int16_t> numbers;
+    // For each stop, how many sounds had started before it.
+    std::vector<size_t> stopsAt;
     // Runs as each sound starts: where a test lets something happen in the
     // middle of a step.
     std::function<void(int16_t)> onPlay;

@@ -47,6 +47,7 @@ FrmMap::FrmMap(QWidget* parent) : QMainWindow(parent)
     buildReportsMenu();
     buildStartControls();
     buildMovieControls();
+    buildHelpControls();
     connectOrders();
     connectRadar();
     connectBuyPanel();

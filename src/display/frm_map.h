@@ -222,6 +222,13 @@ public:
     void mnuWakeUpOff_Click();
     void tmrShared_Timer();
 
+    // ---- Help menu and the "?" button (reports/help_menus.cpp) -------------
+    QAction* mnuContents = nullptr;
+    QAction* mnuAbout = nullptr;
+    void mnuContents_Click();
+    void mnuAbout_Click();
+    void cmdQ1_Click();
+
     // ---- Orders menu, the STOP! button and the keys that reach the order
     //      dispatcher (turns/orders_menu.cpp)
     QAction* mnuActivate = nullptr;
@@ -344,6 +351,7 @@ private:
     void buildStartControls(); // setup/frm_map_life_cycle.cpp
     void connectOrders(); // turns/orders_menu.cpp
     void buildMovieControls(); // display/replay_window.cpp
+    void buildHelpControls(); // reports/help_menus.cpp
     void playFrame(int32_t frame); // display/replay_player.cpp
 };
 

@@ -18,9 +18,6 @@
 
 namespace {
 
-// The help topic of the tutorial.
-constexpr int kTutorialTopic = 84;
-
 // A file start that ends without opening the main window leaves the screen
 // as a new game needs it. The start mode goes back to 0; so do the map flag
 // and the land density the map and saved-game starts set, else the next new

@@ -1,5 +1,6 @@
 #include "display/picture_box.h"
 #include "model/pieces.h"
+#include "platform/help_viewer.h"
 #include "setup/start_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -249,6 +250,9 @@ TEST_F(SetupScreen, BeginWithoutAnEntryOrOnTutorialStartsNoGame)
     EXPECT_EQ(sounds.numbers(), std::vector<int>{2});
     EXPECT_EQ(frmMap(), nullptr);
     EXPECT_EQ(frmGameSetup(), &s);
+    // "Tutorial" opens the help book at its tutorial.
+    ASSERT_TRUE(helpViewerOpen());
+    EXPECT_EQ(helpViewer().currentPage(), "topic84.html");
 }
 
 TEST_F(SetupScreen, ANewGameAgainstAHumanCancelledStaysOnTheScreen)

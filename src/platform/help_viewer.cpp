@@ -1,0 +1,61 @@
+#include "platform/help_viewer.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+HelpViewer* gOpen = nullptr;
+
+const QString kBook = QStringLiteral("qrc:/help/");
+
+} // namespace
+
+HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName("frmHelp");
+    setWindowTitle(QStringLiteral("Torvane Help"));
+    resize(560, 520);
+    auto* buttons = new QHBoxLayout;
+    cmdContents = new QPushButton(QStringLiteral("&Contents"), this);
+    cmdContents->setObjectName("cmdContents");
+    cmdBack = new QPushButton(QStringLiteral("&Back"), this);
+    cmdBack->setObjectName("cmdBack");
+    buttons->addWidget(cmdContents);
+    buttons->addWidget(cmdBack);
+    buttons->addStretch();
+    txtHelp = new QTextBrowser(this);
+    txtHelp->setObjectName("txtHelp");
+    txtHelp->setOpenLinks(true);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(buttons);
+    column->addWidget(txtHelp);
+    connect(cmdContents, &QPushButton::clicked, this, [this] { showPage(QStringLiteral("contents.html")); });
+    connect(cmdBack, &QPushButton::clicked, txtHelp, &QTextBrowser::backward);
+    connect(txtHelp, &QTextBrowser::backwardAvailable, cmdBack, &QPushButton::setEnabled);
+    cmdBack->setEnabled(false);
+}
+
+void HelpViewer::showPage(const QString& page)
+{
+    txtHelp->setSource(QUrl(kBook + page));
+    show();
+    raise();
+    activateWindow();
+}
+
+QString HelpViewer::currentPage() const { return txtHelp->source().fileName(); }
+
+HelpViewer& helpViewer()
+{
+    if (!gOpen) {
+        gOpen = new HelpViewer;
+        gOpen->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    return *gOpen;
+}
+
+bool helpViewerOpen() { return gOpen != nullptr; }

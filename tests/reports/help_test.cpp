@@ -1,0 +1,138 @@
+#include "display/frm_message.h"
+#include "display/map_view.h"
+#include "display/picture_box.h"
+#include "display/frm_message_state.h"
+#include "platform/help_viewer.h"
+#include "reports/help.h"
+#include "support/map_window.h"
+#include "support/sounds_asked.h"
+#include "support/world.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTextBrowser>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Help : public ::testing::Test {
+protected:
+    World world{30, 30};
+    std::unique_ptr<FrmMap> map = mainWindowOverElevenSquares();
+    SoundsAsked sounds;
+
+    static QString page() { return helpViewer().currentPage(); }
+
+    static void click(QWidget* w, QPoint at = {3, 3})
+    {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, w->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        }
+    }
+};
+
+TEST_F(Help, ContentsOpensTheContentsEveryTime)
+{
+    showHelpTopic(13);
+    ASSERT_EQ(page(), "topic13.html");
+    map->mnuContents->trigger();
+    EXPECT_EQ(page(), "contents.html");
+    EXPECT_TRUE(helpViewer().isVisible());
+}
+
+TEST_F(Help, ATopicWithNoPageOpensTheContents)
+{
+    const struct {
+        int topic;
+        const char* page;
+    } rows[] = {{84, "topic84.html"}, {40, "topic40.html"}, {23, "topic23.html"}, {7, "contents.html"},
+                {-1, "contents.html"}, {99999, "contents.html"}};
+    for (const auto& row : rows) {
+        showHelpTopic(row.topic);
+        EXPECT_EQ(page(), row.page) << row.topic;
+    }
+}
+
+TEST_F(Help, TheInvalidAddressTopicIsTheOneTheConnectionErrorNames)
+{
+    showHelpTopic(40);
+    EXPECT_EQ(helpViewer().windowTitle(), "Torvane Help");
+    EXPECT_TRUE(helpViewer().txtHelp->toPlainText().startsWith("Invalid IP Address"));
+}
+
+// "?" then a press on the radar opens the radar's page; the radar itself
+// never hears of the press, so the map stays where it was.
+TEST_F(Help, WhatsThisOpensTheClickedControlsTopicInsteadOfActing)
+{
+    map->hsbMap->setValue(4);
+    map->vsbMap->setValue(6);
+    showHelpContents();
+    map->cmdQ1->click();
+    EXPECT_TRUE(sounds.played(8));
+    EXPECT_TRUE(isWhatsThisMode());
+    click(map->picViewer, {40, 40});
+    EXPECT_EQ(page(), "topic23.html");
+    EXPECT_FALSE(isWhatsThisMode());
+    EXPECT_EQ(map->hsbMap->value(), 4);
+    EXPECT_EQ(map->vsbMap->value(), 6);
+    // The press after it reaches the control again.
+    click(map->cmdQ1);
+    EXPECT_TRUE(isWhatsThisMode());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(map->picViewer, &escape);
+    EXPECT_FALSE(isWhatsThisMode());
+    // Outside the mode the same press moves the view.
+    click(map->picViewer, {40, 40});
+    EXPECT_NE(map->hsbMap->value(), 4);
+}
+
+TEST_F(Help, EveryControlOfTheMainWindowHasItsPage)
+{
+    const QWidget* controls[] = {map->picMap,           map->picScrollMap,   map->vsbMap,         map->hsbMap,
+                                 map->cmdQ1,            map->txtInfoBar,     map->txtMessage,     map->freMap,
+                                 map->lblLand,          map->lblAir,         map->lblSea,         map->imgBuy[1],
+                                 map->cmdBuy,           map->lblBankAccount, map->lblDay,         map->cmdStop,
+                                 map->lblPlayer1Income, map->pbrPlayer2,     map->lblWhosUp,      map->lblOil,
+                                 map->lblPlayer2Funds,  map->cmdRadarScreen, map->picViewer,      map->picMapMaker,
+                                 map->optColor[1],      map->picMovie,       map->cmdReadMessage, map->cmdTestConnection};
+    for (const QWidget* w : controls) {
+        ASSERT_NE(w, nullptr);
+        const int topic = helpTopicOf(w);
+        EXPECT_NE(topic, 0) << w->objectName().toStdString();
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/topic%1.html").arg(topic)))
+            << w->objectName().toStdString();
+    }
+}
+
+TEST_F(Help, AboutShowsTheVersionBesideTheGame)
+{
+    map->mnuAbout->trigger();
+    ASSERT_TRUE(isMessageWindowLoaded());
+    EXPECT_EQ(gstrMessageText.substr(0, 25), "Torvane     Version 2.0\r\n");
+    EXPECT_EQ(gintMessagePicture, 43);
+    EXPECT_EQ(gbytMessageOwner, 1);
+    EXPECT_EQ(gbytMessageFrames, 4);
+    EXPECT_EQ(gstrMessageCaption, "About Torvane");
+    auto* window = qApp->findChild<FrmMessage*>();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<FrmMessage*>(w))
+            window = m;
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->isModal());
+    unloadMessageWindow();
+}
+
+} // namespace

@@ -94,6 +94,10 @@ std::string creditsPage(int page) { return page >= 1 && page <= kPageCount ? kPa
 void DisplayCreditsInitializeP()
 {
     guardP("DisplayCreditsInitializeP", [] {
+        // The credits run over the map; with no map window there is nothing
+        // to show them on.
+        if (!frmMap())
+            return;
         FrmMap& f = *frmMap();
         f.ScrollMapToLocationP(0, 0, 1);
         QLabel* label = creditsLabel();
@@ -116,6 +120,8 @@ void DisplayCreditsInitializeP()
 void DisplayCreditsP()
 {
     guardP("DisplayCreditsP", [] {
+        if (!frmMap())
+            return;
         ++glngCreditsTickCounter;
         if (++fadeStep > kTicksPerPage)
             fadeStep = 1;
@@ -146,6 +152,8 @@ void DisplayCreditsP()
 void frmMap_lblCredits_Click()
 {
     guardP("frmMap_lblCredits_Click", [] {
+        if (!frmMap())
+            return;
         frmMap()->tmrShared->stop();
         creditsLabel()->hide();
     });

@@ -99,6 +99,7 @@ void FrmMap::buildMapView()
     txtInfoBar = makeNamed<QPlainTextEdit>(formArea, "txtInfoBar");
     txtInfoBar->setReadOnly(true);
     txtInfoBar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    infoBarBox_.emplace(txtInfoBar);
     placeTwips(txtInfoBar, 0, 7680, 5775, 510);
     setInfoBarBackground(255, 255, 255);
 
@@ -268,11 +269,7 @@ void FrmMap::showSquareTiles(int32_t firstSquare, int32_t lastSquare)
     picScrollMap->paintTilesNow(firstSquare, lastSquare);
 }
 
-void FrmMap::infoBarChanged()
-{
-    // The text keeps CR LF line ends; the box breaks lines at each.
-    txtInfoBar->setPlainText(QString::fromStdString(infoBarText).replace("\r\n", "\n"));
-}
+void FrmMap::infoBarChanged() { infoBarBox_->show(infoBarText); }
 
 void FrmMap::refreshWindow() { repaint(); }
 

@@ -8,6 +8,7 @@
 // scrolling.cpp, animation.cpp, frm_map_buy.cpp, frm_map_radar.cpp, ...);
 // add a handler group below instead of growing this class's constructor.
 
+#include "display/info_bar_box.h"
 #include "display/map_display.h"
 
 #include <QMainWindow>
@@ -340,6 +341,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    std::optional<InfoBarBox> infoBarBox_;
+
     void buildMapView();
     void buildSidePanel();
     void buildTimers();

@@ -7,9 +7,11 @@
 #include "display/map_view.h"
 #include "display/picture_box.h"
 #include "network/chat.h"
+#include "platform/pause.h"
 #include "setup/game_state.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -272,6 +274,15 @@ void FrmMap::showSquareTiles(int32_t firstSquare, int32_t lastSquare)
 void FrmMap::infoBarChanged() { infoBarBox_->show(infoBarText); }
 
 void FrmMap::refreshWindow() { repaint(); }
+
+void FrmMap::showChanges()
+{
+    if (pauseScale() == 0)
+        return;
+    // The window's pending paint, now: only what was marked changed.
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(this, &request);
+}
 
 void FrmMap::setInfoBarBackground(uint8_t red, uint8_t green, uint8_t blue)
 {

@@ -166,6 +166,7 @@ public:
     void setInfoBarBackground(uint8_t red, uint8_t green, uint8_t blue) override;
     void showSquareTiles(int32_t firstSquare, int32_t lastSquare) override;
     void refreshWindow() override;
+    void showChanges() override;
 
     // ---- Life cycle, start and remembered menus (setup/frm_map_life_cycle.cpp,
     //      setup/preferences_menus.cpp, reports/music_menus.cpp,

@@ -32,6 +32,10 @@ public:
     virtual void loadPatrolLines() {}
     // Redraw the window at once, in the middle of a long start step.
     virtual void refreshWindow() {}
+    // Paint at once what changed since the last paint (the map's changed
+    // squares and images, the info bar when its text changed); with pauses
+    // off it stays marked for the next paint.
+    virtual void showChanges() {}
 };
 
 MapDisplay& mapDisplay();

@@ -101,7 +101,7 @@ void MapView::queueTile(int32_t square, int k, QPoint cell)
 {
     stamps_[static_cast<size_t>(k)] = Stamp{Shown::Tile, cell, false};
     pendingTiles_.push_back({square, cell});
-    update(cellRect(square));
+    markChanged(cellRect(square));
 }
 
 void MapView::showTile(int32_t square)
@@ -128,7 +128,7 @@ void MapView::showBackground(int32_t square)
     QPainter p(&terrain_);
     p.translate(-(firstColumn_ - 1) * tile_, -(firstRow_ - 1) * tile_);
     fillBackground(p, cell);
-    update(cell);
+    markChanged(cell);
 }
 
 void MapView::flushTiles()
@@ -152,7 +152,7 @@ void MapView::invalidateSquares(int32_t firstSquare, int32_t lastSquare)
 {
     forKeptSquares(firstSquare, lastSquare, [this](int32_t square, Stamp& s) {
         s.dirty = true;
-        update(cellRect(square));
+        markChanged(cellRect(square));
     });
 }
 
@@ -168,10 +168,22 @@ void MapView::imageChanged(int16_t image)
     if (image < 0)
         return;
     const auto i = static_cast<size_t>(image);
+    // Where it was drawn, and where it is drawn now if it shows: a hidden
+    // image that was not drawn costs no paint.
     if (i < drawnAt_.size())
-        update(drawnAt_[i]);
-    if (i < imgPiece.size())
-        update(imageBox(i));
+        markChanged(drawnAt_[i]);
+    if (i < imgPiece.size() && imgPiece[i].loaded && imgPiece[i].visible)
+        markChanged(imageBox(i));
+}
+
+void MapView::markChanged(const QRect& mapPixels)
+{
+    if (mapPixels.isEmpty())
+        return;
+    // The changes between two paints collapse into one rectangle: a region
+    // of many small ones costs more to keep and clip than the pixels it saves.
+    changed_ |= mapPixels;
+    update(changed_);
 }
 
 int16_t MapView::imageAt(QPoint mapPixel) const
@@ -207,11 +219,13 @@ void MapView::drawSprites(QPainter& p, const QRect& area)
         drawnAt_.resize(imgPiece.size());
     for (size_t i = 1; i < imgPiece.size(); ++i) {
         const SpriteImage& s = imgPiece[i];
-        if (!s.loaded || !s.visible)
+        if (!s.loaded || !s.visible || imagePicture(static_cast<int16_t>(i)).isNull()) {
+            // Painted over where it was: it is drawn nowhere now.
+            if (area.contains(drawnAt_[i]))
+                drawnAt_[i] = QRect();
             continue;
+        }
         const QImage& picture = imagePicture(static_cast<int16_t>(i));
-        if (picture.isNull())
-            continue;
         const QRect box(QPoint(s.left, s.top), picture.size());
         if (box.intersects(area))
             order.push_back({s.zOrder, i});
@@ -242,6 +256,7 @@ void MapView::paintEvent(QPaintEvent* e)
     if (onPaint)
         onPaint();
     flushTiles();
+    changed_ = QRect();
 
     QPainter p(this);
     const QRect area = e->rect();

@@ -114,6 +114,8 @@ private:
     void fillBackground(QPainter& p, const QRect& mapPixels) const;
     void drawSprites(QPainter& p, const QRect& area);
     void drawOverlays(QPainter& p) const;
+    // Marks map pixels to paint again.
+    void markChanged(const QRect& mapPixels);
 
     QImage terrain_;
     std::vector<Stamp> stamps_;
@@ -122,4 +124,5 @@ private:
     int tile_ = 0;
     int columnsOfMap_ = 0;
     std::vector<QRect> drawnAt_; // where each sprite image was last drawn
+    QRect changed_; // what changed since the last paint, as one rectangle
 };

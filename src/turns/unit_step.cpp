@@ -261,7 +261,7 @@ void step()
     runGuardedSteps({
         {"MoveUnitP", [&] { crashWithoutFuel(mover); }},
         {"MoveUnitP", [&] { reportOnInfoBar(mover); }},
-        {"MoveUnitP", [] { mapDisplay().refreshWindow(); }},
+        {"MoveUnitP", [] { mapDisplay().showChanges(); }},
         {"MoveUnitP",
          [&] {
              if (m.Ord != Ord::Destination)

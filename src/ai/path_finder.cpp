@@ -2,6 +2,7 @@
 
 #include "ai/path_state.h"
 #include "ai/path_walk.h"
+#include "ai/water_regions.h"
 #include "display/sounds.h"
 #include "model/geometry.h"
 #include "model/pieces.h"
@@ -120,18 +121,22 @@ bool findPath(int32_t mover, int32_t target, bool water)
     if (followCachedPath(m, target))
         return true;
 
-    ThinkingCursorP();
-    const WalkEnd end = walkTowardTarget(s, t, m.Own, water ? WalkTerrain::Water : WalkTerrain::Land, limit, true);
-    const bool found = end == WalkEnd::Reached;
-    if (found) {
-        const std::vector<int32_t> path = traceBackFoundPath(s);
-        // The computer's Artillery keeps only its next square, so it looks
-        // again at every step.
-        const bool firstOnly = !water && isOnePlayer() && m.Typ == Typ::Artillery && m.Own == Own::Red;
-        m.PathStr = pathText(path, firstOnly ? 1 : path.size());
-        setNextSquare(path.front());
+    // A target in another sea fails as the walk would, without the walk.
+    bool found = false;
+    if (!water || waterRouteMayExist(s, t, m.Own)) {
+        ThinkingCursorP();
+        found = walkTowardTarget(s, t, m.Own, water ? WalkTerrain::Water : WalkTerrain::Land, limit, true) ==
+                WalkEnd::Reached;
+        if (found) {
+            const std::vector<int32_t> path = traceBackFoundPath(s);
+            // The computer's Artillery keeps only its next square, so it looks
+            // again at every step.
+            const bool firstOnly = !water && isOnePlayer() && m.Typ == Typ::Artillery && m.Own == Own::Red;
+            m.PathStr = pathText(path, firstOnly ? 1 : path.size());
+            setNextSquare(path.front());
+        }
+        showDefaultPointer();
     }
-    showDefaultPointer();
     if (!found && currentPieceIsHumans()) {
         SoundPlayP(kErrorSound);
         piece(gCPI).Ord = Ord::None;

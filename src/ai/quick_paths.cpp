@@ -2,6 +2,7 @@
 
 #include "ai/path_state.h"
 #include "ai/path_walk.h"
+#include "ai/water_regions.h"
 #include "display/map_display.h"
 #include "model/geometry.h"
 #include "model/pieces.h"
@@ -80,7 +81,9 @@ bool AiFindPathWaterQuicklyF(int32_t mover, int32_t target)
             limit = 60000;
         }
         glngPathStartTime = GetTickCount();
-        const bool reached = walkQuickly(mover, t, WalkTerrain::Water, limit);
+        // A target in another sea is answered without the walk.
+        const bool reached = waterRouteMayExist(s, t, piece(mover).Own) &&
+                             walkQuickly(mover, t, WalkTerrain::Water, limit);
         shrinkVisitedList();
         return reached;
     });

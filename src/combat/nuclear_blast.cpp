@@ -137,6 +137,7 @@ void DisplayNuclearBlastP(int32_t missile, int32_t target)
              PieceInfo& s = piece(square);
              if (s.Typ != Typ::WaterOil && s.Typ != Typ::LandOil) {
                  s.Typ = Typ::Wasteland;
+                 terrainChanged();
                  s.Val = 0;
                  PaintingMapSquareP(square);
              }

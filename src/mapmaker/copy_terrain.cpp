@@ -69,6 +69,7 @@ bool copyTerrainBlock(const TerrainBlock& source, int16_t targetColumn, int16_t 
             here = record;
         }
     }
+    terrainChanged();
     if (target.columns > 0 && target.rows > 0)
         mapDisplay().squaresChanged(squareAt(target.firstColumn, target.firstRow),
                                     squareAt(target.firstColumn + target.columns - 1,

@@ -100,6 +100,7 @@ void initialize()
     const int32_t squares = int32_t{gintMapColumns} * gintMapRows;
     glngGpieceUpperBound = GetMaxGpieceArraySizeF();
     Gpiece.resize(static_cast<size_t>(glngGpieceUpperBound) + 1);
+    terrainChanged();
     CityNameList.assign(191, std::string());
     UsedCityNameList.assign(191, 0);
     StartSquareList.clear();

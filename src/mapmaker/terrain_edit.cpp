@@ -11,7 +11,10 @@ void placeMapMakerTerrain(int32_t square, uint8_t item, uint8_t owner)
     // shows the new type and its neighbours' new coasts.
     skipOnError([&] { PaintingMapSquareP(square); });
     skipOnError([&] { DarknessMaskP(piece(square).Loc, 1); });
-    skipOnError([&] { piece(square).Typ = item; });
+    skipOnError([&] {
+        piece(square).Typ = item;
+        terrainChanged();
+    });
     skipOnError([&] { piece(square).Own = owner; });
     skipOnError([&] {
         if (item == Typ::WaterOil || item == Typ::LandOil)

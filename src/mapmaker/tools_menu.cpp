@@ -61,6 +61,7 @@ void MapMakerFillToP(uint8_t terrain)
             if (p.Typ != Typ::Border && p.OcT == OcT::Empty)
                 p.Typ = terrain;
         }
+        terrainChanged();
         mapDisplay().squaresChanged(1, squares);
         SoundPlayP(15);
     });

@@ -105,11 +105,15 @@ void AssignPieceInfoP(int32_t index, uint8_t Typ, uint8_t Cat, int32_t Loc, uint
              clearLifeFields(p);
              p.Alv = true;
              p.Fue = startingFuel(Typ);
+             if (index <= int32_t{gintMapColumns} * gintMapRows)
+                 terrainChanged();
              if (Typ == Typ::City || Typ == Typ::NeutralCity || Typ == Typ::Mine) {
                  PieceInfo& square = piece(Loc);
                  square.OcT = Typ == Typ::Mine ? OcT::Unit : OcT::City;
                  square.OcI = index;
                  bringToFront(index);
+                 if (Typ != Typ::Mine)
+                     terrainChanged();
              }
          }},
         {"AssignPieceInfoP",

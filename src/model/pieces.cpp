@@ -4,6 +4,13 @@
 #include "model/geometry.h"
 #include "platform/guard.h"
 
+namespace {
+uint64_t gTerrainChanges = 0;
+} // namespace
+
+void terrainChanged() { ++gTerrainChanges; }
+uint64_t terrainChangeCount() { return gTerrainChanges; }
+
 int32_t GetMaxGpieceArraySizeF()
 {
     return guardF("GetMaxGpieceArraySizeF", int32_t{0}, [] {

@@ -112,6 +112,13 @@ int32_t GetMaxGpieceArraySizeF();
 // The same bound for a map of columns x rows, from the sizes alone (for the
 // file readers, which check a file before the game takes its sizes).
 inline int32_t pieceArrayBound(int32_t columns, int32_t rows) { return columns * rows + 4 * columns + 200; }
+
+// Whatever changes the map's shape for movement (a square's terrain, a city
+// placed, a new piece array) says so here, so what is derived from the shape
+// (the seas of ai/water_regions.h) is derived again before it is used.
+void terrainChanged();
+uint64_t terrainChangeCount();
+
 int16_t GetICIF(int32_t piece);
 int32_t GetGpieceIndex(int16_t image);
 int32_t GetGindexFromImageLocationF(int32_t piece);

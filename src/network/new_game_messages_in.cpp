@@ -174,6 +174,7 @@ void receiveTerrainRow(const Fields& f)
             p.Typ = entries[static_cast<size_t>(c - 1)].first;
             p.Val = entries[static_cast<size_t>(c - 1)].second;
         }
+        terrainChanged();
         ++gStartHandshake.nextRow;
         showProgress("Receiving terrain updates from master for row " + std::to_string(row) + "/" +
                          std::to_string(gintMapRows),

@@ -57,6 +57,7 @@ void NewGame2PlayerNetInitializeP()
     guardP(kName, [] {
         glngGpieceUpperBound = GetMaxGpieceArraySizeF();
         Gpiece.resize(static_cast<size_t>(glngGpieceUpperBound) + 1);
+        terrainChanged();
     });
     initialize::setStartingValues(initialize::StartKind::NetworkWorld, kName);
     StartingAnyGameGetCityNamesP();

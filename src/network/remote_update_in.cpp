@@ -118,6 +118,8 @@ void receivePieceRecord(const Fields& f)
     PieceInfo& p = piece(k);
     const uint8_t ordHere = p.Ord;
     p = r;
+    // A whole record may be a square's or a city's.
+    terrainChanged();
     p.Ord = r.Cat == Cat::Square ? ordHere : ord;
     p.Alv = alive;
     if (dies)

@@ -104,6 +104,7 @@ void NewGame1PlayerInitializeP()
     guardP(kName, [] {
         glngGpieceUpperBound = GetMaxGpieceArraySizeF();
         Gpiece.resize(static_cast<size_t>(glngGpieceUpperBound) + 1);
+        terrainChanged();
     });
     initialize::setStartingValues(initialize::StartKind::NewWorld, kName);
     StartingAnyGameGetCityNamesP();

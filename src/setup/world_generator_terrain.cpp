@@ -40,6 +40,7 @@ void BuildingMapUpdateTerrainArrayP(int32_t square, uint8_t terrain)
     guardP("BuildingMapUpdateTerrainArrayP", [square, terrain] {
         PieceInfo& p = piece(square);
         p.Typ = terrain;
+        terrainChanged();
         p.Val = 0;
         p.Cat = Cat::Square;
         p.Str = 0;

@@ -160,6 +160,7 @@ void ReadMapFileP()
     gbytWhosTurn = 1;
     gstrMapAuthor = map.author;
     Gpiece = std::move(w.pieces);
+    terrainChanged();
     gstrCityNames = std::move(w.cityNames);
     FrmGameSetup* setup = frmGameSetup();
     gbytGameType = setup && setup->optOpponent[2]->isChecked() ? GameType::Network : GameType::OnePlayer;

@@ -161,5 +161,6 @@ void applySavedGame(SavedGame&& g)
     glngGpieceUpperBound = g.world.bound();
     glngFirstCityIndex = g.world.firstCity();
     Gpiece = std::move(g.world.pieces);
+    terrainChanged();
     gstrCityNames = std::move(g.world.cityNames);
 }

@@ -102,6 +102,7 @@ void changeTerrainAndRemoveEngineer(bool record)
 {
     const int32_t square = piece(gCPI).Loc;
     piece(square).Typ = gbytBuildChoice;
+    terrainChanged();
     PaintingTerrainStyleRoughRadiusP(gCPI);
     DisableBlinkTimerP();
     if (record && gbolMovieRecording)

@@ -5,6 +5,7 @@
 #include "literal_path_finder.h"
 #include "path_maps.h"
 
+#include "model/geometry.h"
 #include "model/pieces.h"
 #include "display/sound_switches.h"
 #include "setup/game_state.h"
@@ -109,6 +110,73 @@ TEST(PathFinderDifferential, SameAnswersAsThePlainWalk)
     EXPECT_GT(found, 50);
     EXPECT_GT(notFound, 50);
     EXPECT_GT(adjacent, 20);
+}
+
+// Targets in another sea, in a walled lake, on the wall between two seas or
+// beyond it where only one side's city joins them: the finders answer "no
+// route" without the walk, exactly as the walk does, and the quick water
+// test answers as the walk.
+TEST(PathFinderDifferential, SameAnswersWhenTheTargetLiesInAnotherSea)
+{
+    FakeClock clock;
+    std::mt19937 rng(20261226);
+    int routes = 0, none = 0;
+    for (int i = 0; i < 90; ++i) {
+        const int16_t n = static_cast<int16_t>(24 + 4 * (i % 3));
+        World w(n, n);
+        const PathMap map = seasPathMap(w, rng, n);
+        if (map.mover == 0)
+            continue;
+        w.start();
+        gbytGameType = i % 4 == 0 ? GameType::Network : GameType::OnePlayer;
+        const std::vector<PieceInfo> before = Gpiece;
+        const auto [fast, plain] = bothFinders(false, map.mover, map.target);
+        ASSERT_EQ(fast, plain) << "map " << i;
+        Gpiece = before;
+        if (CheckDistanceF(map.mover, map.target) > 1) {
+            ASSERT_EQ(AiFindPathWaterQuicklyF(map.mover, map.target), plain.found) << "map " << i;
+        }
+        (plain.found ? routes : none)++;
+    }
+    gbytGameType = GameType::OnePlayer;
+    EXPECT_GT(routes, 20);
+    EXPECT_GT(none, 20);
+}
+
+// Two seas joined only through a city: the route is open to the ships of the
+// side that holds it, and changes with the city's owner.
+TEST(PathFinderDifferential, ACityChangingHandsOpensAndClosesTheRoute)
+{
+    FakeClock clock;
+    World w(30, 30);
+    w.land(1, 15, 30, 15);
+    const int32_t city = w.city(Own::Green, 10, 15);
+    const int32_t green = w.unit(Typ::Destroyer, Own::Green, 10, 5);
+    const int32_t red = w.unit(Typ::Destroyer, Own::Red, 20, 5);
+    w.start();
+    const int32_t east = w.square(12, 25);
+    const struct {
+        uint8_t holder;
+        bool greenSails, redSails;
+    } rows[] = {{Own::Green, true, false}, {Own::Red, false, true}, {Own::Neutral, false, false},
+                {Own::Green, true, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(int{row.holder});
+        piece(city).Own = row.holder;
+        for (const auto& [ship, sails] : {std::pair{green, row.greenSails}, std::pair{red, row.redSails}}) {
+            EXPECT_EQ(AiFindPathWaterQuicklyF(ship, east), sails);
+            gCPI = ship;
+            EXPECT_EQ(AiFindPathWaterF(ship, east), sails);
+            if (!sails) {
+                EXPECT_EQ(glngPathSquareCount, 1) << "answered without a walk";
+            }
+            piece(ship).PathStr.clear();
+            piece(ship).Ord = Ord::Destination;
+            const auto [fast, plain] = bothFinders(false, ship, east);
+            EXPECT_EQ(fast, plain);
+            EXPECT_EQ(fast.found, sails);
+        }
+    }
 }
 
 // With a clock that moves on at every reading, both walks give up in the

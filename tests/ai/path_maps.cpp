@@ -75,6 +75,63 @@ PathMap randomPathMap(World& w, std::mt19937& rng, int16_t n, double landShare, 
     return map;
 }
 
+PathMap seasPathMap(World& w, std::mt19937& rng, int16_t n)
+{
+    const auto landAt = [&](int16_t r, int16_t c) { piece(w.square(r, c)).Typ = kLandTypes[draw(rng, 0, 5)]; };
+    for (int16_t r = 1; r <= n; ++r)
+        for (int16_t c = 1; c <= n; ++c)
+            if (chance(rng, 0.12))
+                landAt(r, c);
+    const auto wallFirst = static_cast<int16_t>(n / 2 + draw(rng, -2, 2));
+    const int16_t wallLast = static_cast<int16_t>(wallFirst + draw(rng, 0, 2));
+    for (int16_t r = 1; r <= n; ++r)
+        for (int16_t c = wallFirst; c <= wallLast; ++c)
+            landAt(r, c);
+    const bool lake = chance(rng, 0.4);
+    const int16_t lakeRow = draw(rng, 2, n - 8);
+    const int16_t lakeCol = static_cast<int16_t>(wallLast + 2);
+    if (lake) {
+        for (int16_t r = lakeRow; r < lakeRow + 7; ++r)
+            for (int16_t c = lakeCol; c < lakeCol + 7 && c <= n; ++c) {
+                const bool inside = r > lakeRow + 1 && r < lakeRow + 5 && c > lakeCol + 1 && c < lakeCol + 5;
+                if (inside)
+                    piece(w.square(r, c)).Typ = Typ::Water;
+                else
+                    landAt(r, c);
+            }
+    }
+    std::vector<int32_t> wallCities;
+    const int cityCount = draw(rng, 0, 3);
+    for (int i = 0; i < cityCount; ++i) {
+        const int16_t r = draw(rng, 1, n);
+        const int16_t c = chance(rng, 0.5) ? wallFirst : wallLast;
+        if (piece(w.square(r, c)).OcT != OcT::Empty)
+            continue;
+        const uint8_t owner = i % 3 == 0 ? Own::Green : i % 3 == 1 ? Own::Red : Own::Neutral;
+        wallCities.push_back(w.city(owner, r, c));
+    }
+    PathMap map;
+    int32_t from = 0;
+    for (int tries = 0; tries < 400 && from == 0; ++tries) {
+        const int32_t sq = w.square(draw(rng, 1, n), draw(rng, 1, wallFirst - 1));
+        if (piece(sq).Typ == Typ::Water && piece(sq).OcT == OcT::Empty)
+            from = sq;
+    }
+    if (from == 0)
+        return map;
+    map.mover = w.unit(Typ::Destroyer, chance(rng, 0.5) ? Own::Green : Own::Red, rowOf(from), colOf(from));
+    const double pick = std::uniform_real_distribution<>(0.0, 1.0)(rng);
+    if (lake && pick < 0.25)
+        map.target = w.square(static_cast<int16_t>(lakeRow + 3), static_cast<int16_t>(lakeCol + 3));
+    else if (!wallCities.empty() && pick < 0.4)
+        map.target = wallCities[static_cast<size_t>(draw(rng, 0, static_cast<int>(wallCities.size()) - 1))];
+    else if (pick < 0.85)
+        map.target = w.square(draw(rng, 1, n), draw(rng, wallLast + 1, n));
+    else
+        map.target = w.square(draw(rng, 1, n), draw(rng, 1, wallFirst - 1));
+    return map;
+}
+
 PathMap mazePathMap(World& w, std::mt19937& rng, int16_t n, bool land)
 {
     const uint8_t wall = land ? Typ::Water : Typ::Clear;

@@ -19,6 +19,12 @@ struct PathMap {
 // true, else a ship) on a square of its kind and a target square.
 PathMap randomPathMap(World& w, std::mt19937& rng, int16_t n, double landShare, bool land, bool adjacentTarget);
 
+// Two seas parted by a land wall down the middle (islands about, now and
+// then a lake walled in by the eastern land), with cities of either side on
+// the wall, some touching both seas. A ship in the western sea; the target
+// lies in the other sea, the lake, on the wall or in the ship's own sea.
+PathMap seasPathMap(World& w, std::mt19937& rng, int16_t n);
+
 // A maze of Clear corridors in Water (land true; Water corridors in Clear
 // otherwise): cells at even rows and columns joined by a seeded depth-first
 // carve. A computer mover stands in the top left cell, the target is the

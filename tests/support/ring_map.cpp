@@ -9,6 +9,7 @@ void buildRingMap(int16_t side, int32_t extra)
     gintMapRows = side;
     glngNumOfSquares = int32_t{side} * side;
     Gpiece.assign(static_cast<size_t>(glngNumOfSquares + extra), PieceInfo{});
+    terrainChanged();
     for (int row = 1; row <= side; ++row)
         for (int column = 1; column <= side; ++column) {
             const bool ring = row == 1 || column == 1 || row == side || column == side;

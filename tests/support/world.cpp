@@ -49,6 +49,7 @@ World::World(int16_t columns, int16_t rows)
     glngNumOfSquares = int32_t{columns} * rows;
     glngGpieceUpperBound = GetMaxGpieceArraySizeF();
     Gpiece.assign(static_cast<size_t>(glngGpieceUpperBound) + 1, PieceInfo{});
+    terrainChanged();
     imgPiece.clear();
     clearImagePictures();
     glngFirstCityIndex = glngNumOfSquares + 1;

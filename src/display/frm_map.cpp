@@ -273,12 +273,17 @@ void FrmMap::showSquareTiles(int32_t firstSquare, int32_t lastSquare)
 
 void FrmMap::infoBarChanged() { infoBarBox_->show(infoBarText); }
 
-void FrmMap::refreshWindow() { repaint(); }
+void FrmMap::refreshWindow()
+{
+    infoBarBox_->flush();
+    repaint();
+}
 
 void FrmMap::showChanges()
 {
     if (pauseScale() == 0)
         return;
+    infoBarBox_->flush();
     // The window's pending paint, now: only what was marked changed.
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(this, &request);

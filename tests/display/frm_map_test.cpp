@@ -10,6 +10,7 @@
 #include "display/picture_box.h"
 #include "display/sprite_images.h"
 #include "model/pieces.h"
+#include "support/map_window.h"
 #include "support/world.h"
 
 #include <QAction>
@@ -90,7 +91,7 @@ TEST(FrmMapTest, WindowIsTheOpenMapDisplayWhileItLives)
         EXPECT_EQ(&mapDisplay(), static_cast<MapDisplay*>(&f));
         infoBarText = "Infantry-902 moved.";
         mapDisplay().infoBarChanged();
-        EXPECT_EQ(f.txtInfoBar->toPlainText(), "Infantry-902 moved.");
+        EXPECT_EQ(infoBarShown(f), "Infantry-902 moved.");
     }
     EXPECT_EQ(frmMap(), nullptr);
     EXPECT_EQ(dynamic_cast<FrmMap*>(&mapDisplay()), nullptr);

@@ -3,7 +3,9 @@
 
 #include "display/info_bar_box.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -35,6 +37,7 @@ TEST(InfoBarBox, TheBoxAlwaysShowsTheTextAsItStands)
         {"first line", [](std::string& t) { t.insert(0, "Day 1\r\n"); }},
         {"many lines on top", [](std::string& t) { t.insert(0, lines(1, 120)); }},
         {"one more on top", [](std::string& t) { t.insert(0, "The current selected unit is Tank-12\r\n"); }},
+        {"three lines on top at once", [](std::string& t) { t.insert(0, lines(200, 3)); }},
         {"cut to 3000, then a line", [](std::string& t) { t.resize(3000); t.insert(0, lines(500, 1)); }},
         {"cut in the middle of a line ending", [](std::string& t) { t.resize(2001); t.insert(0, lines(7, 1)); }},
         {"a whole new text", [](std::string& t) { t = "The war is over!"; }},
@@ -48,9 +51,32 @@ TEST(InfoBarBox, TheBoxAlwaysShowsTheTextAsItStands)
         SCOPED_TRACE(s.name);
         s.change(text);
         box.show(text);
+        box.flush();
         EXPECT_EQ(edit.toPlainText(), QString::fromStdString(text).replace("\r\n", "\n"));
         EXPECT_EQ(edit.verticalScrollBar()->value(), 0);
     }
 }
 
 } // namespace
+
+// Many changes between two turns of the event loop reach the box as one.
+TEST(InfoBarBox, TheBoxTakesTheTextOncePerTurnOfTheEventLoop)
+{
+    QPlainTextEdit edit;
+    InfoBarBox box(&edit);
+    std::string text = lines(1, 50);
+    box.show(text);
+    QCoreApplication::processEvents();
+    int changes = 0;
+    QObject::connect(edit.document(), &QTextDocument::contentsChange, [&] { ++changes; });
+    for (int i = 0; i < 80; ++i) {
+        if (text.size() > 6000)
+            text.resize(3000);
+        text.insert(0, lines(100 + i, 1));
+        box.show(text);
+    }
+    EXPECT_EQ(changes, 0) << "nothing yet";
+    QCoreApplication::processEvents();
+    EXPECT_LE(changes, 2) << "the cut and the new lines";
+    EXPECT_EQ(edit.toPlainText(), QString::fromStdString(text).replace("\r\n", "\n"));
+}

@@ -5,15 +5,12 @@
 // records them again (the failure prints the new list).
 
 #include "support/autoplay.h"
+#include "support/map_window.h"
 
 #include "display/frm_map.h"
 #include "model/pieces.h"
 #include "turns/end_game.h"
 #include "turns/turn_state.h"
-
-#include <QCoreApplication>
-#include <QEvent>
-#include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -61,12 +58,11 @@ std::string piecesHash()
     return h.hex();
 }
 
-// What the box shows, once it has taken what it was given.
+// What the info bar's box shows.
 std::string infoBarHash(FrmMap& f)
 {
-    QCoreApplication::sendPostedEvents(f.txtInfoBar, QEvent::MetaCall);
     Hash h;
-    h.add(f.txtInfoBar->toPlainText().toStdString());
+    h.add(infoBarShown(f).toStdString());
     return h.hex();
 }
 

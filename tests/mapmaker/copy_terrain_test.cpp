@@ -12,6 +12,7 @@
 #include "model/pieces.h"
 #include "platform/prompts.h"
 #include "setup/game_state.h"
+#include "support/map_window.h"
 #include "support/scripted_prompts.h"
 #include "support/world.h"
 #include "turns/turn_state.h"
@@ -157,8 +158,8 @@ TEST_F(CopyTool, CopyTerrainShowsTheFirstStepAndWaitsForACorner)
     EXPECT_TRUE(v->mnuMapMakerCopyTerrain->isVisible());
     EXPECT_EQ(v->bytCopyMode, 1);
     EXPECT_EQ(v->bytCopyStep, 1);
-    EXPECT_TRUE(map->txtInfoBar->toPlainText().startsWith("Instructions For Copying/Moving Terrain"));
-    EXPECT_TRUE(map->txtInfoBar->toPlainText().contains("Step 1.)"));
+    EXPECT_TRUE(infoBarShown(*map).startsWith("Instructions For Copying/Moving Terrain"));
+    EXPECT_TRUE(infoBarShown(*map).contains("Step 1.)"));
 }
 
 TEST_F(CopyTool, SelectionSnapsToTheGridAndBecomesTheBlock)
@@ -181,7 +182,7 @@ TEST_F(CopyTool, SelectionSnapsToTheGridAndBecomesTheBlock)
     EXPECT_TRUE(v->picMove->isVisible());
     EXPECT_EQ(v->picMove->geometry(), QRect(8, 8, 8, 12));
     EXPECT_EQ(v->picMove->image(), v->picViewer->image().copy(8, 8, 8, 12));
-    EXPECT_TRUE(map->txtInfoBar->toPlainText().contains("Step 2.)"));
+    EXPECT_TRUE(infoBarShown(*map).contains("Step 2.)"));
 }
 
 TEST_F(CopyTool, AcceptedDropCopiesTheTerrainAndEndsTheTool)
@@ -194,7 +195,7 @@ TEST_F(CopyTool, AcceptedDropCopiesTheTerrainAndEndsTheTool)
               (std::vector<uint8_t>{Typ::Forest, Typ::Forest, Typ::Mountain, Typ::Water}));
     EXPECT_EQ(v->bytCopyMode, 0);
     EXPECT_FALSE(v->picMove->isVisible());
-    EXPECT_TRUE(map->txtInfoBar->toPlainText().isEmpty());
+    EXPECT_TRUE(infoBarShown(*map).isEmpty());
 }
 
 TEST_F(CopyTool, DeclinedDropChangesNothing)
@@ -248,17 +249,17 @@ TEST_F(CopyTool, InstructionsAreTheInfoBarsOneText)
     v->mnuMapMakerCopyTerrain->trigger();
     EXPECT_EQ(infoBarText.rfind("Instructions For Copying/Moving Terrain\r\nStep 1.)", 0), 0u) << infoBarText;
     addInfoBarLine("Square picked.");
-    const QString shown = map->txtInfoBar->toPlainText();
+    const QString shown = infoBarShown(*map);
     EXPECT_TRUE(shown.startsWith("Square picked.\nInstructions For Copying/Moving Terrain\nStep 1.)")) << shown.toStdString();
     EXPECT_FALSE(shown.contains("Infantry-903")) << "the line before the tool does not come back";
 
     v->picViewer_MouseDown(1, 0, 5, 3);
     v->picViewer_MouseUp(1, 0, 5, 3);
-    EXPECT_TRUE(map->txtInfoBar->toPlainText().contains("Step 2.)"));
+    EXPECT_TRUE(infoBarShown(*map).contains("Step 2.)"));
     v->mnuSettingsRefresh->trigger(); // cancels the tool
     EXPECT_EQ(infoBarText, "");
     addInfoBarLine("Next.");
-    EXPECT_EQ(map->txtInfoBar->toPlainText(), "Next.\n") << "the cancelled instructions are gone too";
+    EXPECT_EQ(infoBarShown(*map), "Next.\n") << "the cancelled instructions are gone too";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // drop the left button's unit on the piece's square.
 
 #include "mapmaker/map_maker_fixture.h"
+#include "support/map_window.h"
 
 #include <QPlainTextEdit>
 
@@ -28,7 +29,7 @@ TEST_F(PieceEdits, MovingGreensCapitalLeavesTenAndTwenty)
 {
     window->mnuToolsSetCapitalGreen_Click();
     EXPECT_EQ(gbytSetCapitalMode, 1);
-    EXPECT_EQ(window->txtInfoBar->toPlainText(), "To create the green capital click on an existing green city.");
+    EXPECT_EQ(infoBarShown(*window), "To create the green capital click on an existing green city.");
     pressPiece(green1);
     EXPECT_EQ(glngGreenCapital, green1);
     EXPECT_EQ(piece(green1).Str, 20);

@@ -5,6 +5,7 @@
 #include "display/picture_box.h"
 #include "mapmaker/map_maker_fixture.h"
 #include "model/pieces.h"
+#include "support/map_window.h"
 
 #include <QPlainTextEdit>
 
@@ -155,7 +156,7 @@ TEST_F(Placement, TerrainTakesTheButtonsOwnerAndOilItsValue)
     EXPECT_EQ(piece(at(8, 8)).Val, 10) << "the old value stays";
     press(1, 5); // Border
     EXPECT_EQ(piece(at(1, 5)).Typ, Typ::Border);
-    EXPECT_EQ(window->txtInfoBar->toPlainText(), "Row = 1    Col = 5");
+    EXPECT_EQ(infoBarShown(*window), "Row = 1    Col = 5");
 }
 
 TEST_F(Placement, MiddleButtonAndModifiedPressesPlaceNothing)

@@ -2,6 +2,7 @@
 // on the info bar, the menus held while the checks run.
 
 #include "mapmaker/map_maker_fixture.h"
+#include "support/map_window.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -67,12 +68,12 @@ TEST_F(MapMakerTest, HintsFlashAndStayOnTheInfoBar)
         SCOPED_TRACE(r.text);
         sounds.numbers.clear();
         r.entry->trigger();
-        EXPECT_EQ(window->txtInfoBar->toPlainText().toStdString(), r.text);
+        EXPECT_EQ(infoBarShown(*window).toStdString(), r.text);
         EXPECT_EQ(gbytSetCapitalMode, r.mode);
         EXPECT_EQ(sounds.numbers, std::vector<int16_t>{8});
     }
     press(10, 10);
-    EXPECT_EQ(window->txtInfoBar->toPlainText(), "Row = 10    Col = 10");
+    EXPECT_EQ(infoBarShown(*window), "Row = 10    Col = 10");
     EXPECT_EQ(gbytSetCapitalMode, 0);
 }
 

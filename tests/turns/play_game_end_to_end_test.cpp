@@ -8,6 +8,7 @@
 #include "model/money.h"
 #include "model/pieces.h"
 #include "setup/start_fixture.h"
+#include "support/map_window.h"
 #include "support/scripted_prompts.h"
 #include "turns/turn_state.h"
 
@@ -108,7 +109,7 @@ TEST_F(PlayGameEndToEnd, FirstTickToTheSecondDayWithAUnitOnSentry)
     EXPECT_EQ(gCPI, infantry);
     EXPECT_TRUE(f.tmrBlink->isActive());
     EXPECT_EQ(piece(infantry).Spd, 2);
-    EXPECT_TRUE(f.txtInfoBar->toPlainText().startsWith(
+    EXPECT_TRUE(infoBarShown(f).startsWith(
         QString("The current selected unit is Infantry-%1   Movement = 2/2   Strength = 2/2").arg(infantry)));
 
     // S puts it on sentry; nothing else can move, so the prompt comes; the
@@ -122,7 +123,7 @@ TEST_F(PlayGameEndToEnd, FirstTickToTheSecondDayWithAUnitOnSentry)
     EXPECT_EQ(gintDayNumber, 3);
     EXPECT_EQ(f.lblBankAccount->text().toStdString(), "Funds = $" + std::to_string(fundsOnDay3));
     EXPECT_FALSE(f.tmrBlink->isActive());
-    EXPECT_TRUE(f.txtInfoBar->toPlainText().startsWith("It's still your turn, when your done hit E on your keyboard"));
+    EXPECT_TRUE(infoBarShown(f).startsWith("It's still your turn, when your done hit E on your keyboard"));
     EXPECT_EQ(errorLog(), "");
 }
 

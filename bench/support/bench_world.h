@@ -47,6 +47,7 @@ public:
         ms_.push_back(millisecondsSince(start));
     }
 
+    void add(double ms) { ms_.push_back(ms); }
     bool empty() const { return ms_.empty(); }
     double best() const { return *std::min_element(ms_.begin(), ms_.end()); }
     double median() const

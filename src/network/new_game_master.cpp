@@ -137,7 +137,8 @@ void NewGame2PlayerNetMasterP()
         connectionError(false);
         return;
     }
-    if (!waitForStartFlag(gbolIsConnected))
+    // A failed connection ends the program from its connected event.
+    if (!gbolIsConnected || gStartHandshake.failed)
         return;
     runGuardedSteps({
         {kName, [] { NewGame2PlayerNetInitializeP(); }},

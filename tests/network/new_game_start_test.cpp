@@ -15,6 +15,7 @@
 #include "support/world.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -278,6 +279,39 @@ TEST_F(NewGameStart, ADifferentVersionEndsBothGamesAndAnEqualOneDrawsNoReply)
     }
     EXPECT_EQ(sent.texts, (std::vector<std::string>{"62200;6~9;"}));
     EXPECT_EQ(end.ends, 1);
+}
+
+TEST_F(NewGameStart, TheNamesAreExchangedOnceAndAnEmptyNameLeavesItsCaption)
+{
+    // The slave takes the master's name and answers with its own at once.
+    gbolIsMaster = false;
+    beginStartHandshake(StartPhase::Started);
+    gstrSetupName = "Bob";
+    SentMessages sent;
+    DataInP("18");
+    EXPECT_EQ(window->lblPlayer1Income->text().toStdString(), "'s Income");
+    EXPECT_EQ(sent.texts, (std::vector<std::string>{"18Bob;6~9;"}));
+    const NewLogLines logged;
+    DataInP("18Mallory");
+    EXPECT_EQ(gstrPlayer1Name, "") << "a second name is refused";
+    EXPECT_EQ(logged().size(), 1u);
+}
+
+TEST_F(NewGameStart, AnAddressThatIsNoAddressEndsTheMastersStart)
+{
+    gbytGameType = GameType::Network;
+    gintMapColumns = gintMapRows = 30;
+    for (const char* address : {"300.1.2.3", "1.2.3.4.5", "a b", ""}) {
+        SCOPED_TRACE(address);
+        gstrRemoteIpAddress = address;
+        EndRecorder end;
+        ScriptedPrompts prompts;
+        prompts.expectMessage("INVALID IP ADDRESS", Mb::Ok,
+                              "The IP address you entered was wrong.\r\nSearch the online help for \"Invalid IP "
+                              "Address\"\r\n\r\nTorvane will have to be shut down.");
+        NewGame2PlayerNetMasterP();
+        EXPECT_EQ(end.ends, 1);
+    }
 }
 
 } // namespace

@@ -157,8 +157,7 @@ private:
         FrmMap& f = mainWindow();
         std::ofstream(o_.dump + "/" + role(o_.master) + "-start.txt")
             << infoBarText << "\nSave Game " << (f.mnuSaveGame->isEnabled() ? "enabled" : "disabled")
-            << "\nAutoSave " << (f.mnuAutoSave->menuAction()->isEnabled() ? "enabled" : "disabled") << "\n"
-            << (f.isVisible() ? "" : "main window hidden\n");
+            << "\nAutoSave " << (f.mnuAutoSave->menuAction()->isEnabled() ? "enabled" : "disabled") << "\n";
     }
 
     void playDay(int day)

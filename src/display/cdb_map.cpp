@@ -23,3 +23,20 @@ std::optional<std::filesystem::path> chooseFileToSave(const std::string& title, 
         return std::nullopt;
     return std::filesystem::path(cdbMap.selectedFiles().first().toStdString());
 }
+
+std::optional<std::filesystem::path> chooseFileToOpen(const std::string& title, const std::filesystem::path& folder,
+                                                      const std::string& fileName, const QStringList& filters)
+{
+    QFileDialog cdbMap;
+    cdbMap.setObjectName("cdbMap");
+    cdbMap.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
+    cdbMap.setAcceptMode(QFileDialog::AcceptOpen);
+    cdbMap.setFileMode(QFileDialog::ExistingFile);
+    cdbMap.setWindowTitle(QString::fromStdString(title));
+    cdbMap.setDirectory(QString::fromStdString(folder.string()));
+    cdbMap.setNameFilters(filters);
+    cdbMap.selectFile(QString::fromStdString(fileName));
+    if (prompts().showModal(cdbMap) != QDialog::Accepted || cdbMap.selectedFiles().isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(cdbMap.selectedFiles().first().toStdString());
+}

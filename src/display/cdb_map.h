@@ -14,3 +14,8 @@
 std::optional<std::filesystem::path> chooseFileToSave(const std::string& title, const std::filesystem::path& folder,
                                                       const std::string& fileName, const QStringList& filters,
                                                       const QString& defaultSuffix = {});
+
+// The open dialog on folder, read-only box hidden, offering fileName; the
+// chosen file, or nothing when the player cancels.
+std::optional<std::filesystem::path> chooseFileToOpen(const std::string& title, const std::filesystem::path& folder,
+                                                      const std::string& fileName, const QStringList& filters);

@@ -71,18 +71,7 @@ void firstStep(FrmMap& f)
                  f.imgBuy.at(i)->setImage(::picBuy);
              }
          }},
-        {kFirstStep,
-         [] { gbytRadarScale = gintMapColumns > 120 ? 1 : static_cast<uint8_t>(120 / gintMapColumns); }},
-        {kFirstStep, [&] { countVisibleSquares(f, kFirstStep); }},
-        {kFirstStep, [&] { f.picMapMaker->move((f.freMap->width() - f.picMapMaker->width()) / 2, f.picMapMaker->y()); }},
-        {kFirstStep,
-         [&] {
-             const int columns = gintMapColumns > 120 ? 120 : gintMapColumns;
-             const int radar = columns * gbytRadarScale;
-             const int left = (f.freMap->width() - radar) / 2;
-             f.picViewer->setGeometry(left, f.picViewer->y(), radar, radar);
-             f.cmdRadarScreen->setGeometry(left, f.cmdRadarScreen->y(), radar, f.cmdRadarScreen->height());
-         }},
+        {kFirstStep, [&] { layOutMapMakerForMapSize(f, kFirstStep); }},
         {kFirstStep,
          [&] {
              for (size_t i = 1; i <= 3; ++i)
@@ -227,6 +216,26 @@ void lastStep(FrmMap& f)
 
 } // namespace
 
+void layOutMapMakerForMapSize(FrmMap& f, const char* procedureName)
+{
+    runGuardedSteps({
+        {procedureName,
+         [] { gbytRadarScale = gintMapColumns > 120 ? 1 : static_cast<uint8_t>(120 / gintMapColumns); }},
+        {procedureName, [&] { countVisibleSquares(f, procedureName); }},
+        {procedureName,
+         [&] { f.picMapMaker->move((f.freMap->width() - f.picMapMaker->width()) / 2, f.picMapMaker->y()); }},
+        {procedureName,
+         [&] {
+             const int columns = gintMapColumns > 120 ? 120 : gintMapColumns;
+             const int radar = columns * gbytRadarScale;
+             const int left = (f.freMap->width() - radar) / 2;
+             f.picViewer->setGeometry(left, f.picViewer->y(), radar, radar);
+             f.cmdRadarScreen->setGeometry(left, f.cmdRadarScreen->y(), radar, f.cmdRadarScreen->height());
+         }},
+    });
+}
+
+
 void MapMakerBeginP()
 {
     constexpr const char* kName = "MapMakerBeginP";
@@ -274,5 +283,3 @@ void MapMakerBeginPaintButtonsP(uint8_t slot, uint8_t type, uint8_t owner)
         mainWindow().imgMapMaker.at(slot)->setImage(picBuy);
     });
 }
-
-void MapMakerMapSaveP() {}

@@ -14,6 +14,9 @@ void MapMakerBeginLastStepP();
 // Palette tile slot shows the sheet's picture of type for owner, a plain
 // copy of its cell.
 void MapMakerBeginPaintButtonsP(uint8_t slot, uint8_t type, uint8_t owner);
-// Asks for a map file name and writes the current world as a map. Completed
-// with the map files: until then it writes nothing.
-void MapMakerMapSaveP();
+
+class FrmMap;
+
+// The parts of the window that follow the map's size: the radar's scale,
+// the squares in view, the palette centred, the radar and its button.
+void layOutMapMakerForMapSize(FrmMap& f, const char* procedureName);

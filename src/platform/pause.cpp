@@ -29,29 +29,41 @@ constexpr int kQuitting = -1;
 void setPauseScale(double scale) { gScale = scale < 0 ? 0 : scale; }
 double pauseScale() { return gScale; }
 
+namespace {
+
+void pause(float seconds, QEventLoop::ProcessEventsFlags flags)
+{
+    QCoreApplication::processEvents(flags);
+    const qint64 wanted = static_cast<qint64>(static_cast<double>(seconds) * 1000.0 * gScale);
+    if (wanted <= 0 || !QCoreApplication::instance())
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    // A nested loop with one deadline timer: the thread sleeps between
+    // events instead of spinning, and the pause is never cut short while
+    // the game runs. Once the application quits, every nested loop
+    // returns at once: the pause ends with it, so a window closed in the
+    // middle of an animation lets the program exit at once.
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    while (clock.elapsed() < wanted) {
+        deadline.start(static_cast<int>(wanted - clock.elapsed()));
+        if (loop.exec(flags) == kQuitting)
+            return;
+    }
+}
+
+} // namespace
+
 void PauseP(float seconds)
 {
-    guardP("PauseP", [seconds] {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        const qint64 wanted = static_cast<qint64>(static_cast<double>(seconds) * 1000.0 * gScale);
-        if (wanted <= 0 || !QCoreApplication::instance())
-            return;
-        QElapsedTimer clock;
-        clock.start();
-        // A nested loop with one deadline timer: the thread sleeps between
-        // events instead of spinning, and the pause is never cut short while
-        // the game runs. Once the application quits, every nested loop
-        // returns at once: the pause ends with it, so a window closed in the
-        // middle of an animation lets the program exit at once.
-        QEventLoop loop;
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        deadline.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-        while (clock.elapsed() < wanted) {
-            deadline.start(static_cast<int>(wanted - clock.elapsed()));
-            if (loop.exec() == kQuitting)
-                return;
-        }
-    });
+    guardP("PauseP", [seconds] { pause(seconds, QEventLoop::AllEvents); });
+}
+
+void PauseHoldingInputP(float seconds)
+{
+    guardP("PauseHoldingInputP", [seconds] { pause(seconds, QEventLoop::ExcludeUserInputEvents); });
 }

@@ -8,7 +8,7 @@
 #include "display/frm_message_state.h"
 #include "display/map_display.h"
 #include "display/sounds.h"
-#include "mapmaker/map_maker_start.h"
+#include "mapmaker/map_save.h"
 #include "network/data_out.h"
 #include "network/messages.h"
 #include "platform/database.h"
@@ -177,7 +177,7 @@ void FrmMap::Form_Unload()
              if (!gbolIsMaster || gbolWatchingMovie)
                  return;
              if (gbytGameType == GameType::MapMaker)
-                 MapMakerMapSaveP();
+                 MapMakerMapSaveOnExitP();
              else
                  SaveGameP();
          }},

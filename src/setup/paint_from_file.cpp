@@ -8,6 +8,7 @@
 #include "combat/invisibility.h"
 #include "display/map_display.h"
 #include "display/painters.h"
+#include "display/piece_images.h"
 #include "display/painters_surfaces.h"
 #include "display/sprite_images.h"
 #include "model/geometry.h"
@@ -28,20 +29,6 @@ namespace {
 
 bool isCity(const PieceInfo& p) { return p.Typ == Typ::City || p.Typ == Typ::NeutralCity; }
 bool isTopPiece(int32_t i) { return piece(piece(i).Loc).OcI == i; }
-
-void setShown(int32_t index, bool shown)
-{
-    const int16_t image = GetICIF(index);
-    spriteImage(image).visible = shown;
-    mapDisplay().imageChanged(image);
-}
-
-void bringToFront(int32_t index)
-{
-    const int16_t image = GetICIF(index);
-    spriteImage(image).zOrder = zOrderRange().highest + 1;
-    mapDisplay().imageChanged(image);
-}
 
 // Both steps begin alike: the side panel's labels, then one image per live
 // piece at its square, hidden, with its picture composed; body decides the rest.
@@ -67,20 +54,7 @@ void loadImages(const char* procedureName, const std::function<void(int32_t)>& b
             const PieceInfo& p = piece(i);
             if (!p.Alv)
                 return;
-            const int16_t k = GetICIF(i);
-            if (k < 1)
-                throw std::out_of_range("image index");
-            if (static_cast<size_t>(k) >= imgPiece.size())
-                imgPiece.resize(static_cast<size_t>(k) + 1);
-            SpriteImage& image = imgPiece[static_cast<size_t>(k)];
-            image = SpriteImage{};
-            image.loaded = true;
-            image.left = (GetColF(p.Loc) - 1) * gbytTileSize;
-            image.top = (GetRowF(p.Loc) - 1) * gbytTileSize;
-            image.picture = p.Typ;
-            image.owner = p.Own;
-            PaintingUnitsOnLoadP(p.Typ, p.Loc, p.Own);
-            setImagePicture(k, picBitBlt);
+            loadPieceImage(i);
             body(i);
         });
     }
@@ -101,21 +75,21 @@ void ResumeGame1PlayerBuildMapP()
         const PieceInfo& p = piece(i);
         // A city shows where this side has explored; every other piece shows
         // until the sorting below.
-        setShown(i, !isCity(p) || piece(p.Loc).Mis == View::Explored);
+        setPieceImageShown(i, !isCity(p) || piece(p.Loc).Mis == View::Explored);
         if (isTopPiece(i))
-            bringToFront(i);
+            bringPieceImageToFront(i);
     });
     guardP(kName, [] {
         // The computer's pieces show as the player last saw them, and only
         // the top piece of a square shows at all.
         for (int32_t i = glngFirstCityIndex; i <= glngTotNumOfPieces; ++i)
             if (piece(i).Alv && piece(i).Own == Own::Red)
-                setShown(i, false);
+                setPieceImageShown(i, false);
         for (int32_t k = 1; k <= gintShownPieceCount; ++k)
-            setShown(glngShownPieces.at(static_cast<size_t>(k)), true);
+            setPieceImageShown(glngShownPieces.at(static_cast<size_t>(k)), true);
         for (int32_t i = glngFirstCityIndex + gbytTotNumOfCities; i <= glngTotNumOfPieces; ++i)
             if (piece(i).Alv && !isTopPiece(i))
-                setShown(i, false);
+                setPieceImageShown(i, false);
     });
 }
 
@@ -124,8 +98,8 @@ void NewGame1PlayerFromMapBuildMapP()
     static constexpr const char* kName = "NewGame1PlayerFromMapBuildMapP";
     loadImages(kName, [](int32_t i) {
         if (gbolIsAllTerrainVisible && isCity(piece(i))) {
-            bringToFront(i);
-            setShown(i, true);
+            bringPieceImageToFront(i);
+            setPieceImageShown(i, true);
         }
     });
     gbolSightingSoundOn = false;
@@ -136,8 +110,8 @@ void NewGame1PlayerFromMapBuildMapP()
             const PieceInfo& p = piece(i);
             if (!p.Alv || !isTopPiece(i) || (!gbolAllPiecesVisible && p.Own != gbytMyPlayerNumber))
                 return;
-            setShown(i, true);
-            bringToFront(i);
+            setPieceImageShown(i, true);
+            bringPieceImageToFront(i);
             DarknessRemoveP(i);
             InvisibilityUpdateP(i, 0);
         });

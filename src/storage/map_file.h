@@ -23,6 +23,15 @@ struct MapFile {
     FileWorld world;
 };
 
-// Reads and checks the whole file; throws BadFile saying what is wrong. The
-// version is read but not judged.
+// The most cities a map can hold.
+inline constexpr uint8_t kMostMapCities = 190;
+
+// Reads and checks the whole file's layout; throws BadFile saying what is
+// wrong. The version is read but not judged. A capital not yet placed is 0:
+// the map maker saves such a map on leaving and loads it again.
 MapFile decodeMapFile(std::string_view bytes);
+
+// A map a game can start on: both capitals placed and the pieces in the
+// order the map maker's Save Map puts them (the cities, then the units), as
+// the readers of a game take them to be. Throws BadFile.
+void checkPackedOrder(const MapFile& map);

@@ -18,6 +18,7 @@
 #include "storage/game_register.h"
 #include "storage/game_register_state.h"
 #include "storage/map_file.h"
+#include "storage/read_game_file.h"
 #include "storage/saved_game_globals.h"
 #include "turns/turn_state.h"
 
@@ -27,16 +28,11 @@
 #include <QRadioButton>
 
 #include <filesystem>
-#include <fstream>
 #include <utility>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// No saved game or map comes near this: a 300 x 300 game with every piece
-// slot used and every string at its longest is under 2 MB.
-constexpr uintmax_t kLargestGameFile = 4u << 20;
 
 fs::path chosenFile()
 {
@@ -44,23 +40,6 @@ fs::path chosenFile()
     if (!setup || setup->cdbSetup->selectedFiles().isEmpty())
         throw RuntimeError("No file was chosen");
     return fs::path(setup->cdbSetup->selectedFiles().first().toStdString());
-}
-
-// The whole file, or a run-time error when it cannot be opened (the start is
-// then abandoned as the setup screen does for any failure).
-std::string readWhole(const fs::path& file)
-{
-    std::error_code ec;
-    const uintmax_t size = fs::file_size(file, ec);
-    if (ec)
-        throw BadFile(fs::exists(file) ? "it cannot be opened (" + ec.message() + ")" : "there is no such file");
-    if (size > kLargestGameFile)
-        throw BadFile("the file is " + std::to_string(size) + " bytes long, larger than any game file");
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes(static_cast<size_t>(size), '\0');
-    if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(size)))
-        throw BadFile("it cannot be opened for reading");
-    return bytes;
 }
 
 // The label follows every row and unit, but is drawn at most every few
@@ -90,7 +69,7 @@ template <typename Decode>
 auto decodeOrRefuse(const fs::path& file, const char* title, Decode&& decode)
 {
     try {
-        return std::forward<Decode>(decode)(readWhole(file));
+        return std::forward<Decode>(decode)(readGameFile(file));
     } catch (const BadFile& bad) {
         if (FrmGameSetup* setup = frmGameSetup())
             setup->lblReadingFile->setVisible(false);
@@ -138,7 +117,11 @@ void ReadSavedGameFileP()
 void ReadMapFileP()
 {
     const fs::path file = chosenFile();
-    MapFile map = decodeOrRefuse(file, "MAP NOT READ", [](const std::string& bytes) { return decodeMapFile(bytes); });
+    MapFile map = decodeOrRefuse(file, "MAP NOT READ", [](const std::string& bytes) {
+        MapFile decoded = decodeMapFile(bytes);
+        checkPackedOrder(decoded);
+        return decoded;
+    });
     if (map.version != kGameFileVersion)
         refuseOtherVersion("INCOMPATIBLE MAP VERSION", "The map you are trying to play was made\r\n"
                                                        "from a different version of Torvane.\r\n"

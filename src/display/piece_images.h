@@ -1,0 +1,14 @@
+#pragma once
+// A piece's sprite image as the file starts and the map maker make and
+// remove it in bulk: at its square, its picture composed over the square's
+// tile.
+
+#include <cstdint>
+
+// Loads the piece's image afresh at its square with its picture, hidden.
+void loadPieceImage(int32_t piece);
+// Unloads the piece's image; nothing happens when it has none.
+void unloadPieceImage(int32_t piece);
+void setPieceImageShown(int32_t piece, bool shown);
+// Above every other image.
+void bringPieceImageToFront(int32_t piece);

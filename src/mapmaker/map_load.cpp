@@ -1,0 +1,112 @@
+#include "mapmaker/map_load.h"
+
+#include "display/cdb_map.h"
+#include "display/frm_map.h"
+#include "display/picture_box.h"
+#include "mapmaker/map_maker_start.h"
+#include "display/map_display.h"
+#include "display/sounds.h"
+#include "mapmaker/map_repack.h"
+#include "mapmaker/map_writer.h"
+#include "model/money.h"
+#include "model/pieces.h"
+#include "platform/busy_pointer.h"
+#include "platform/guard.h"
+#include "platform/prompts.h"
+#include "setup/city_names.h"
+#include "setup/game_state.h"
+#include "setup/setup_outputs.h"
+#include "setup/start_steps.h"
+#include "storage/file_starts.h"
+#include "storage/map_file.h"
+#include "storage/read_game_file.h"
+#include "turns/turn_state.h"
+
+#include <QScrollBar>
+
+#include <optional>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kLoad = "MapMakerMapLoadP";
+
+// What the file does not carry is what a fresh map maker square has: the
+// map maker shows every square, and no square patrols.
+void completeSquares(FileWorld& w)
+{
+    for (int32_t i = 1; i <= w.squares(); ++i) {
+        PieceInfo& s = w.pieces[static_cast<size_t>(i)];
+        s.Mis = View::Explored;
+        s.PatStr = "0";
+    }
+}
+
+void apply(MapFile&& map)
+{
+    FileWorld& w = map.world;
+    completeSquares(w);
+    gbytGameType = map.gameType;
+    gbytLandDensity = map.landDensity;
+    gbytCityDensity = map.cityDensity;
+    gintMapColumns = w.columns;
+    gintMapRows = w.rows;
+    glngGpieceUpperBound = w.bound();
+    glngFirstCityIndex = w.firstCity();
+    glngTotNumOfPieces = w.totNumOfPieces;
+    gbytTotNumOfCities = w.cities;
+    glngPlayer1BankAccount = map.player1Bank;
+    glngPlayer2BankAccount = map.player2Bank;
+    glngGreenCapital = map.greenCapital;
+    glngRedCapital = map.redCapital;
+    gbytWhosTurn = map.whosTurn;
+    gstrMapAuthor = std::move(map.author);
+    Gpiece = std::move(w.pieces);
+    gstrCityNames = std::move(w.cityNames);
+}
+
+} // namespace
+
+bool MapMakerMapLoadP(const fs::path& file)
+{
+    std::optional<MapFile> map;
+    try {
+        map = decodeMapFile(readGameFile(file));
+    } catch (const std::exception& e) {
+        prompts().messageBox("The file \"" + file.filename().string() + "\" cannot be read:\r\n" + e.what() + ".",
+                             Mb::OkOnly + Mb::Exclamation, "MAP NOT LOADED");
+        return false;
+    }
+    // The old map's images go only once the new map is known to be good.
+    guardP(kLoad, removeMapPieceImages);
+    apply(std::move(*map));
+    return true;
+}
+
+void MapMakerMapLoadBuildMapP()
+{
+    constexpr const char* kBuild = "MapMakerMapLoadBuildMapP";
+    runGuardedSteps({
+        {kBuild, [] { glngNumOfSquares = int32_t{gintMapColumns} * gintMapRows; }},
+        {kBuild, [] { UsedCityNameCount = gbytTotNumOfCities; }},
+        {kBuild, [] { MapMakerMapLoadBuildMapResizeMapP(); }},
+        {kBuild, [] { mapDisplay().squaresChanged(1, glngNumOfSquares); }},
+        {kBuild, [] { SoundPlayP(15); }},
+        {kBuild, [] { rebuildMapPieceImages(); }},
+    });
+}
+
+void MapMakerMapLoadBuildMapResizeMapP()
+{
+    constexpr const char* kResize = "MapMakerMapLoadBuildMapResizeMapP";
+    FrmMap* f = frmMap();
+    if (!f)
+        return;
+    layOutMapMakerForMapSize(*f, kResize);
+    guardP(kResize, [f] {
+        f->hsbMap->setValue(0);
+        f->vsbMap->setValue(0);
+    });
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The map maker's Load Map: a map file read back to go on editing it. The
+// whole file is checked before anything changes: a bad file is named with
+// what is wrong, and the map being edited stays as it was.
+
+#include <filesystem>
+
+// Reads file into the piece array and the map globals; true when it was
+// read. A file that cannot be read, or breaks the layout, is refused with a
+// message box and changes nothing.
+bool MapMakerMapLoadP(const std::filesystem::path& file);
+// Lays the main window out for the loaded map and makes its piece images.
+void MapMakerMapLoadBuildMapP();
+// The layout step: radar scale, scroll bars, map picture and radar sizes.
+void MapMakerMapLoadBuildMapResizeMapP();

@@ -1,22 +1,17 @@
 #include "mapmaker/map_load.h"
 
-#include "display/cdb_map.h"
 #include "display/frm_map.h"
-#include "display/picture_box.h"
-#include "mapmaker/map_maker_start.h"
 #include "display/map_display.h"
 #include "display/sounds.h"
+#include "mapmaker/map_maker_start.h"
 #include "mapmaker/map_repack.h"
-#include "mapmaker/map_writer.h"
 #include "model/money.h"
 #include "model/pieces.h"
-#include "platform/busy_pointer.h"
 #include "platform/guard.h"
 #include "platform/prompts.h"
 #include "setup/city_names.h"
 #include "setup/game_state.h"
 #include "setup/setup_outputs.h"
-#include "setup/start_steps.h"
 #include "storage/file_starts.h"
 #include "storage/map_file.h"
 #include "storage/read_game_file.h"
@@ -24,7 +19,9 @@
 
 #include <QScrollBar>
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -40,7 +37,7 @@ void completeSquares(FileWorld& w)
     for (int32_t i = 1; i <= w.squares(); ++i) {
         PieceInfo& s = w.pieces[static_cast<size_t>(i)];
         s.Mis = View::Explored;
-        s.PatStr = "0";
+        s.PatStr.assign(1, '0');
     }
 }
 
@@ -69,13 +66,13 @@ void apply(MapFile&& map)
 
 } // namespace
 
-bool MapMakerMapLoadP(const fs::path& file)
+bool loadMapBytes(const std::string& fileName, const std::function<std::string()>& bytes)
 {
     std::optional<MapFile> map;
     try {
-        map = decodeMapFile(readGameFile(file));
+        map = decodeMapFile(bytes());
     } catch (const std::exception& e) {
-        prompts().messageBox("The file \"" + file.filename().string() + "\" cannot be read:\r\n" + e.what() + ".",
+        prompts().messageBox("The file \"" + fileName + "\" cannot be read:\r\n" + e.what() + ".",
                              Mb::OkOnly + Mb::Exclamation, "MAP NOT LOADED");
         return false;
     }
@@ -83,6 +80,11 @@ bool MapMakerMapLoadP(const fs::path& file)
     guardP(kLoad, removeMapPieceImages);
     apply(std::move(*map));
     return true;
+}
+
+bool MapMakerMapLoadP(const fs::path& file)
+{
+    return loadMapBytes(file.filename().string(), [&file] { return readGameFile(file); });
 }
 
 void MapMakerMapLoadBuildMapP()

@@ -36,15 +36,16 @@ void flashGreen()
     mapDisplay().setInfoBarBackground(255, 255, 255);
 }
 
-// Copies records 1 to last of from into to, telling the progress after every
-// 500th record as "<label>k/n".
-void copyRecords(const std::vector<PieceInfo>& from, std::vector<PieceInfo>& to, int32_t last,
-                 const std::string& label)
+// Carries records 1 to last of from over into to, telling the progress after
+// every 500th record as "<label>k/n".
+template <typename Carry>
+void carryRecords(std::vector<PieceInfo>& from, std::vector<PieceInfo>& to, int32_t last, const std::string& label,
+                  Carry carry)
 {
     const int32_t n = static_cast<int32_t>(from.size() - 1) / kProgressStep;
     for (int32_t start = 1; start <= last; start += kProgressStep) {
         const int32_t end = std::min(last, start + kProgressStep - 1);
-        std::copy(from.begin() + start, from.begin() + end + 1, to.begin() + start);
+        carry(from.begin() + start, from.begin() + end + 1, to.begin() + start);
         if (end % kProgressStep == 0)
             showProgress(label + std::to_string(end / kProgressStep) + "/" + std::to_string(n));
     }
@@ -112,7 +113,8 @@ void repack()
     // The working copy holds the squares and empty records; the cities and
     // units go into it one by one.
     std::vector<PieceInfo> working(static_cast<size_t>(GetMaxGpieceArraySizeF()) + 1);
-    copyRecords(Gpiece, working, std::min(upper, squares), "Formatting Data = ");
+    carryRecords(Gpiece, working, std::min(upper, squares), "Formatting Data = ",
+                 [](auto first, auto last, auto to) { std::copy(first, last, to); });
     std::vector<std::string> names(size_t{gbytTotNumOfCities} + 1);
     removeMapPieceImages();
 
@@ -139,7 +141,9 @@ void repack()
     glngGreenCapital = squares + 1;
     glngRedCapital = squares + 2;
     Gpiece.resize(working.size());
-    copyRecords(working, Gpiece, static_cast<int32_t>(working.size()) - 1, "Verifying Data = ");
+    // The working copy is not needed again: its records move.
+    carryRecords(working, Gpiece, static_cast<int32_t>(working.size()) - 1, "Verifying Data = ",
+                 [](auto first, auto last, auto to) { std::move(first, last, to); });
     gstrCityNames = std::move(names);
     rebuildCargoLists();
     rebuildMapPieceImages();

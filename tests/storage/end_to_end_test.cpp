@@ -6,10 +6,13 @@
 #include "storage/storage_fixture.h"
 
 #include "display/sprite_images.h"
+#include "mapmaker/map_repack.h"
+#include "mapmaker/map_writer.h"
 #include "model/money.h"
 #include "model/pieces.h"
 #include "platform/prompts.h"
 #include "setup/city_names.h"
+#include "storage/file_starts.h"
 #include "storage/game_register.h"
 #include "storage/game_register_state.h"
 #include "storage/saved_game_state.h"
@@ -269,6 +272,48 @@ TEST_F(EndToEndSaves, PlayAMapStartsFromDarknessWithOnlyOwnPiecesLit)
         lit += piece(i).Mis == View::Explored;
     // Two squares around the capital, one around the Infantry; the blocks
     // share the square (7, 7).
+    EXPECT_EQ(lit, 25 + 9 - 1);
+}
+
+// A map made in the map maker, its cities and units placed in any order,
+// saved with Save Map's re-pack and writer: "Play A Map" against the
+// computer starts on it from darkness with only its own pieces lit.
+TEST_F(EndToEndSaves, PlayAMapStartsOnAMapSavedByTheMapMaker)
+{
+    {
+        World w(40, 40);
+        w.land(2, 2, 38, 38);
+        w.city(Own::Green, 5, 5);
+        w.city(Own::Red, 35, 35);
+        w.unit(Typ::Infantry, Own::Green, 8, 8); // placed before the next city
+        w.city(Own::Neutral, 20, 20);
+        piece(w.square(20, 20)).OcT = OcT::City;
+        piece(w.square(20, 20)).OcI = glngTotNumOfPieces;
+        w.unit(Typ::LiteTank, Own::Red, 30, 30);
+        gstrCityNames = {"", "Greenhaven", "Redmoor", "", "Ashford"};
+        gbytGameType = GameType::MapMaker;
+        gbytLandDensity = 5;
+        gbytWhosTurn = 3;
+        gstrMapAuthor = "Mapper";
+        player.file = programFolder() / "Maps" / "made.tvm";
+        MapMakerCorrectGpieceArrayP();
+        MapMakerMapSaveP();
+    }
+    restartTheProgram();
+    FrmMap& f = begin(1);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(gintDayNumber, 1);
+    EXPECT_EQ(gbytWhosTurn, 1);
+    EXPECT_EQ(gbytGameType, GameType::OnePlayer);
+    EXPECT_EQ(gstrMapAuthor, "Mapper");
+    EXPECT_EQ(gstrCityNames.at(3), "Ashford");
+    EXPECT_EQ(piece(1603).Typ, Typ::NeutralCity);
+    EXPECT_EQ(piece(1604).Typ, Typ::Infantry);
+    // Green's capital and the Infantry are lit; the rest is dark.
+    EXPECT_EQ(Seen::now().visible, (std::set<int32_t>{1601, 1604}));
+    int lit = 0;
+    for (int32_t i = 1; i <= 1600; ++i)
+        lit += piece(i).Mis == View::Explored;
     EXPECT_EQ(lit, 25 + 9 - 1);
 }
 

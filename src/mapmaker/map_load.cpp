@@ -14,6 +14,7 @@
 #include "setup/setup_outputs.h"
 #include "storage/file_starts.h"
 #include "storage/map_file.h"
+#include "storage/map_globals.h"
 #include "storage/read_game_file.h"
 #include "turns/turn_state.h"
 
@@ -41,29 +42,6 @@ void completeSquares(FileWorld& w)
     }
 }
 
-void apply(MapFile&& map)
-{
-    FileWorld& w = map.world;
-    completeSquares(w);
-    gbytGameType = map.gameType;
-    gbytLandDensity = map.landDensity;
-    gbytCityDensity = map.cityDensity;
-    gintMapColumns = w.columns;
-    gintMapRows = w.rows;
-    glngGpieceUpperBound = w.bound();
-    glngFirstCityIndex = w.firstCity();
-    glngTotNumOfPieces = w.totNumOfPieces;
-    gbytTotNumOfCities = w.cities;
-    glngPlayer1BankAccount = map.player1Bank;
-    glngPlayer2BankAccount = map.player2Bank;
-    glngGreenCapital = map.greenCapital;
-    glngRedCapital = map.redCapital;
-    gbytWhosTurn = map.whosTurn;
-    gstrMapAuthor = std::move(map.author);
-    Gpiece = std::move(w.pieces);
-    gstrCityNames = std::move(w.cityNames);
-}
-
 } // namespace
 
 bool loadMapBytes(const std::string& fileName, const std::function<std::string()>& bytes)
@@ -78,7 +56,8 @@ bool loadMapBytes(const std::string& fileName, const std::function<std::string()
     }
     // The old map's images go only once the new map is known to be good.
     guardP(kLoad, removeMapPieceImages);
-    apply(std::move(*map));
+    completeSquares(map->world);
+    applyMapFile(std::move(*map));
     return true;
 }
 

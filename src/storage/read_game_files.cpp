@@ -18,6 +18,7 @@
 #include "storage/game_register.h"
 #include "storage/game_register_state.h"
 #include "storage/map_file.h"
+#include "storage/map_globals.h"
 #include "storage/read_game_file.h"
 #include "storage/saved_game_globals.h"
 #include "turns/turn_state.h"
@@ -126,25 +127,9 @@ void ReadMapFileP()
         refuseOtherVersion("INCOMPATIBLE MAP VERSION", "The map you are trying to play was made\r\n"
                                                        "from a different version of Torvane.\r\n"
                                                        "You cannot play this map.");
-    FileWorld& w = map.world;
-    gbytLandDensity = map.landDensity;
-    gbytCityDensity = map.cityDensity;
-    gintMapColumns = w.columns;
-    gintMapRows = w.rows;
-    glngGpieceUpperBound = w.bound();
-    glngFirstCityIndex = w.firstCity();
-    glngTotNumOfPieces = w.totNumOfPieces;
-    gbytTotNumOfCities = w.cities;
-    glngPlayer1BankAccount = map.player1Bank;
-    glngPlayer2BankAccount = map.player2Bank;
-    glngGreenCapital = map.greenCapital;
-    glngRedCapital = map.redCapital;
+    applyMapFile(std::move(map));
     // Whatever turn the map maker left, a game on a map starts on player 1's first day.
     gbytWhosTurn = 1;
-    gstrMapAuthor = map.author;
-    Gpiece = std::move(w.pieces);
-    terrainChanged();
-    gstrCityNames = std::move(w.cityNames);
     FrmGameSetup* setup = frmGameSetup();
     gbytGameType = setup && setup->optOpponent[2]->isChecked() ? GameType::Network : GameType::OnePlayer;
     gintDayNumber = 1;

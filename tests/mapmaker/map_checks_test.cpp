@@ -15,30 +15,6 @@ const std::string kHeader = "The following errors were found:\r\n---------------
 
 class MapChecks : public MapMakerTest {
 public:
-    // Two islands of size x size corner squares: Green's capital on the
-    // first island's corner at (3, 3), Red's on the second's at (redRow,
-    // redRow); land oil two squares inside each, four neutral cities, three
-    // water oil fields.
-    void buildMap(int16_t columns, int16_t redRow)
-    {
-        start(columns, columns);
-        paint(Typ::Clear, 3, 3, 8, 8);
-        paint(Typ::Clear, redRow, redRow, redRow + 5, redRow + 5);
-        paint(Typ::LandOil, 5, 5, 5, 5);
-        paint(Typ::LandOil, redRow + 2, redRow + 2, redRow + 2, redRow + 2);
-        paint(Typ::WaterOil, 2, 12, 2, 14);
-        const int32_t green = found(8, 3, 3);
-        const int32_t red = found(9, redRow, redRow);
-        for (int16_t c : {7, 8})
-            found(7, 8, c);
-        for (int16_t c : {4, 5})
-            found(7, redRow + 5, redRow + c);
-        window->mnuToolsSetCapitalGreen_Click();
-        pressPiece(green);
-        window->mnuToolsSetCapitalRed_Click();
-        pressPiece(red);
-        window->imgMapMaker_MouseDown(1, 1, 0, 0, 0);
-    }
     std::string report()
     {
         bool passed = false;

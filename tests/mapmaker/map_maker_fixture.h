@@ -76,6 +76,10 @@ public:
     // A city founded with the palette slot's button (8 Green, 9 Red, 7
     // neutral) on Clear; returns its index.
     int32_t found(int16_t slot, int16_t row, int16_t column);
+    // Two islands of 6 x 6 squares: Green's capital on the first island's
+    // corner at (3, 3), Red's on the second's at (redRow, redRow); land oil
+    // two squares inside each, four neutral cities, three water oil fields.
+    void buildMap(int16_t columns, int16_t redRow);
     // The buy panel's type placed by the left button for owner at (row, column).
     void armUnit(uint8_t type, uint8_t owner);
 };

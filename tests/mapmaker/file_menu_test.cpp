@@ -1,0 +1,131 @@
+// The map maker's File menu in its window: Save Map refuses a failing map
+// and touches no file, asks for the creator name until one is given, and
+// writes a map that Load Map brings back; leaving the map maker saves a map
+// with both capitals in the order a game reads, and one without as it stands.
+
+#include "mapmaker/map_maker_fixture.h"
+
+#include "display/picture_box.h"
+#include "mapmaker/map_load.h"
+#include "mapmaker/map_save.h"
+#include "mapmaker/map_writer.h"
+#include "storage/map_file.h"
+#include "support/read_back.h"
+#include "support/write_failures.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QPushButton>
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileMenu : public MapMakerTest {
+public:
+    void SetUp() override { fs::create_directories(mapsFolder()); }
+
+    static std::function<int(QDialog&)> choose(const fs::path& file, const char* title)
+    {
+        return [file, title](QDialog& d) {
+            EXPECT_EQ(d.windowTitle().toStdString(), title);
+            static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(file.string()));
+            return int(QDialog::Accepted);
+        };
+    }
+};
+
+TEST_F(FileMenu, AFailingMapIsRefusedAndTouchesNoFile)
+{
+    start(30, 30);
+    std::ofstream(mapsFolder() / "Map1.tvm", std::ios::binary) << "an old map";
+    const auto before = namesIn(mapsFolder());
+    boxes.expectMessage("ERROR!", Mb::Ok,
+                        "This map has errors and cannot be saved.\r\nRun \"Check For Errors\" under the \"Tools\" menu.");
+    window->mnuMapMakerFileSaveMap->trigger();
+    EXPECT_EQ(namesIn(mapsFolder()), before);
+    EXPECT_EQ(fileBytes(mapsFolder() / "Map1.tvm"), "an old map");
+    EXPECT_TRUE(gstrMapAuthor.empty()) << "no name is asked for a map that cannot be saved";
+}
+
+TEST_F(FileMenu, SaveMapAsksForTheNameUntilGivenAndLoadMapBringsTheMapBack)
+{
+    buildMap(30, 20);
+    const fs::path file = mapsFolder() / "islands.tvm";
+    boxes.expectInput("ENTER YOUR NAME", std::nullopt);
+    boxes.expectModal("cdbMap", choose(file, "Enter A Name For The Map"));
+    window->mnuMapMakerFileSaveMap->trigger();
+    EXPECT_EQ(fileBytes(file).substr(33, 15), std::string(15, '\0'));
+    EXPECT_EQ(gstrLastMapFile, file.string());
+
+    boxes.expectInput("ENTER YOUR NAME", "  Ada  ");
+    boxes.expectModal("cdbMap", choose(file, "Enter A Name For The Map"));
+    window->mnuMapMakerFileSaveMap->trigger();
+    const std::string saved = fileBytes(file);
+    EXPECT_EQ(saved.substr(33, 15), std::string("Ada") + std::string(12, '\0'));
+    EXPECT_NO_THROW(checkPackedOrder(decodeMapFile(saved)));
+
+    // Another map, then the saved one loaded over it.
+    start(50, 50);
+    boxes.expectModal("cdbMap", choose(file, "Select A Map To Load"));
+    window->mnuMapMakerFileLoadMap->trigger();
+    EXPECT_EQ(gintMapColumns, 30);
+    EXPECT_EQ(gstrMapAuthor, "Ada");
+    EXPECT_FALSE(window->picViewer->isHidden());
+    EXPECT_FALSE(window->picMap->isHidden());
+    // Saved again without a change: the same bytes, and no name asked.
+    boxes.expectModal("cdbMap", choose(file, "Enter A Name For The Map"));
+    window->mnuMapMakerFileSaveMap->trigger();
+    EXPECT_EQ(fileBytes(file), saved);
+}
+
+TEST_F(FileMenu, AMapOverAHundredAndTwentySquaresHidesTheRadarWhenLoaded)
+{
+    start(150, 150);
+    const fs::path file = mapsFolder() / "wide.tvm";
+    boxes.expectModal("cdbMap", choose(file, "Enter A Name For The Map"));
+    MapMakerMapSaveP();
+    start(30, 30);
+    EXPECT_FALSE(window->picViewer->isHidden());
+    boxes.expectModal("cdbMap", choose(file, "Select A Map To Load"));
+    window->mnuMapMakerFileLoadMap->trigger();
+    EXPECT_EQ(gintMapColumns, 150);
+    EXPECT_EQ(Gpiece.size(), size_t(150 * 150 + 4 * 150 + 200 + 1));
+    EXPECT_TRUE(window->picViewer->isHidden());
+    EXPECT_TRUE(window->cmdRadarScreen->isHidden());
+}
+
+// On leaving: a map with both capitals is re-packed first, so a game reads
+// it; one without is written as placed, for the map maker to load again,
+// and a game refuses it.
+TEST_F(FileMenu, LeavingSavesAMapWithCapitalsInTheOrderAGameReads)
+{
+    buildMap(30, 20);
+    const fs::path packed = mapsFolder() / "left.tvm";
+    boxes.expectModal("cdbMap", choose(packed, "Enter A Name For The Map"));
+    MapMakerMapSaveOnExitP();
+    EXPECT_NO_THROW(checkPackedOrder(decodeMapFile(fileBytes(packed))));
+
+    start(30, 30);
+    paint(Typ::Clear, 3, 3, 8, 8);
+    armUnit(Typ::Infantry, Own::Green);
+    press(4, 4);
+    found(7, 6, 6);
+    const fs::path unfinished = mapsFolder() / "unfinished.tvm";
+    boxes.expectModal("cdbMap", choose(unfinished, "Enter A Name For The Map"));
+    MapMakerMapSaveOnExitP();
+    try {
+        checkPackedOrder(decodeMapFile(fileBytes(unfinished)));
+        ADD_FAILURE() << "a game accepted the unfinished map";
+    } catch (const BadFile& e) {
+        EXPECT_NE(std::string(e.what()).find("no Green capital"), std::string::npos) << e.what();
+    }
+    start(30, 30);
+    EXPECT_TRUE(MapMakerMapLoadP(unfinished));
+    EXPECT_EQ(piece(901).Typ, Typ::Infantry);
+    EXPECT_EQ(piece(902).Typ, Typ::NeutralCity);
+}
+
+} // namespace

@@ -1,7 +1,6 @@
 #pragma once
-// The two-player set-up dialog and the network start variants, as the setup
-// screen and the main window's load reach them. The starts are completed
-// with the network game; until then they do nothing.
+// The two-player set-up dialog, as the setup screen and the resume road
+// reach it.
 
 // Set when the dialog was cancelled or its settings could not be read.
 inline bool gbolConnectCancelled = false;
@@ -10,6 +9,3 @@ inline bool gbolConnectCancelled = false;
 // gbytGameType, gbolIsMaster, gbytMyPlayerNumber, the port, the address and
 // the secret number for the chosen side, or gbolConnectCancelled.
 void showFrmConnect();
-
-void ResumeGame2PlayerNetMasterP();
-void ResumeGame2PlayerNetSlaveP();

@@ -2,8 +2,8 @@
 
 #include "display/frm_map.h"
 #include "mapmaker/map_maker_start.h"
-#include "network/frm_connect.h"
 #include "network/new_game_roads.h"
+#include "network/resume_roads.h"
 #include "platform/guard.h"
 #include "setup/frm_game_setup.h"
 #include "setup/frm_progress.h"
@@ -40,10 +40,14 @@ void runStartVariant()
             NewGame1PlayerFromMapP();
         break;
     case GameType::Network:
-        if (gbytStartMode == 0)
-            gbolIsMaster ? NewGame2PlayerNetMasterP() : NewGame2PlayerNetSlaveP();
+        // The slave always starts as in a new game: the master's settings
+        // tell it whether the world comes from a file.
+        if (!gbolIsMaster)
+            NewGame2PlayerNetSlaveP();
+        else if (gbytStartMode == 0)
+            NewGame2PlayerNetMasterP();
         else if (gbytStartMode == 1)
-            gbolIsMaster ? ResumeGame2PlayerNetMasterP() : ResumeGame2PlayerNetSlaveP();
+            ResumeGame2PlayerNetMasterP();
         break;
     case GameType::MapMaker:
         MapMakerBeginP();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct PieceInfo;
@@ -128,6 +129,8 @@ struct SavedTerrainEntry {
 std::string savedTerrainRowMessage(int16_t row, const std::vector<SavedTerrainEntry>& squares);
 // "58": the slave's game id, unpadded.
 std::string slaveGameIdMessage(int32_t gameId);
+// Joins the two player names at the end of message 59.
+inline constexpr std::string_view kPlayerNamesSeparator = "~23~";
 // "59": the 22 header fields and the 156 counters of the saved game's
 // state, in the layout's order, then the two names joined by "~23~".
 std::string savedGameStateMessage(const std::vector<int64_t>& headerAndCounters, const std::string& names);

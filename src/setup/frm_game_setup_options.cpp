@@ -2,6 +2,7 @@
 
 #include "display/picture_box.h"
 #include "model/pieces.h"
+#include "network/messages.h"
 #include "platform/guard.h"
 #include "setup/game_state.h"
 #include "setup/setup_outputs.h"
@@ -251,6 +252,11 @@ void FrmGameSetup::GetUsersSetupP()
         // Cut to 15 characters first, then trimmed: the name fields of the
         // saved games hold 15 one-byte characters.
         gstrSetupName = txtName->text().left(15).toLatin1().toStdString();
+        // The resume message joins the two names with "~23~": a name holding
+        // it would move the split.
+        for (auto at = gstrSetupName.find(kPlayerNamesSeparator); at != std::string::npos;
+             at = gstrSetupName.find(kPlayerNamesSeparator))
+            gstrSetupName.erase(at, kPlayerNamesSeparator.size());
         const auto first = gstrSetupName.find_first_not_of(' ');
         const auto last = gstrSetupName.find_last_not_of(' ');
         gstrSetupName = first == std::string::npos ? std::string() : gstrSetupName.substr(first, last - first + 1);

@@ -193,6 +193,8 @@ TEST_F(SetupScreen, NamesSkillAndOptionsAreCopiedOnlyForANewStart)
         {"Enter-Name", false, true, "Player1", "Computer", 3},
         {"  Alexander The Great of Macedon", false, true, "Alexander The", "Computer", 3},
         {"enter-name", true, true, "enter-name", "Player2", 0},
+        {"Ann~23~Bo", true, true, "AnnBo", "Player2", 0},
+        {"~2~23~3~ Cy", true, true, "Cy", "Player2", 0},
         {"Guest", true, false, "", "Guest", 0},
     };
     FrmGameSetup& s = openSetupScreen();

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 
 class PictureBox;
@@ -102,6 +103,8 @@ private:
     void boldOnly(QPushButton* hovered);
     // Shows cdbSetup on a folder of the program folder; false on Cancel.
     bool chooseFile(const char* title, const char* subfolder, const QStringList& filters);
+    // The file chosen in cdbSetup.
+    std::filesystem::path chosenPath() const;
     // The frame of the file starts: the file chosen, readFile, the main
     // window opened; a start that fails on the way leaves the screen as it was.
     void beginFileStart(const char* title, const char* subfolder, const QStringList& filters,

@@ -12,11 +12,41 @@
 #include "storage/file_starts.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QRadioButton>
 
 namespace {
+
+// The reading label follows every row and unit, but is drawn at most every
+// few frames: drawing it for each of a large map's units would take longer
+// than the reading itself. The first text and the last are always drawn.
+class ReadingLabel {
+public:
+    explicit ReadingLabel(QLabel* label) : label_(label) {}
+    void show(const std::string& text)
+    {
+        last_ = text;
+        if (clock_.isValid() && clock_.elapsed() < kFrameMs)
+            return;
+        draw();
+    }
+    void showLast() { draw(); }
+
+private:
+    void draw()
+    {
+        label_->setText(QString::fromStdString(last_));
+        label_->setVisible(true);
+        label_->repaint();
+        clock_.start();
+    }
+    static constexpr qint64 kFrameMs = 40;
+    QLabel* label_;
+    std::string last_;
+    QElapsedTimer clock_;
+};
 
 // A file start that ends without opening the main window leaves the screen
 // as a new game needs it. The start mode goes back to 0; so do the map flag
@@ -113,6 +143,11 @@ bool FrmGameSetup::chooseFile(const char* title, const char* subfolder, const QS
     return prompts().showModal(*cdbSetup) == QDialog::Accepted && !cdbSetup->selectedFiles().isEmpty();
 }
 
+std::filesystem::path FrmGameSetup::chosenPath() const
+{
+    return std::filesystem::path(cdbSetup->selectedFiles().first().toStdString());
+}
+
 void FrmGameSetup::beginFileStart(const char* title, const char* subfolder, const QStringList& filters,
                                   const std::function<void()>& readFile)
 {
@@ -140,9 +175,11 @@ void FrmGameSetup::BeginSavedGameP()
 {
     guardP("BeginSavedGameP", [this] {
         beginFileStart("Select A Saved Game To Play", "SavedGames",
-                       {QStringLiteral("Saved Game (*.tvg)"), QStringLiteral("All Files (*)")}, [] {
+                       {QStringLiteral("Saved Game (*.tvg)"), QStringLiteral("All Files (*)")}, [this] {
                            gbytStartMode = 1;
-                           ReadSavedGameFileP();
+                           ReadingLabel label(lblReadingFile);
+                           ReadSavedGameFileP(chosenPath(), [&](const std::string& text) { label.show(text); });
+                           label.showLast();
                        });
     });
 }
@@ -155,7 +192,7 @@ void FrmGameSetup::beginMap(const QStringList& filters, uint8_t startMode, uint8
         // the density labels skipped.
         GetUsersSetupP();
         gbytStartMode = startMode;
-        ReadMapFileP();
+        ReadMapFileP(chosenPath(), optOpponent[2]->isChecked());
         gbytGameType = gameType;
     });
 }

@@ -22,13 +22,13 @@ void FrmGameSetup::BeginWatchMovieP()
             gbytStartMode = 0;
             return;
         }
-        const std::string file = cdbSetup->selectedFiles().first().toStdString();
+        const std::filesystem::path file = chosenPath();
         try {
             LoadMovieStartingMapP(file);
         } catch (const std::exception& e) {
             // Nothing was kept of a bad file; the screen stays as it was.
             gbytStartMode = 0;
-            prompts().messageBox("The file \"" + std::filesystem::path(file).filename().string() +
+            prompts().messageBox("The file \"" + file.filename().string() +
                                      "\" cannot be played:\r\n" + e.what() + ".",
                                  Mb::OkOnly + Mb::Exclamation, "MOVIE NOT LOADED!");
             return;

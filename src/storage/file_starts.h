@@ -2,18 +2,22 @@
 // The readers a file start of the setup screen runs before the main window
 // opens, and the saved-game writer of the main window.
 
+#include "storage/world_records.h"
+
+#include <filesystem>
 #include <string>
 
 // The name of the map's maker, kept in the map file.
 inline std::string gstrMapAuthor;
 
-// Reads the saved game chosen in the setup screen's file dialog into the
-// game. A damaged file is refused with a message naming it and what is
-// wrong, and nothing of the game changes; the read then fails (throws), so
-// the setup screen stays. A file of another version ends the program.
-void ReadSavedGameFileP();
-// Reads the map chosen in the setup screen's file dialog as the first day
-// of a new game, with the same checks.
-void ReadMapFileP();
+// Reads the saved game file into the game, telling progress (when given)
+// the reading texts as it goes. A damaged file is refused with a message
+// naming it and what is wrong, and nothing of the game changes; the read
+// then fails (throws), so the setup screen stays. A file of another version
+// ends the program.
+void ReadSavedGameFileP(const std::filesystem::path& file, const ReadProgress& progress = {});
+// Reads the map file as the first day of a new game, with the same checks;
+// a game against a human is a network game.
+void ReadMapFileP(const std::filesystem::path& file, bool againstHuman);
 // Writes the saved game, asking for its name unless autosaving.
 void SaveGameP();

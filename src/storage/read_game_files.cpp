@@ -12,7 +12,6 @@
 #include "platform/program_end.h"
 #include "platform/prompts.h"
 #include "setup/city_names.h"
-#include "setup/frm_game_setup.h"
 #include "setup/game_state.h"
 #include "setup/setup_outputs.h"
 #include "storage/game_register.h"
@@ -23,46 +22,12 @@
 #include "storage/saved_game_globals.h"
 #include "turns/turn_state.h"
 
-#include <QElapsedTimer>
-#include <QFileDialog>
-#include <QLabel>
-#include <QRadioButton>
-
 #include <filesystem>
 #include <utility>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path chosenFile()
-{
-    FrmGameSetup* setup = frmGameSetup();
-    if (!setup || setup->cdbSetup->selectedFiles().isEmpty())
-        throw RuntimeError("No file was chosen");
-    return fs::path(setup->cdbSetup->selectedFiles().first().toStdString());
-}
-
-// The label follows every row and unit, but is drawn at most every few
-// frames: drawing it for each of a large map's units would take longer than
-// the reading itself. The first and last texts are always drawn.
-class ReadingLabel {
-public:
-    void show(const std::string& text, bool always)
-    {
-        FrmGameSetup* setup = frmGameSetup();
-        if (!setup || (!always && clock_.isValid() && clock_.elapsed() < kFrameMs))
-            return;
-        setup->lblReadingFile->setText(QString::fromStdString(text));
-        setup->lblReadingFile->setVisible(true);
-        setup->lblReadingFile->repaint();
-        clock_.start();
-    }
-
-private:
-    static constexpr qint64 kFrameMs = 40;
-    QElapsedTimer clock_;
-};
 
 // Tells the player which file is wrong and why, then fails the read so the
 // setup screen stays as it was.
@@ -72,8 +37,6 @@ auto decodeOrRefuse(const fs::path& file, const char* title, Decode&& decode)
     try {
         return std::forward<Decode>(decode)(readGameFile(file));
     } catch (const BadFile& bad) {
-        if (FrmGameSetup* setup = frmGameSetup())
-            setup->lblReadingFile->setVisible(false);
         prompts().messageBox("The file \"" + file.filename().string() + "\" cannot be read:\r\n" + bad.what() + ".",
                              Mb::OkOnly + Mb::Exclamation, title);
         throw;
@@ -90,24 +53,18 @@ void refuseOtherVersion(const char* title, const char* text)
 
 } // namespace
 
-void ReadSavedGameFileP()
+void ReadSavedGameFileP(const fs::path& file, const ReadProgress& progress)
 {
-    const fs::path file = chosenFile();
-    ReadingLabel label;
-    label.show("Reading Saved Game File:", true);
-    std::string last;
+    if (progress)
+        progress("Reading Saved Game File:");
     SavedGame game = decodeOrRefuse(file, "SAVED GAME NOT READ", [&](const std::string& bytes) {
         // Another version's layout may differ: its version word alone is judged.
         if (savedGameVersion(bytes) != kGameFileVersion)
             refuseOtherVersion("INCOMPATIBLE GAME VERSION", "The game you are trying to resume was\r\n"
                                                             "from a different version of Torvane.\r\n"
                                                             "You cannot resume this game.");
-        return decodeSavedGame(bytes, [&](const std::string& text) {
-            label.show(text, false);
-            last = text;
-        });
+        return decodeSavedGame(bytes, progress);
     });
-    label.show(last, true);
     glngSecretCodeGameId = game.gameId;
     // The id names a register row only when that row is this game's.
     game.gameId = DatabaseCheckGameIdF(game.gameId, game.gameType, game.world.columns, game.world.rows,
@@ -115,9 +72,8 @@ void ReadSavedGameFileP()
     applySavedGame(std::move(game));
 }
 
-void ReadMapFileP()
+void ReadMapFileP(const fs::path& file, bool againstHuman)
 {
-    const fs::path file = chosenFile();
     MapFile map = decodeOrRefuse(file, "MAP NOT READ", [](const std::string& bytes) {
         MapFile decoded = decodeMapFile(bytes);
         checkPackedOrder(decoded);
@@ -130,7 +86,6 @@ void ReadMapFileP()
     applyMapFile(std::move(map));
     // Whatever turn the map maker left, a game on a map starts on player 1's first day.
     gbytWhosTurn = 1;
-    FrmGameSetup* setup = frmGameSetup();
-    gbytGameType = setup && setup->optOpponent[2]->isChecked() ? GameType::Network : GameType::OnePlayer;
+    gbytGameType = againstHuman ? GameType::Network : GameType::OnePlayer;
     gintDayNumber = 1;
 }

@@ -60,13 +60,7 @@ protected:
         ResumeGame1PlayerBuildMapP();
     }
 
-    void readMap(const fs::path& file)
-    {
-        if (!frmGameSetup())
-            openSetupScreen();
-        frmGameSetup()->cdbSetup->selectFile(QString::fromStdString(file.string()));
-        ReadMapFileP();
-    }
+    void readMap(const fs::path& file) { ReadMapFileP(file, false); }
 
     // The hand-built world as a map, read back into a fresh program.
     void startOnMap(bool worldVisible)
@@ -155,9 +149,7 @@ TEST_F(StartFromFile, AMapAgainstAHumanIsANetworkGame)
     handBuiltGame();
     const fs::path file = programFolder() / "Maps" / "duel.tvm";
     writeFile(file, mapFileOfTheWorld("Mapper"));
-    openSetupScreen();
-    frmGameSetup()->optOpponent[2]->setChecked(true);
-    readMap(file);
+    ReadMapFileP(file, true);
     EXPECT_EQ(gbytGameType, GameType::Network);
 }
 

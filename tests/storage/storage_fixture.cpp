@@ -123,10 +123,7 @@ std::string StorageFixture::autosave()
 
 void StorageFixture::readSavedGame(const fs::path& file)
 {
-    if (!frmGameSetup())
-        openSetupScreen();
-    frmGameSetup()->cdbSetup->selectFile(QString::fromStdString(file.string()));
-    ReadSavedGameFileP();
+    ReadSavedGameFileP(file);
 }
 
 std::string StorageFixture::mapFileOfTheWorld(const char* author)

@@ -26,7 +26,7 @@ protected:
     static std::string autosave();
     // The map maker's file of the world as it stands (both views dark).
     static std::string mapFileOfTheWorld(const char* author);
-    // ReadSavedGameFileP on file, chosen in the setup screen's dialog.
+    // ReadSavedGameFileP on file.
     void readSavedGame(const std::filesystem::path& file);
 
     // The pieces of the hand-built game.

@@ -1,7 +1,7 @@
 // Time to save and to read back a full game, per map size: a generated
 // world at High density with every unit slot of the piece array used (some
 // units carrying others). Save is SaveGameP as the autosave runs it, to the
-// file; load is ReadSavedGameFileP from the setup screen's dialog, checks
+// file; load is ReadSavedGameFileP on the file, checks
 // included. Prints one line per size: columns, pieces, file size, best and
 // median milliseconds of each.
 
@@ -21,7 +21,6 @@
 #include "support/bench_world.h"
 
 #include <QApplication>
-#include <QFileDialog>
 
 #include <cstdio>
 #include <filesystem>
@@ -69,8 +68,7 @@ void saveOnce(Timings& times)
 
 void loadOnce(const std::filesystem::path& file, Timings& times)
 {
-    frmGameSetup()->cdbSetup->selectFile(QString::fromStdString(file.string()));
-    times.time(ReadSavedGameFileP);
+    times.time([&] { ReadSavedGameFileP(file); });
 }
 
 } // namespace

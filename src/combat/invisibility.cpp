@@ -15,6 +15,7 @@
 #include "platform/random.h"
 #include "setup/game_state.h"
 #include "setup/setup_outputs.h"
+#include "setup/start_steps.h"
 #include "storage/movie_record.h"
 #include "storage/replay_state.h"
 
@@ -128,7 +129,7 @@ void InvisibilityActionP(int32_t seer, int32_t seen)
         if (isShown(seen))
             return;
         // The pieces shown while a world is being set up are no news.
-        if (gbolIsGameStarted)
+        if (gbolSightingSoundOn)
             SoundPlayP(kSightingSound);
         // A city or structure has no orders to wake from; its orders byte
         // may hold a bombing that must run its course.

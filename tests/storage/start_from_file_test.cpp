@@ -5,7 +5,9 @@
 
 #include "storage/storage_fixture.h"
 
+#include "combat/invisibility.h"
 #include "display/sprite_images.h"
+#include "model/geometry.h"
 #include "model/money.h"
 #include "model/pieces.h"
 #include "setup/city_names.h"
@@ -25,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 
 namespace fs = std::filesystem;
@@ -63,9 +67,12 @@ protected:
     void readMap(const fs::path& file) { ReadMapFileP(file, false); }
 
     // The hand-built world as a map, read back into a fresh program.
-    void startOnMap(bool worldVisible)
+    // arrange runs on the hand-built world before the map is written.
+    void startOnMap(bool worldVisible, const std::function<void()>& arrange = {})
     {
         handBuiltGame();
+        if (arrange)
+            arrange();
         for (int32_t c = 1; c <= gintMapColumns; ++c)
             piece(c).Typ = Typ::Border;
         const fs::path file = programFolder() / "Maps" / "island.tvm";
@@ -132,6 +139,29 @@ TEST_F(StartFromFile, AMapStartsDarkWithOnlyThisSidesPiecesLit)
     EXPECT_EQ(view(1, 15), View::Explored);  // the border
     EXPECT_EQ(view(20, 20), View::Unexplored);
     EXPECT_EQ(view(15, 15), View::Unexplored);
+}
+
+// The start shows what this side's pieces see without a sound: a neutral
+// city beside the capital is sighted silently. A sighting in play sounds.
+TEST_F(StartFromFile, AMapStartSightsANeutralCityBesideTheCapitalSilently)
+{
+    startOnMap(false, [this] {
+        PieceInfo& n = piece(neutral);
+        piece(n.Loc).OcT = OcT::Empty;
+        piece(n.Loc).OcI = NoOccupant;
+        n.Loc = squareAt(3, 4);
+        piece(n.Loc).OcT = OcT::City;
+        piece(n.Loc).OcI = neutral;
+    });
+    EXPECT_TRUE(shown(neutral));
+    const std::vector<int> played = sounds.numbers();
+    EXPECT_EQ(std::count(played.begin(), played.end(), 14), 0);
+
+    spriteImage(GetICIF(neutral)).visible = false;
+    InvisibilityUpdateP(green, 0);
+    EXPECT_TRUE(shown(neutral));
+    const std::vector<int> later = sounds.numbers();
+    EXPECT_EQ(std::count(later.begin(), later.end(), 14), 1);
 }
 
 TEST_F(StartFromFile, AMapWithTheWorldVisibleShowsEveryCity)

@@ -10,6 +10,7 @@
 #include "network/data_in.h"
 #include "platform/program_folder.h"
 #include "platform/random.h"
+#include "setup/start_steps.h"
 #include "setup/game_state.h"
 #include "support/read_back.h"
 #include "turns/turn_state.h"
@@ -110,6 +111,8 @@ int32_t World::unit(uint8_t type, uint8_t owner, int16_t row, int16_t column)
 World& World::start()
 {
     gbolIsGameStarted = true;
+    // As the first start step leaves it for the rest of the game.
+    gbolSightingSoundOn = true;
     return *this;
 }
 

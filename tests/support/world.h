@@ -32,7 +32,8 @@ public:
     // A unit at full strength with its image shown; it tops its square unless
     // a city or another piece is already there.
     int32_t unit(uint8_t type, uint8_t owner, int16_t row, int16_t column);
-    // Play begins (pieces created from now on are mirrored in a network game).
+    // Play begins (pieces created from now on are mirrored in a network game;
+    // sightings sound).
     World& start();
     // All land, a Green City at (10, 10) with an Infantry in it, play begun
     // and the Infantry the current unit (gCPI); returns the Infantry.

@@ -92,7 +92,7 @@ void presentUnit(int32_t index)
             gbolLowFuelWarned = false;
             CheckFuelLevelP(index);
         }
-        addInfoBarLine(presentedUnitLine(index, piece(index)));
+        addInfoBarLine(presentedUnitLine(index, gatheredUnitLineRules()));
     });
     guardP("HumanTurnP", [&] { InvisibilityUpdateP(index, 1); });
 }
@@ -269,13 +269,16 @@ bool walkOnce()
 
 } // namespace
 
-std::string presentedUnitLine(int32_t index, const PieceInfo& p)
+UnitLineRules gatheredUnitLineRules() { return {gstrUnitTypeName, gbytMaxSpeed, gbytMaxFuel, gbytMaxStrength}; }
+
+std::string presentedUnitLine(int32_t index, const UnitLineRules& rules)
 {
-    std::string line = "The current selected unit is " + gstrUnitTypeName + "-" + std::to_string(index) +
-                       "   Movement = " + std::to_string(p.Spd) + "/" + std::to_string(gbytMaxSpeed);
+    const PieceInfo& p = piece(index);
+    std::string line = "The current selected unit is " + rules.name + "-" + std::to_string(index) +
+                       "   Movement = " + std::to_string(p.Spd) + "/" + std::to_string(rules.maxSpeed);
     if (p.Cat == Cat::Air)
-        line += "   Fuel = " + std::to_string(p.Fue) + "/" + std::to_string(gbytMaxFuel);
-    line += "   Strength = " + std::to_string(p.Str) + "/" + std::to_string(gbytMaxStrength);
+        line += "   Fuel = " + std::to_string(p.Fue) + "/" + std::to_string(rules.maxFuel);
+    line += "   Strength = " + std::to_string(p.Str) + "/" + std::to_string(rules.maxStrength);
     return line;
 }
 

@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <string>
 
-struct PieceInfo;
-
 void HumanTurnP();
 // Ends the piece's action (its movement left is used up) and walks on.
 void EndUnitMoveP(int32_t piece);
@@ -19,8 +17,20 @@ void ActivateUnitP(int32_t piece);
 // at turn 2.
 bool isThisMachinesTurn();
 
-// The information-bar line that presents the unit at index to its player.
-std::string presentedUnitLine(int32_t index, const PieceInfo& p);
+// The type rules the line about the current unit quotes, as GatherPieceDataP
+// left them: taken when that unit's data was gathered, since a walk that goes
+// on meanwhile gathers another unit's.
+struct UnitLineRules {
+    std::string name;
+    uint8_t maxSpeed = 0;
+    uint8_t maxFuel = 0;
+    uint8_t maxStrength = 0;
+};
+UnitLineRules gatheredUnitLineRules();
+// The information-bar line that presents the unit at index to its player:
+// "The current selected unit is ..." with the piece's movement, fuel (air
+// units) and strength.
+std::string presentedUnitLine(int32_t index, const UnitLineRules& rules);
 // Asks whether to end the turn: ends it, or leaves the reminder that it is
 // still the player's turn.
 void showEndTurnPromptAndAct();

@@ -192,12 +192,11 @@ void crashWithoutFuel(int32_t mover)
     UnloadUnitP(mover, mover, glngTargetPiece, 0);
 }
 
-void reportOnInfoBar(int32_t mover)
+void reportOnInfoBar(int32_t mover, const UnitLineRules& rules)
 {
-    const PieceInfo& m = piece(mover);
-    if (m.Own != GetPlayerNumberF())
+    if (piece(mover).Own != GetPlayerNumberF())
         return;
-    addInfoBarLine(presentedUnitLine(mover, m));
+    addInfoBarLine(presentedUnitLine(mover, rules));
 }
 
 void patriotsFireAt(int32_t mover)
@@ -235,6 +234,7 @@ void step()
         entered.OcI = mover;
     }
     GatherPieceDataP(mover);
+    const UnitLineRules moverRules = gatheredUnitLineRules();
     if (isThisMachinesTurn()) {
         SoundPlayP(gintMoveSound);
         PauseP(0.1f);
@@ -260,7 +260,7 @@ void step()
     const uint8_t type = m.Typ;
     runGuardedSteps({
         {"MoveUnitP", [&] { crashWithoutFuel(mover); }},
-        {"MoveUnitP", [&] { reportOnInfoBar(mover); }},
+        {"MoveUnitP", [&] { reportOnInfoBar(mover, moverRules); }},
         {"MoveUnitP", [] { mapDisplay().showChanges(); }},
         {"MoveUnitP",
          [&] {

@@ -12,6 +12,7 @@
 #include "setup/game_state.h"
 #include "support/world.h"
 #include "network/two_machines.h"
+#include "turns/aircraft_fuel.h"
 #include "turns/step_check.h"
 #include "turns/step_state.h"
 #include "turns/turn_state.h"
@@ -95,6 +96,27 @@ TEST_F(UnitStep, FighterLandsInItsOwnCity)
     EXPECT_EQ(infoBarText.substr(0, infoBarText.find('\r')),
               "The current selected unit is Fighter-" + std::to_string(fighter) +
                   "   Movement = 0/9   Fuel = 27/27   Strength = 3/3");
+}
+
+// The fuel check ends the Fighter's action on its last move and the walk
+// presents the next unit; the step's line still quotes the Fighter's rules.
+TEST_F(UnitStep, TheStepsLineQuotesTheMoversRulesAfterTheWalkWentOn)
+{
+    World w = twoCapitalsWorld();
+    w.city(Own::Green, 10, 7);
+    const int32_t fighter = unitWithMoves(w, Typ::Fighter, 10, 12, 1);
+    piece(fighter).Fue = 6;
+    const int32_t infantry = unitWithMoves(w, Typ::Infantry, 20, 20, 2);
+    w.start();
+    glngTurnWalkIndex = fighter;
+    gbolLowFuelWarned = false;
+
+    stepTo(fighter, 10, 11);
+
+    EXPECT_EQ(gCPI, infantry) << "the walk went on";
+    EXPECT_EQ(infoBarText.substr(0, infoBarText.find('\r')),
+              "The current selected unit is Fighter-" + std::to_string(fighter) +
+                  "   Movement = 0/9   Fuel = 5/27   Strength = 3/3");
 }
 
 TEST_F(UnitStep, FighterOverItsOwnDestroyerOnlyPassesOver)

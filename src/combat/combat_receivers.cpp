@@ -21,6 +21,12 @@ constexpr int64_t kLongestRange = 2;
 
 } // namespace
 
+void centreOnTargetWhenOurs(int32_t target)
+{
+    if (piece(target).Own == GetPlayerNumberF())
+        ScrollMapToLocationP(0, 0, target);
+}
+
 void receiveAttackResult(const Fields& f)
 {
     f.requireLength(16);
@@ -43,8 +49,7 @@ void receiveAttackResult(const Fields& f)
 
     gCPI = attacker;
     glngTargetPiece = defender;
-    if (piece(defender).Own == GetPlayerNumberF())
-        ScrollMapToLocationP(0, 0, defender);
+    centreOnTargetWhenOurs(defender);
     gbytRemoteDiceRoll = roll;
     gintHitNumber = static_cast<int16_t>(hitNumber);
     gbolIsRemoteAction = true;

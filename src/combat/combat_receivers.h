@@ -5,6 +5,8 @@
 // anything changes; a bad message throws datain::BadMessage, which the
 // receiver logs, and changes nothing.
 
+#include <cstdint>
+
 namespace datain {
 class Fields;
 }
@@ -12,3 +14,7 @@ class Fields;
 void receiveAttackResult(const datain::Fields& f);
 void receiveMovedPieceSighting(const datain::Fields& f);
 void receiveDarknessRemoved(const datain::Fields& f);
+
+// A blow of the other machine's replayed here: the map shows where this
+// side is hit when the target is this side's own piece.
+void centreOnTargetWhenOurs(int32_t target);

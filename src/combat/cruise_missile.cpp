@@ -1,6 +1,7 @@
 #include "combat/cruise_missile.h"
 
 #include "ai/memory.h"
+#include "combat/combat_receivers.h"
 #include "combat/hit_animation.h"
 #include "combat/unload_unit.h"
 #include "display/animation.h"
@@ -151,8 +152,7 @@ void replayStrike(const Fields& f, bool city)
     const auto [missile, target] = strikeOf(f, city);
     gCPI = missile;
     glngTargetPiece = target;
-    if (piece(target).Own == GetPlayerNumberF())
-        ScrollMapToLocationP(0, 0, target);
+    centreOnTargetWhenOurs(target);
     gbolIsRemoteAction = true;
     if (city)
         DisplayCruiseMissileAttackCityP(missile, target);

@@ -1,6 +1,7 @@
 #include "combat/nuclear_blast.h"
 
 #include "ai/memory.h"
+#include "combat/combat_receivers.h"
 #include "combat/unload_unit.h"
 #include "display/animation.h"
 #include "display/frm_pictures.h"
@@ -197,6 +198,9 @@ void receiveNuclearBlast(const datain::Fields& f)
     const bool struckByNukes = t.Typ == Typ::City || t.Typ == Typ::AirBase || t.Typ == Typ::OilRig;
     if (!m.Alv || m.Typ != Typ::NuclearMissile || m.Own != datain::senderSide() || !t.Alv || !struckByNukes || t.Own == m.Own)
         f.fail("no such blast here");
+    gCPI = missile;
+    glngTargetPiece = target;
+    centreOnTargetWhenOurs(target);
     gbolIsRemoteAction = true;
     DisplayNuclearBlastP(missile, target);
     gbolIsRemoteAction = false;

@@ -147,6 +147,25 @@ TEST_F(NuclearBlast, TheOtherMachineSuffersTheSameBlast)
     EXPECT_FALSE(link.other().remoteAction);
 }
 
+// The receiver names the two pieces as the sender did before the blast runs
+// (the blast's own steps act on the current piece).
+TEST_F(NuclearBlast, TheReceiverNamesTheMissileAndItsTarget)
+{
+    gbytGameType = GameType::Network;
+    gCPI = city;
+    glngTargetPiece = 0;
+    RecordedBlast blast(rig);
+    std::vector<std::pair<int32_t, int32_t>> named;
+    blast.onFrame = [&](uint8_t, const QImage&, QPoint) { named.emplace_back(gCPI, glngTargetPiece); };
+
+    DataInP("37" + cargoEntry(nuke) + cargoEntry(rig));
+
+    ASSERT_FALSE(named.empty());
+    EXPECT_EQ(named.front(), std::make_pair(nuke, rig));
+    EXPECT_FALSE(piece(rig).Alv);
+    gbytGameType = GameType::OnePlayer;
+}
+
 TEST_F(NuclearBlast, ABlastThatCannotHappenHereIsDropped)
 {
     const int32_t tank = world.unit(Typ::HeavyTank, Own::Red, 12, 13);

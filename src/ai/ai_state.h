@@ -19,8 +19,7 @@ inline uint8_t gbytAiNextPlaneType = 8;
 inline std::vector<int32_t> glngWaterOilSquares;
 // Enemy submarines that attacked it this turn, entries 1 to
 // gintAttackingSubCount (entry 0 only when none), and beside each the square
-// where it was seen fighting. Whoever empties the list only has to reset
-// glngAttackingSubs: its readers never go past its end.
+// where it was seen fighting. Its readers never go past its end.
 inline std::vector<int32_t> glngAttackingSubs;
 inline std::vector<int32_t> glngAttackingSubSquares;
 inline int16_t gintAttackingSubCount = 0;

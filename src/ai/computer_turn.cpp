@@ -159,6 +159,8 @@ void AiDoEndOfTurnStuffForCpuP()
             });
         }
         glngAttackingSubs.assign(1, 0);
+        glngAttackingSubSquares.assign(1, 0);
+        gintAttackingSubCount = 0;
         EndTurnCleanUpPiecesP();
     });
 }

@@ -20,8 +20,7 @@ void setHunt(PieceInfo& hunter, int32_t prey, int32_t square)
     hunter.Des = square;
 }
 
-// The entries in use: the count, never past what the list holds (the list
-// may have been emptied without the count).
+// The entries in use: the count, never past what the list holds.
 int16_t attackingSubCount()
 {
     const auto held = static_cast<int16_t>(std::max<size_t>(glngAttackingSubs.size(), 1) - 1);

@@ -1,5 +1,7 @@
 #include "ai/computer_turn.h"
 
+#include "ai/ai_state.h"
+
 #include "display/map_display.h"
 #include "display/sprite_images.h"
 #include "model/money.h"
@@ -82,6 +84,23 @@ TEST_F(ComputerTurn, AGameOverStopsTheTurnWhereItIs)
     AiComputerTurnP();
     gbolGameOver = false;
     EXPECT_EQ(gbytWhosTurn, 2) << "the turn is not moved on";
+}
+
+// The subs that attacked during the human's turn are forgotten at the end of
+// the computer's turn: the list and its count together.
+TEST_F(ComputerTurn, TheAttackingSubsListEndsEmptyWithItsCount)
+{
+    const int32_t sub = w.unit(Typ::Submarine, Own::Green, 12, 24);
+    w.start();
+    glngAttackingSubs.assign({0, sub});
+    glngAttackingSubSquares.assign({0, piece(sub).Loc});
+    gintAttackingSubCount = 1;
+
+    AiDoEndOfTurnStuffForCpuP();
+
+    EXPECT_EQ(gintAttackingSubCount, 0);
+    EXPECT_EQ(glngAttackingSubs.size(), 1u);
+    EXPECT_EQ(glngAttackingSubSquares.size(), 1u);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "model/pieces.h"
 #include "platform/guard.h"
 
+#include <algorithm>
+
 namespace {
 
 // The first Infantry or Lite Tank aboard; 0 when none.
@@ -22,7 +24,8 @@ int32_t strikerAboard(const std::vector<int32_t>& cargo)
 }
 
 // Stays put in a city; elsewhere heads for the nearest computer city within
-// 13 squares, or holds its own square when there is none.
+// 13 squares, or the nearest at any distance rather than hover until its fuel
+// runs out; it holds its own square only when the computer has no city.
 void backToACity(int32_t chopper, uint8_t missionOnTheWay)
 {
     PieceInfo& p = piece(chopper);
@@ -31,7 +34,9 @@ void backToACity(int32_t chopper, uint8_t missionOnTheWay)
         p.Ord = Ord::None;
         return;
     }
-    const int32_t city = AiFindClosestUnitF(chopper, Own::Red, Typ::City, 13, 0);
+    int32_t city = AiFindClosestUnitF(chopper, Own::Red, Typ::City, 13, 0);
+    if (city == 0)
+        city = AiFindClosestUnitF(chopper, Own::Red, Typ::City, std::max(gintMapColumns, gintMapRows), 0);
     p.Des = city > 0 ? piece(city).Loc : p.Loc;
     p.Mis = missionOnTheWay;
     p.Ord = Ord::Destination;

@@ -100,8 +100,11 @@ TEST_F(ChopperWorld, ChopperWithoutAStrikerGoesHomeAndAnEmptyOneWaits)
     }
 }
 
-TEST_F(ChopperWorld, ChopperFarFromAnyComputerCityHoldsItsSquare)
+// No computer city within 13 squares: rather than hover until it crashes,
+// the chopper heads for the nearest one at any distance.
+TEST_F(ChopperWorld, ChopperFarFromAnyComputerCityHeadsForTheNearestOne)
 {
+    w.city(Own::Red, 2, 26);
     const int32_t c = chopper(2, 2, {});
     w.start();
 
@@ -109,5 +112,5 @@ TEST_F(ChopperWorld, ChopperFarFromAnyComputerCityHoldsItsSquare)
 
     EXPECT_EQ(piece(c).Mis, Mis::Waiting);
     EXPECT_EQ(piece(c).Ord, Ord::Destination);
-    EXPECT_EQ(piece(c).Des, piece(c).Loc);
+    EXPECT_EQ(piece(c).Des, piece(redCapital).Loc);
 }

@@ -8,14 +8,7 @@
 
 #include <algorithm>
 
-std::vector<int32_t> aiSearchList(int16_t radius, int32_t piece)
-{
-    SearchRadiusP(radius, piece);
-    const auto count = static_cast<size_t>(std::max<int32_t>(glngSearchResultCount, 0));
-    if (count == 0 || glngSearchResults.size() <= count)
-        return {};
-    return std::vector<int32_t>(glngSearchResults.begin() + 1, glngSearchResults.begin() + 1 + static_cast<long>(count));
-}
+std::vector<int32_t> aiSearchList(int16_t radius, int32_t piece) { return searchRadiusList(radius, piece); }
 
 bool aiIsOneOf(uint8_t type, std::initializer_list<uint8_t> types)
 {

@@ -116,9 +116,7 @@ bool AiWasAnAttackingSubFoundF(int32_t unit)
 void AiSpottedStructuresP(int32_t computerPiece)
 {
     guardP("AiSpottedStructuresP", [&] {
-        SearchRadiusP(2, computerPiece);
-        const std::vector<int32_t> found(glngSearchResults.begin() + 1,
-                                         glngSearchResults.begin() + 1 + glngSearchResultCount);
+        const std::vector<int32_t> found = searchRadiusList(2, computerPiece);
         for (int32_t p : found) {
             if (piece(p).Own != Own::Green || !isStructure(piece(p).Typ))
                 continue;

@@ -125,9 +125,7 @@ int32_t AiFindCLosestNonCpuCityForChopperF(int32_t chopper, int16_t radius)
             return int32_t{0};
         int16_t best = gintMapColumns;
         int32_t result = 0;
-        SearchRadiusP(radius, chopper);
-        const std::vector<int32_t> listed(glngSearchResults.begin() + 1,
-                                          glngSearchResults.begin() + 1 + glngSearchResultCount);
+        const std::vector<int32_t> listed = searchRadiusList(radius, chopper);
         for (int32_t p : listed) {
             const PieceInfo& city = piece(p);
             const bool wanted = (city.Typ == Typ::City && city.Own == Own::Green) || city.Typ == Typ::NeutralCity;

@@ -34,10 +34,7 @@ bool isMissile(uint8_t type) { return type == Typ::TacticalMissile || type == Ty
 // copy, as whatever is called next may search again.
 std::vector<int32_t> topPiecesAround(int32_t p)
 {
-    SearchRadiusP(kSightRadius, p);
-    if (glngSearchResultCount <= 0)
-        return {};
-    return {glngSearchResults.begin() + 1, glngSearchResults.begin() + 1 + glngSearchResultCount};
+    return searchRadiusList(kSightRadius, p);
 }
 
 bool isShown(int32_t p) { return spriteImage(GetICIF(p)).visible; }

@@ -68,9 +68,7 @@ void PatriotsCheckForP(int32_t missile)
     const char* name = "PatriotsCheckForP";
     gbolPatriotFired = false;
     guardP(name, [&] {
-        SearchRadiusP(kShotRange, missile);
-        const std::vector<int32_t> around(glngSearchResults.begin() + 1,
-                                          glngSearchResults.begin() + 1 + glngSearchResultCount);
+        const std::vector<int32_t> around = searchRadiusList(kShotRange, missile);
         const auto roll = static_cast<int16_t>(std::floor(Rnd() * 100 + 1));
         const bool hit = roll >= kPatriotLeastHittingRoll;
         for (const int32_t shooter : around) {

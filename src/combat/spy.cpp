@@ -37,10 +37,7 @@ bool isWorkingSpy(int32_t index, uint8_t player)
 // the spy, in search order; 0 when none.
 int32_t enemyCityNear(int32_t spy, uint8_t player)
 {
-    SearchRadiusP(2, spy);
-    const std::vector<int32_t> found(glngSearchResults.begin() + 1,
-                                     glngSearchResults.begin() + 1 + glngSearchResultCount);
-    for (int32_t candidate : found) {
+    for (int32_t candidate : searchRadiusList(2, spy)) {
         const PieceInfo& p = piece(candidate);
         if (p.Typ == Typ::City && p.Own != player)
             return candidate;

@@ -124,6 +124,15 @@ void SearchRadiusP(int16_t radius, int32_t piece)
     });
 }
 
+std::vector<int32_t> searchRadiusList(int16_t radius, int32_t piece)
+{
+    SearchRadiusP(radius, piece);
+    const auto count = static_cast<size_t>(std::max<int32_t>(glngSearchResultCount, 0));
+    if (count == 0 || glngSearchResults.size() <= count)
+        return {};
+    return {glngSearchResults.begin() + 1, glngSearchResults.begin() + 1 + static_cast<long>(count)};
+}
+
 void SearchTerrainRadiusP(int16_t radius, int32_t piece)
 {
     guardP("SearchTerrainRadiusP", [&] {

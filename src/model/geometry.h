@@ -61,6 +61,9 @@ int16_t CheckDistanceF(int32_t a, int32_t b);
 
 // The live top pieces of the squares within radius, row by row.
 void SearchRadiusP(int16_t radius, int32_t piece);
+// SearchRadiusP's finds as a list of their own (whatever runs next may
+// search again); empty when it found nothing.
+std::vector<int32_t> searchRadiusList(int16_t radius, int32_t piece);
 // The squares within radius, row by row, without the piece's own square.
 void SearchTerrainRadiusP(int16_t radius, int32_t piece);
 

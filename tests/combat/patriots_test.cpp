@@ -3,6 +3,7 @@
 #include "display/painters_surfaces.h"
 #include "display/sprite_images.h"
 #include "display/sprite_sheet.h"
+#include "model/geometry.h"
 #include "model/pieces.h"
 #include "network/messages.h"
 #include "strike_fixture.h"
@@ -49,6 +50,21 @@ TEST_F(Patriots, ARollOfFortyMissesAndEveryBatteryShowsItsTry)
     EXPECT_EQ(sounds.count(kCreak), 4) << "each battery turns to fire and back";
     EXPECT_EQ(sounds.count(kPatriotAttack), 0);
     EXPECT_EQ(gbytAnimationFrame, 1) << "the batteries end at rest";
+}
+
+// A missile that tops no square, with nothing around it: the search finds
+// nothing, and nothing is read past the end of its list.
+TEST_F(Patriots, AMissileWithNothingAroundFindsNoShooter)
+{
+    const int32_t lone = world.unit(Typ::TacticalMissile, Own::Green, 20, 4);
+    piece(piece(lone).Loc).OcT = OcT::Empty;
+    piece(piece(lone).Loc).OcI = NoOccupant;
+    const NewLogLines logged;
+    PatriotsCheckForP(lone);
+    EXPECT_FALSE(gbolPatriotFired);
+    EXPECT_TRUE(piece(lone).Alv);
+    EXPECT_TRUE(logged().empty());
+    EXPECT_TRUE(searchRadiusList(2, lone).empty());
 }
 
 TEST_F(Patriots, ARollOfFortyOneHitsAndOnlyTheFirstBatteryFires)

@@ -151,7 +151,10 @@ TEST_F(NuclearBlast, TheOtherMachineSuffersTheSameBlast)
 // (the blast's own steps act on the current piece).
 TEST_F(NuclearBlast, TheReceiverNamesTheMissileAndItsTarget)
 {
+    // This machine is Red's, while Green moves.
     gbytGameType = GameType::Network;
+    gbolIsMaster = false;
+    gbytMyPlayerNumber = 2;
     gCPI = city;
     glngTargetPiece = 0;
     RecordedBlast blast(rig);
@@ -164,6 +167,8 @@ TEST_F(NuclearBlast, TheReceiverNamesTheMissileAndItsTarget)
     EXPECT_EQ(named.front(), std::make_pair(nuke, rig));
     EXPECT_FALSE(piece(rig).Alv);
     gbytGameType = GameType::OnePlayer;
+    gbolIsMaster = true;
+    gbytMyPlayerNumber = 1;
 }
 
 TEST_F(NuclearBlast, ABlastThatCannotHappenHereIsDropped)

@@ -3,10 +3,12 @@
 #include "display/form_widgets.h"
 #include "display/sprite_sheet.h"
 #include "model/error_log.h"
+#include "model/pieces.h"
 #include "platform/guard.h"
 
 #include <QHash>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 
 namespace {
@@ -52,6 +54,22 @@ QImage makeMaskedPicture(const QImage& sheet, int pictureLeft, int pictureTop, i
     return picture;
 }
 
+// Each cell scaled on its own, so no cell bleeds into its neighbours.
+QImage scaledSheet(const QImage& sheet, int tile)
+{
+    const int columns = sheet.width() / kSheetTile;
+    const int rows = sheet.height() / kSheetTile;
+    QImage scaled(columns * tile, rows * tile, QImage::Format_RGB32);
+    scaled.fill(Qt::white);
+    QPainter painter(&scaled);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            painter.drawImage(QPoint(column * tile, row * tile),
+                              sheet.copy(column * kSheetTile, row * kSheetTile, kSheetTile, kSheetTile)
+                                  .scaled(tile, tile, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return scaled;
+}
+
 } // namespace
 
 frmPictures::frmPictures(QWidget* parent)
@@ -93,9 +111,21 @@ QImage frmPictures::maskedPicture(int16_t pictureLeft, int16_t pictureTop, int16
     auto found = maskedCache().constFind(key);
     if (found != maskedCache().constEnd())
         return *found;
-    const QImage made = makeMaskedPicture(sheet_, pictureLeft, pictureTop, maskLeft, maskTop, tileSize);
+    const QImage made = makeMaskedPicture(sheetFor(tileSize), pictureLeft, pictureTop, maskLeft, maskTop, tileSize);
     maskedCache().insert(key, made);
     return made;
+}
+
+const QImage& frmPictures::sheet() const { return sheetFor(gbytTileSize); }
+
+const QImage& frmPictures::sheetFor(uint8_t tileSize) const
+{
+    if (tileSize == kSheetTile || sheet_.isNull() || tileSize == 0)
+        return sheet_;
+    auto found = scaledSheets_.find(tileSize);
+    if (found == scaledSheets_.end())
+        found = scaledSheets_.emplace(tileSize, scaledSheet(sheet_, tileSize)).first;
+    return found->second;
 }
 
 frmPictures& frmPicturesForm()

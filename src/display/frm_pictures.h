@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <map>
 
 class QLabel;
 
@@ -22,9 +23,12 @@ public:
     // The picture box that keeps the whole sheet (never shown on screen).
     QLabel* picPictures = nullptr;
 
-    // The sheet as drawn: terrain cells are copied straight from it, and the
-    // radar reads its colour swatches from it.
-    const QImage& sheet() const { return sheet_; }
+    // The sheet as drawn for the tile size in use: terrain cells are copied
+    // straight from it, and the radar reads its colour swatches from it.
+    const QImage& sheet() const;
+    // The sheet drawn for tileSize: the 32-pixel sheet itself, or for another
+    // size (a replay's 24) a copy with each cell scaled smoothly, made once.
+    const QImage& sheetFor(uint8_t tileSize) const;
 
     // The tile-size square picture at (pictureLeft, pictureTop) with the
     // transparency of the mask at (maskLeft, maskTop): opaque where the mask
@@ -37,6 +41,7 @@ public:
 
 private:
     QImage sheet_;
+    mutable std::map<uint8_t, QImage> scaledSheets_;
 };
 
 // The one instance; the first call loads it (from the program's resources).

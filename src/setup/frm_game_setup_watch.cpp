@@ -33,8 +33,8 @@ void FrmGameSetup::BeginWatchMovieP()
                                  Mb::OkOnly + Mb::Exclamation, "MOVIE NOT LOADED!");
             return;
         }
-        // The replay draws with the game's own 32-pixel sheet.
-        gbytTileSize = 32;
+        // A replay draws at 24-pixel tiles, from the sheet scaled once.
+        gbytTileSize = 24;
         gbolWatchingMovie = true;
         gbolIsMaster = true;
         gbytMyPlayerNumber = 1;

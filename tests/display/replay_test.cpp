@@ -3,7 +3,9 @@
 // five buttons pause, stop, restart and pace it.
 
 #include "display/frm_map.h"
+#include "display/frm_pictures.h"
 #include "display/map_view.h"
+#include "display/painters_surfaces.h"
 #include "display/replay_displays.h"
 #include "display/sprite_images.h"
 #include "model/pieces.h"
@@ -186,8 +188,8 @@ TEST_F(WatchingAReplay, TheFileOpensTheWindowForPlaybackAndTheTickPlaysItToTheEn
     EXPECT_EQ(f.lblDay->text().toStdString(), "Day Number = 2");
     const SpriteImage& t = spriteImage(GetICIF(tank));
     EXPECT_TRUE(t.visible);
-    EXPECT_EQ(t.left, 4 * 32);
-    EXPECT_EQ(t.top, 4 * 32);
+    EXPECT_EQ(t.left, 4 * 24);
+    EXPECT_EQ(t.top, 4 * 24);
     EXPECT_FALSE(spriteImage(GetICIF(infantry)).visible) << "the dead leave the map";
     EXPECT_TRUE(spriteImage(GetICIF(glngGreenCapital)).visible);
     EXPECT_EQ(piece(sq(7, 7)).Typ, Typ::Wasteland);
@@ -201,7 +203,31 @@ TEST_F(WatchingAReplay, TheFileOpensTheWindowForPlaybackAndTheTickPlaysItToTheEn
     // Play after the end starts again from the first event with fresh sprites.
     f.cmdMovie_Click(1);
     EXPECT_EQ(gintMovieState, MovieState::Stopped);
-    EXPECT_EQ(spriteImage(GetICIF(tank)).left, 4 * 32);
+    EXPECT_EQ(spriteImage(GetICIF(tank)).left, 4 * 24);
+}
+
+// A replay plays at 24-pixel tiles from the sheet scaled down; the game
+// goes back to 32 afterwards.
+TEST_F(WatchingAReplay, AReplayDrawsAtTwentyFourPixelTiles)
+{
+    ScriptedPrompts script;
+    FrmMap& f = watch(script);
+    EXPECT_EQ(gbytTileSize, 24);
+    EXPECT_EQ(f.picScrollMap->width(), 30 * 24);
+    f.tmrShared_Timer();
+    const QImage tankPicture = imagePicture(GetICIF(tank));
+    EXPECT_EQ(tankPicture.size(), QSize(24, 24));
+    EXPECT_EQ(frmPicturesForm().sheet().width(), frmPicturesForm().sheetFor(32).width() / 32 * 24);
+
+    // A Patriot shot at square 1 ends at the centre of its 24-pixel tile.
+    MovieFrameInfo shot;
+    shot.fldActionCode = 4;
+    shot.fldLocation = 32;
+    shot.fldSpecial = 1;
+    gMovieFrames.push_back(shot);
+    f.LoadMovieDisplayPatriotP(static_cast<int32_t>(gMovieFrames.size() - 1));
+    EXPECT_EQ(f.picScrollMap->linPatrol[1].to, QPoint(12, 12));
+    EXPECT_EQ(f.picScrollMap->linPatrol[1].from, QPoint(2 * 24 - 8, 2 * 24 - 19));
 }
 
 TEST_F(WatchingAReplay, PauseStopsBeforeTheNextFrameAndPlayGoesOnFromIt)

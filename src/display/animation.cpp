@@ -17,12 +17,32 @@
 
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 void showImage(int16_t image, bool visible)
 {
     spriteImage(image).visible = visible;
     mapDisplay().imageChanged(image);
+}
+
+// The unit whose image shows a blink frame, 0 when none: only the current
+// unit blinks, so a unit the blink leaves goes back to its still frame.
+int32_t gBlinkingUnit = 0;
+
+void showStillFrame()
+{
+    const int32_t unit = std::exchange(gBlinkingUnit, 0);
+    if (unit <= 0 || unit >= static_cast<int32_t>(Gpiece.size()) || !isUnitType(piece(unit).Typ) ||
+        !piece(unit).Alv)
+        return;
+    const uint8_t frame = std::exchange(gbytAnimationFrame, uint8_t{1});
+    skipOnError([&] {
+        PaintingAnimateUnitsP(unit);
+        setImagePicture(GetICIF(unit), picBitBlt);
+    });
+    gbytAnimationFrame = frame;
 }
 
 } // namespace
@@ -47,12 +67,17 @@ void FrmMap::tmrBlink_Timer()
     skipOnError([&] { skip = !isUnitType(piece(gCPI).Typ) || !piece(gCPI).Alv; });
     if (skip)
         return;
+    if (gBlinkingUnit != gCPI)
+        showStillFrame();
     skipOnError([&] {
         if (++gbytAnimationFrame > 4)
             gbytAnimationFrame = 1;
     });
     skipOnError([&] { PaintingAnimateUnitsP(gCPI); });
-    skipOnError([&] { setImagePicture(GetICIF(gCPI), picBitBlt); });
+    skipOnError([&] {
+        setImagePicture(GetICIF(gCPI), picBitBlt);
+        gBlinkingUnit = gCPI;
+    });
     skipOnError([&] {
         if (gbytAnimationFrame == 1)
             showImage(GetICIF(gCPI), true);
@@ -77,6 +102,7 @@ void FrmMap::tmrCapital_Timer(int16_t Index)
 void DisableBlinkTimerP()
 {
     guardP("DisableBlinkTimerP", [] { setBlinkTimerOn(false); });
+    showStillFrame();
     guardP("DisableBlinkTimerP", [] {
         // In a network game only this machine's own turn touches the image.
         if (gbytGameType == GameType::Network) {

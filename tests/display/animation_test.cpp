@@ -2,6 +2,7 @@
 
 #include "display/animation.h"
 #include "display/frm_map.h"
+#include "display/painters.h"
 #include "display/painters_surfaces.h"
 #include "display/sprite_images.h"
 #include "display/sprite_sheet.h"
@@ -191,4 +192,43 @@ TEST(AnimationTest, DisableBlinkTimerShowsOrHidesTheUnitAsItsSquareRequires)
         EXPECT_FALSE(f.tmrBlink->isActive());
         EXPECT_EQ(imageOf(unit).visible, r.visibleAfter);
     }
+}
+
+// The walk leaves a unit in the middle of its blink: that unit goes back to
+// its still frame, so only the current unit ever shows a blink frame.
+TEST(AnimationTest, AUnitTheBlinkLeavesShowsItsStillFrame)
+{
+    World w(30, 30);
+    w.land(2, 2, 8, 8);
+    w.city(Own::Green, 3, 3);
+    const int32_t tank = w.unit(Typ::LiteTank, Own::Green, 4, 4);
+    const int32_t infantry = w.unit(Typ::Infantry, Own::Green, 6, 6);
+    FrmMap f;
+    gbytAnimationFrame = 1;
+    PaintingAnimateUnitsP(tank);
+    const QImage still = picBitBlt;
+
+    present(tank);
+    f.tmrBlink_Timer();
+    f.tmrBlink_Timer();
+    ASSERT_EQ(gbytAnimationFrame, 2);
+    ASSERT_NE(imagePicture(GetICIF(tank)), still) << "a blink frame differs from the still one";
+
+    // The walk moves on: the blink stops, then presents the next unit.
+    DisableBlinkTimerP();
+    EXPECT_EQ(imagePicture(GetICIF(tank)), still);
+    present(infantry);
+    f.tmrBlink_Timer();
+    f.tmrBlink_Timer();
+    EXPECT_EQ(imagePicture(GetICIF(tank)), still);
+
+    // The current unit changes while the blink runs on.
+    present(tank);
+    f.tmrBlink_Timer();
+    f.tmrBlink_Timer();
+    EXPECT_NE(imagePicture(GetICIF(infantry)), picBitBlt);
+    gbytAnimationFrame = 1;
+    PaintingAnimateUnitsP(infantry);
+    EXPECT_EQ(imagePicture(GetICIF(infantry)), picBitBlt);
+    DisableBlinkTimerP();
 }

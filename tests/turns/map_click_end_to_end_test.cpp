@@ -6,6 +6,9 @@
 
 #include "display/frm_map.h"
 #include "display/map_view.h"
+#include "display/painters.h"
+#include "display/painters_surfaces.h"
+#include "display/sprite_sheet.h"
 #include "display/sprite_images.h"
 #include "model/buying.h"
 #include "model/geometry.h"
@@ -23,7 +26,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -150,6 +155,48 @@ TEST_F(MapClickEndToEnd, DOnAnUnexploredSquareLeavesAUnitPresentedAgainNextTurn)
     EXPECT_EQ(gCPI, tank);
     EXPECT_EQ(sounds.count(Typ::LiteTank + 47), 2) << "presented on both days";
     EXPECT_EQ(piece(tank).Loc, squareAt(15, 10));
+}
+
+// A tank sent two squares away with D arrives with two moves left: it stays
+// the current unit and blinks on the map (TORVANE_SHOTS keeps a picture of
+// the view in the middle of its blink).
+TEST_F(MapClickEndToEnd, ATankArrivingWithMovesLeftBlinksAsTheCurrentUnit)
+{
+    World w = twoCapitalsWorld();
+    const int32_t tank = w.unit(Typ::LiteTank, Own::Green, 15, 10);
+    piece(tank).Spd = 4;
+    w.start();
+    map = mainWindowOverElevenSquares();
+    for (int32_t i = glngFirstCityIndex; i <= glngTotNumOfPieces; ++i) {
+        PaintingAnimateUnitsP(i);
+        setImagePicture(GetICIF(i), picBitBlt);
+    }
+    glngTurnWalkIndex = glngFirstCityIndex + gbytTotNumOfCities - 1;
+
+    HumanTurnP();
+    ASSERT_EQ(gCPI, tank);
+    GlobalMenusP(68, 0); // D
+    pressOn(15, 12);
+
+    EXPECT_TRUE(prompts.asked().empty()) << "no end-turn prompt";
+    EXPECT_EQ(gCPI, tank);
+    EXPECT_EQ(piece(tank).Loc, squareAt(15, 12));
+    EXPECT_EQ(piece(tank).Spd, 2);
+    EXPECT_EQ(piece(tank).Ord, Ord::None);
+    EXPECT_TRUE(map->tmrBlink->isActive());
+    for (int tick = 0; tick < 2; ++tick)
+        map->tmrBlink_Timer();
+    EXPECT_EQ(gbytAnimationFrame, 2);
+    EXPECT_TRUE(spriteImage(GetICIF(tank)).visible);
+    if (const char* folder = std::getenv("TORVANE_SHOTS")) {
+        map->picMap->resize(11 * 32, 11 * 32);
+        map->picScrollMap->setGeometry(-6 * 32, -9 * 32, 30 * 32, 30 * 32);
+        map->picScrollMap->keepRange(1, 1, 30, 30);
+        map->picScrollMap->paintTilesNow(1, 30 * 30);
+        // Rows 10 to 20 and columns 7 to 17, the tank in the middle.
+        map->picScrollMap->grab(QRect(6 * 32, 9 * 32, 11 * 32, 11 * 32))
+            .save(QString("%1/arrived_with_moves_left_blinking.png").arg(folder));
+    }
 }
 
 } // namespace

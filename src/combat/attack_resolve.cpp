@@ -49,8 +49,8 @@ void countHitFor(uint8_t owner)
 std::string describe(int32_t p)
 {
     GatherPieceDataP(p);
-    return gstrUnitTypeName + "-" + std::to_string(p) + " with strength of " + std::to_string(piece(p).Str) + "/" +
-           std::to_string(gbytMaxStrength);
+    return gstrUnitTypeName + "-" + std::to_string(p) + " with strength of " +
+           strengthText(piece(p).Str, gbytMaxStrength);
 }
 
 std::string typeName(int32_t p)

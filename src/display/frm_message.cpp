@@ -335,7 +335,7 @@ void FrmMessage::lstContents_MouseDown(int16_t Button)
         GatherPieceDataP(glngChosenPiece);
         const PieceInfo& p = piece(glngChosenPiece);
         const std::string details = "Unit Type = " + gstrUnitTypeName + "\r\n" +
-                                    "Strength = " + std::to_string(p.Str) + "/" + std::to_string(gbytMaxStrength) +
+                                    "Strength = " + strengthText(p.Str, gbytMaxStrength) +
                                     "\r\n" + "Movement = " + std::to_string(p.Spd) + "/" +
                                     std::to_string(gbytMaxSpeed) + "\r\n" + "Orders = " + GetOrdersNameF(glngChosenPiece) +
                                     "\r\n" + "Mission = " + GetMissionNameF(glngChosenPiece) + "\r\n" +

@@ -4,6 +4,7 @@
 #include "platform/guard.h"
 #include "setup/game_state.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -74,4 +75,9 @@ std::string GatherUnitTypeForSpyReportsF(uint8_t type)
 uint8_t GetPlayerNumberF()
 {
     return guardF("GetPlayerNumberF", uint8_t{1}, [] { return gbolIsMaster ? uint8_t{1} : uint8_t{2}; });
+}
+
+std::string strengthText(int16_t strength, uint8_t maximum)
+{
+    return std::to_string(std::max<int16_t>(strength, 0)) + "/" + std::to_string(maximum);
 }

@@ -34,7 +34,7 @@ bool isCapital(int32_t p) { return p != 0 && (p == glngGreenCapital || p == glng
 std::string pieceText(int32_t t)
 {
     const PieceInfo& p = piece(t);
-    const std::string strength = std::to_string(p.Str) + "/" + std::to_string(gbytMaxStrength);
+    const std::string strength = strengthText(p.Str, gbytMaxStrength);
     const std::string movement = std::to_string(p.Spd) + "/" + std::to_string(gbytMaxSpeed);
     const std::string age = std::to_string(p.Age);
     const std::string orders = GetOrdersNameF(t);

@@ -52,6 +52,19 @@ protected:
     SoundLog sounds;
 };
 
+// A hit that knocks a city below 0 is told with strength 0.
+TEST_F(AttackResolve, AStrengthBelowZeroIsToldAsZero)
+{
+    const int32_t neutral = w.city(Own::Neutral, 10, 11);
+    const int32_t tank = w.unit(Typ::HeavyTank, Own::Green, 10, 10);
+    piece(neutral).Str = 1;
+    attack(tank, neutral, 1);
+    const std::string lines = infoBarText;
+    EXPECT_EQ(lines.find("with strength of -"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("Neutral City-" + std::to_string(neutral) + " with strength of 0/"), std::string::npos)
+        << lines;
+}
+
 TEST_F(AttackResolve, ATankKillsAnInfantryAndTheInfoBarTellsTheStory)
 {
     const int32_t tank = w.unit(Typ::LiteTank, Own::Green, 10, 10);

@@ -31,12 +31,20 @@ void showIncomeBars()
 }
 
 // A world read from a file brings its pieces and game globals; what the
-// game keeps beside them is derived here from what the file holds.
-void deriveFromWorld(const char* procedureName)
+// game keeps beside them is derived here from what the file holds. A saved
+// game's bars are drawn as play drew them: each side's income after its
+// capital's efficiency, which the saved incomes (taken before it) are not.
+void deriveFromWorld(const char* procedureName, bool savedGame)
 {
     runGuardedSteps({
         {procedureName, [] { fillWaterOilSquares(); }},
-        {procedureName, [] { showIncomeBars(); }},
+        {procedureName,
+         [savedGame] {
+             if (savedGame)
+                 CosmeticAdjustIncomeBarsP();
+             else
+                 showIncomeBars();
+         }},
         {procedureName, [] { gstrSetupName = gbolIsMaster ? gstrPlayer1Name : gstrPlayer2Name; }},
         {procedureName,
          [] {
@@ -55,13 +63,13 @@ void deriveFromWorld(const char* procedureName)
 void ResumeGame1PlayerInitializeP()
 {
     static constexpr const char* kName = "ResumeGame1PlayerInitializeP";
-    deriveFromWorld(kName);
+    deriveFromWorld(kName, true);
     initialize::setStartingValues(initialize::StartKind::SavedGame, kName);
 }
 
 void NewGame1PlayerFromMapInitializeP()
 {
     static constexpr const char* kName = "NewGame1PlayerFromMapInitializeP";
-    deriveFromWorld(kName);
+    deriveFromWorld(kName, false);
     initialize::setStartingValues(initialize::StartKind::Map, kName);
 }

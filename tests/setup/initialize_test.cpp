@@ -215,8 +215,16 @@ TEST(Initialize, WorldsFromFilesKeepTheirGameAndDeriveTheRest)
         // The dead city's value does not count.
         EXPECT_FLOAT_EQ(desk.maxima[1], 1000);
         EXPECT_FLOAT_EQ(desk.maxima[2], 1000);
-        EXPECT_FLOAT_EQ(desk.values[1], 450);
-        EXPECT_FLOAT_EQ(desk.values[2], 380);
+        if (std::string(r.name) == "saved game") {
+            // A saved game's bars are as play draws them: each side's
+            // income after its capital's efficiency.
+            DeskRecorder played;
+            CosmeticAdjustIncomeBarsP();
+            EXPECT_EQ(desk.values, played.values);
+        } else {
+            EXPECT_FLOAT_EQ(desk.values[1], 450);
+            EXPECT_FLOAT_EQ(desk.values[2], 380);
+        }
         EXPECT_EQ(gstrSetupName, "Ada");
         for (int32_t city = glngFirstCityIndex; city < glngFirstCityIndex + gbytTotNumOfCities; ++city)
             EXPECT_EQ(piece(city).Cry, "A") << city;

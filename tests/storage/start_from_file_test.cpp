@@ -40,7 +40,10 @@ public:
     RecordedDesk() { setDeskDisplay(this); }
     ~RecordedDesk() override { setDeskDisplay(nullptr); }
     void setLabel(const std::string& control, const std::string& text) override { labels[control] = text; }
+    void setIncomeBarMax(int player, float max) override { barMaxima[player] = max; }
+    void setIncomeBarValue(int player, float value) override { barValues[player] = value; }
     std::map<std::string, std::string> labels;
+    std::map<int, float> barMaxima, barValues;
 };
 
 bool shown(int32_t index)
@@ -115,6 +118,26 @@ TEST_F(StartFromFile, AResumedGameShowsWhatThePlayerSaw)
     EXPECT_EQ(t.picture, Typ::Transport);
     EXPECT_EQ(t.owner, Own::Green);
     EXPECT_GT(t.zOrder, spriteImage(GetICIF(rider1)).zOrder);
+}
+
+// The income bars of a resumed game are as long as play drew them before
+// the save.
+TEST_F(StartFromFile, AResumedGamesIncomeBarsAreThoseOfThePlaySaved)
+{
+    handBuiltGame();
+    piece(green).Str = 10;
+    CosmeticAdjustIncomeBarsP();
+    const std::map<int, float> maxima = desk.barMaxima;
+    const std::map<int, float> values = desk.barValues;
+    autosave();
+    imgPiece.assign(1, SpriteImage{});
+    desk.barMaxima.clear();
+    desk.barValues.clear();
+    readSavedGame(savedGames() / "Autosave.tvg");
+    ResumeGame1PlayerInitializeP();
+    ResumeGame1PlayerBuildMapP();
+    EXPECT_EQ(desk.barMaxima, maxima);
+    EXPECT_EQ(desk.barValues, values);
 }
 
 TEST_F(StartFromFile, AMapStartsDarkWithOnlyThisSidesPiecesLit)

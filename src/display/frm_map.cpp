@@ -6,6 +6,8 @@
 #include "display/map_clicks.h"
 #include "display/map_view.h"
 #include "display/picture_box.h"
+#include "model/buying.h"
+#include "model/pieces.h"
 #include "network/chat.h"
 #include "platform/pause.h"
 #include "setup/game_state.h"
@@ -22,9 +24,45 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 
+#include <vector>
+
 namespace {
+
+std::vector<QString> buyCaptions()
+{
+    std::vector<QString> captions;
+    for (uint8_t type = Typ::Infantry; type <= Typ::IcbmSub; ++type)
+        captions.push_back(QString::fromStdString(buyCaption(type)));
+    return captions;
+}
+
+// The button's font, made smaller where needed, so that each caption it can
+// show fits inside it whole.
+void fitFontToCaptions(QPushButton& button, const std::vector<QString>& captions)
+{
+    const auto fits = [&](const QFont& font) {
+        const QFontMetrics metrics(font);
+        for (const QString& caption : captions) {
+            QStyleOptionButton option;
+            option.initFrom(&button);
+            option.text = caption;
+            option.fontMetrics = metrics;
+            const QSize text(metrics.horizontalAdvance(caption), metrics.height());
+            const QSize needed = button.style()->sizeFromContents(QStyle::CT_PushButton, &option, text, &button);
+            if (needed.width() > button.width())
+                return false;
+        }
+        return true;
+    };
+    QFont font = button.font();
+    while (!fits(font) && font.pointSizeF() > 5.0)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    button.setFont(font);
+}
 
 FrmMap* gOpen = nullptr;
 
@@ -138,6 +176,7 @@ void FrmMap::buildSidePanel()
     }
     cmdBuy = makeNamed<QPushButton>(freMap, "cmdBuy", QStringLiteral("Buy Infantry $450"));
     placeTwips(cmdBuy, 50, 1000, 2000, 300);
+    fitFontToCaptions(*cmdBuy, buyCaptions());
 
     lblBankAccount = label("lblBankAccount", "Funds = $1000", 120, 1340, 1815, 255);
     lblDay = label("lblDay", "Day Number = 1", 120, 1580, 1815, 255);

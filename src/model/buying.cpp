@@ -108,6 +108,12 @@ uint8_t stepBuyType(uint8_t category, uint8_t type, int step)
     return type;
 }
 
+std::string buyCaption(uint8_t type)
+{
+    const BuyRow& row = buyRow(type);
+    return row.caption + std::to_string(row.price);
+}
+
 std::string selectBuyType(uint8_t type)
 {
     const BuyRow& row = buyRow(type);
@@ -115,7 +121,7 @@ std::string selectBuyType(uint8_t type)
     gintBuyPrice = row.price;
     if (row.strength != 0)
         gbytBuyStrength = row.strength;
-    return row.caption + std::to_string(row.price);
+    return buyCaption(type);
 }
 
 int16_t GetMaxNumOfIcsAllowedF(int16_t width)

@@ -36,6 +36,8 @@ struct BuyRow {
 const BuyRow& buyRow(uint8_t type);
 // The next (step +1) or previous (-1) type within the class, wrapping.
 uint8_t stepBuyType(uint8_t category, uint8_t type, int step);
+// The Buy button's caption for a unit type 1 to 21: "Buy Infantry $450".
+std::string buyCaption(uint8_t type);
 // Selects a type: sets gbytBuyType, gintBuyPrice and the strength the row
 // gives; returns the Buy button's caption.
 std::string selectBuyType(uint8_t type);

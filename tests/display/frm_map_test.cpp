@@ -9,6 +9,7 @@
 #include "display/painters_surfaces.h"
 #include "display/picture_box.h"
 #include "display/sprite_images.h"
+#include "model/buying.h"
 #include "model/pieces.h"
 #include "support/map_window.h"
 #include "support/world.h"
@@ -186,5 +187,18 @@ TEST(FrmMapTest, ExperienceIsAgePlusThreeTimesTheBattles)
         piece(unit).Age = r.age;
         piece(unit).Bat = r.battles;
         EXPECT_EQ(GetExperienceF(unit), r.experience);
+    }
+}
+
+// Every caption the Buy button can take fits it whole at its font
+// ("Buy Heavy Tank $1150" keeps its first letter).
+TEST(FrmMapTest, EveryBuyCaptionFitsTheBuyButton)
+{
+    FrmMap f;
+    for (uint8_t type = Typ::Infantry; type <= Typ::IcbmSub; ++type) {
+        const QString caption = QString::fromStdString(buyCaption(type));
+        SCOPED_TRACE(caption.toStdString());
+        f.cmdBuy->setText(caption);
+        EXPECT_LE(f.cmdBuy->sizeHint().width(), f.cmdBuy->width());
     }
 }

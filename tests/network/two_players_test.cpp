@@ -1,7 +1,7 @@
 // Two copies of the game on loopback, each a headless player of one side:
 // the slave rebuilds the master's world, both reach Green's first turn, and
-// after every turn of three days (purchases, a sentry order, ends of turn)
-// both hold the same world, funds and statistics.
+// after every turn of three days (purchases, a sentry order, an engineer's
+// build, ends of turn) both hold the same world, funds and statistics.
 
 #include "network/loopback.h"
 
@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 namespace {
@@ -23,6 +24,20 @@ std::string readFile(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll().toStdString();
+}
+
+// The owners of the Air Bases in a written world, in piece order.
+std::string airBaseOwners(const std::string& world)
+{
+    std::istringstream lines(world);
+    std::string owners;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        int index = 0, cat = 0, typ = 0, loc = 0, own = 0;
+        if (fields >> index >> cat >> typ >> loc >> own && typ == 24)
+            owners += std::to_string(own);
+    }
+    return owners;
 }
 
 uint16_t freePort()
@@ -58,6 +73,8 @@ TEST(TwoPlayers, BothMachinesHoldTheSameWorldAfterEveryTurnOfThreeDays)
     }
     const std::string last = readFile(dump.path() + "/master-6.txt");
     EXPECT_NE(last.find("stats 1 2 0 0 2 0 0"), std::string::npos) << "two Infantry bought on each side";
+    EXPECT_NE(last.find("stats 2 1 0 0 1 0 0"), std::string::npos) << "an Engineer bought on each side";
+    EXPECT_EQ(airBaseOwners(last), "12") << "each side's Engineer built an Air Base";
 }
 
 } // namespace

@@ -6,8 +6,9 @@
 // writes <dump>/slave-listening once the master may connect. On its own
 // turn it waits until the other side has written the last turn
 // before it plays the script's day: buy an Infantry in the capital on day
-// 1 and 3, step it out of the capital and put it on sentry on day 2, then
-// end the turn.
+// 1 and 3 and an Engineer on day 1; on day 2 step the Infantry out of the
+// capital and put it on sentry, and step the Engineer onto open Clear land
+// and build an Air Base there; then end the turn.
 //
 //   network_player master|slave PORT COLUMNS SEED DUMP_DIR DAYS [PAUSE_SCALE [visible [stay]]]
 //
@@ -33,6 +34,7 @@
 #include "setup/start_dispatch.h"
 #include "support/answering_prompts.h"
 #include "turns/end_game.h"
+#include "turns/frm_build.h"
 #include "turns/order_dispatcher.h"
 #include "turns/turn_driver.h"
 #include "turns/turn_state.h"
@@ -96,6 +98,50 @@ void writeWorld(const std::string& path)
     const std::string temp = path + ".part";
     std::ofstream(temp) << out.str();
     std::rename(temp.c_str(), path.c_str());
+}
+
+// Answers as a player who builds what the build window offers first.
+// Every other prompt is let pass.
+class PlayerPrompts final : public Prompts {
+public:
+    int messageBox(const std::string& text, int style, const std::string& title) override
+    {
+        return pass_.messageBox(text, style, title);
+    }
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override
+    {
+        return pass_.inputBox(prompt, title, defaultText);
+    }
+    int showModal(QDialog& form) override
+    {
+        if (auto* build = dynamic_cast<FrmBuild*>(&form)) {
+            build->cmdBuild_Click();
+            return QDialog::Accepted;
+        }
+        return pass_.showModal(form);
+    }
+
+private:
+    AnsweringPrompts pass_;
+};
+
+// The step key towards the first empty Clear square next to a piece, or 0.
+uint8_t keyTowardsOpenClear(int32_t loc)
+{
+    struct Way {
+        uint8_t key;
+        int dx, dy;
+    };
+    static constexpr Way ways[] = {{38, 0, -1}, {40, 0, 1}, {39, 1, 0}, {37, -1, 0},
+                                   {33, 1, -1}, {36, -1, -1}, {34, 1, 1}, {35, -1, 1}};
+    for (const Way& w : ways) {
+        const int32_t to = loc + w.dx + w.dy * int32_t{gintMapColumns};
+        if (to >= 1 && to <= int32_t{gintMapColumns} * gintMapRows && piece(to).Typ == Typ::Clear &&
+            piece(to).OcT == OcT::Empty)
+            return w.key;
+    }
+    return 0;
 }
 
 class Player : public QObject {
@@ -168,6 +214,12 @@ private:
             gbytBuyCategory = Cat::Land;
             BuyUnitP(capital);
             bought_ = glngTotNumOfPieces;
+            if (day == 1) {
+                selectBuyType(Typ::Engineer);
+                gbytBuyCategory = Cat::Land;
+                BuyUnitP(capital);
+                engineer_ = glngTotNumOfPieces;
+            }
         } else if (day == 2 && bought_ > 0 && piece(bought_).Alv) {
             // One step out of the capital, the first way that is open, then
             // sentry.
@@ -181,6 +233,14 @@ private:
             }
             gCPI = bought_;
             GlobalMenusP(83, 0);
+            if (engineer_ > 0 && piece(engineer_).Typ == Typ::Engineer) {
+                gCPI = engineer_;
+                if (const uint8_t key = keyTowardsOpenClear(piece(engineer_).Loc)) {
+                    GlobalMenusP(key, 0);
+                    gCPI = engineer_;
+                    GlobalMenusP(66, 0);
+                }
+            }
         }
         EndTurnP();
     }
@@ -194,6 +254,7 @@ private:
     int playedTurn_ = -1;
     int settledAt_ = 0;
     int32_t bought_ = 0;
+    int32_t engineer_ = 0;
     bool listening_ = false;
     bool startWritten_ = false;
 };
@@ -216,7 +277,7 @@ int main(int argc, char* argv[])
     o.days = std::atoi(argv[6]);
     o.stay = argc > 9 && std::string(argv[9]) == "stay";
     setPauseScale(argc > 7 ? std::atof(argv[7]) : 0.0);
-    AnsweringPrompts answers;
+    PlayerPrompts answers;
     setPrompts(&answers);
     setProgramEnd([] { std::_Exit(0); });
     // As the start-up window does: run-time errors are logged, not fatal.

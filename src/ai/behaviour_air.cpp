@@ -26,7 +26,7 @@ using Filter = std::function<bool(const PieceInfo&, int32_t)>;
 bool huntNearest(int32_t unit, int16_t radius, int32_t best, const Filter& wanted)
 {
     bool found = false;
-    for (int32_t t : aiSearchList(radius, unit)) {
+    for (int32_t t : searchRadiusList(radius, unit)) {
         const PieceInfo& target = piece(t);
         if (target.Own != Own::Green)
             continue;
@@ -72,7 +72,7 @@ bool huntValuableCity(int32_t unit, double threshold)
 {
     glngAiCandidates.assign(1, 0);
     glngAiCandidateCount = 0;
-    for (int32_t t : aiSearchList(gintAiSearchRadius, unit)) {
+    for (int32_t t : searchRadiusList(gintAiSearchRadius, unit)) {
         if (piece(t).Typ == Typ::City && piece(t).Own == Own::Green) {
             glngAiCandidates.push_back(t);
             ++glngAiCandidateCount;

@@ -59,7 +59,7 @@ bool huntReachable(int32_t ship, std::initializer_list<uint8_t> types)
 {
     int32_t best = gintMapColumns;
     bool found = false;
-    for (int32_t t : aiSearchList(gintAiSearchRadius, ship)) {
+    for (int32_t t : searchRadiusList(gintAiSearchRadius, ship)) {
         const PieceInfo& p = piece(t);
         if (p.Own != Own::Green)
             continue;

@@ -8,8 +8,6 @@
 
 #include <algorithm>
 
-std::vector<int32_t> aiSearchList(int16_t radius, int32_t piece) { return searchRadiusList(radius, piece); }
-
 bool aiIsOneOf(uint8_t type, std::initializer_list<uint8_t> types)
 {
     for (uint8_t t : types)

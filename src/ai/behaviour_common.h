@@ -8,9 +8,6 @@
 #include <initializer_list>
 #include <vector>
 
-// The live top pieces within radius of the piece, row by row, copied out of
-// the shared search list (the searches a behaviour calls next refill it).
-std::vector<int32_t> aiSearchList(int16_t radius, int32_t piece);
 // Whether the type is one of the list.
 bool aiIsOneOf(uint8_t type, std::initializer_list<uint8_t> types);
 // Whether the index names a piece of the array (0 never does).

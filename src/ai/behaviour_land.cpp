@@ -40,7 +40,7 @@ bool leavesCarrier(int32_t unit)
 // piece nearer than the best so far.
 bool huntNearest(int32_t unit, int16_t radius, std::initializer_list<uint8_t> types)
 {
-    const std::vector<int32_t> found = aiSearchList(radius, unit);
+    const std::vector<int32_t> found = searchRadiusList(radius, unit);
     int16_t best = gintMapColumns;
     bool hunting = false;
     for (int32_t t : found) {
@@ -106,7 +106,7 @@ enum class Aim { Nothing, Hunting, Repositioned };
 // too close is backed away from instead.
 Aim aimFurtherOut(int32_t artillery, int16_t radius, std::initializer_list<uint8_t> types)
 {
-    const std::vector<int32_t> found = aiSearchList(radius, artillery);
+    const std::vector<int32_t> found = searchRadiusList(radius, artillery);
     int16_t best = gintMapColumns;
     bool hunting = false;
     for (int32_t t : found) {
@@ -146,7 +146,7 @@ bool shootsAt(int32_t artillery, const std::vector<int32_t>& found, std::initial
 // Cities first, then structures, then land units, then aircraft and ships.
 bool shootsAtRange(int32_t artillery)
 {
-    const std::vector<int32_t> found = aiSearchList(2, artillery);
+    const std::vector<int32_t> found = searchRadiusList(2, artillery);
     return shootsAt(artillery, found, {Typ::City}) ||
            shootsAt(artillery, found, {Typ::AirBase, Typ::OilRig, Typ::Patriot}) ||
            shootsAt(artillery, found, {Typ::Infantry, Typ::Engineer, Typ::Artillery, Typ::LiteTank, Typ::HeavyTank}) ||

@@ -42,7 +42,7 @@ bool strikeACity(int32_t missile)
         return false;
     int32_t best = m.Fue;
     bool found = false;
-    for (int32_t c : aiSearchList(static_cast<int16_t>(m.Fue - 1), missile)) {
+    for (int32_t c : searchRadiusList(static_cast<int16_t>(m.Fue - 1), missile)) {
         if (piece(c).Typ != Typ::City || piece(c).Own != Own::Green)
             continue;
         const int32_t d = CheckDistanceF(missile, c);
@@ -84,7 +84,7 @@ bool strikeAUnitInRange(int32_t missile)
 {
     int32_t best = piece(missile).Spd + 1;
     bool found = false;
-    for (int32_t t : aiSearchList(gintAiSearchRadius, missile)) {
+    for (int32_t t : searchRadiusList(gintAiSearchRadius, missile)) {
         if (piece(t).Own != Own::Green || !isMissileTarget(piece(t).Typ))
             continue;
         const int32_t d = CheckDistanceF(missile, t);
@@ -111,7 +111,7 @@ void AiUnitNukeP(int32_t missile)
         PieceInfo& m = piece(missile);
         if (!m.Cry.empty() && m.Cry[0] == 'B') {
             // Aboard a ship: only a city next to it is struck, the last listed.
-            for (int32_t t : aiSearchList(1, missile))
+            for (int32_t t : searchRadiusList(1, missile))
                 if (piece(t).Typ == Typ::City && piece(t).Own == Own::Green)
                     aiHunt(missile, t);
             return;

@@ -48,7 +48,7 @@ bool huntNearestIn(int32_t ship, const std::vector<int32_t>& listed,
 
 bool huntNearby(int32_t ship, int16_t radius, const std::function<bool(int32_t)>& wanted)
 {
-    return huntNearestIn(ship, aiSearchList(radius, ship), wanted);
+    return huntNearestIn(ship, searchRadiusList(radius, ship), wanted);
 }
 
 // A free Submarine goes after the nearest big enemy ship anywhere on the
@@ -85,7 +85,7 @@ bool packSubStrikes(int32_t sub, int16_t radius)
 {
     int32_t best = gintMapColumns;
     bool found = false;
-    for (int32_t t : aiSearchList(radius, sub)) {
+    for (int32_t t : searchRadiusList(radius, sub)) {
         const PieceInfo& p = piece(t);
         if (p.Own != Own::Green)
             continue;
@@ -177,7 +177,7 @@ bool guardCapital(int32_t d)
     if (glngRedCapital == 0 || piece(d).Pat != glngRedCapital)
         return false;
     const int16_t radius = aiCapitalWatchRadius(gbytSkillLevel);
-    const bool hunting = huntNearestIn(d, aiSearchList(radius, glngRedCapital), [d](int32_t t) {
+    const bool hunting = huntNearestIn(d, searchRadiusList(radius, glngRedCapital), [d](int32_t t) {
         return piece(t).Typ == Typ::IcbmSub && reachableByWater(d, t);
     });
     if (hunting) {

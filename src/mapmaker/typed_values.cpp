@@ -1,5 +1,7 @@
 #include "mapmaker/typed_values.h"
 
+#include "network/messages_layout.h"
+
 #include <QRegularExpression>
 #include <QString>
 
@@ -15,16 +17,16 @@ std::optional<int16_t> heldNumber(const std::optional<std::string>& answer, int1
         return std::nullopt;
     // A number too large for a double reads as infinity, which the range holds.
     const double value = text.trimmed().toDouble();
-    const double held = std::isnan(value) ? low : std::fmin(std::fmax(value, low), high);
-    return static_cast<int16_t>(std::nearbyint(held));
+    return static_cast<int16_t>(std::nearbyint(std::fmin(std::fmax(value, low), high)));
 }
 
 std::optional<std::string> typedCityName(const std::optional<std::string>& answer)
 {
     if (!answer || answer->empty())
         return std::nullopt;
+    // Control characters go first: taking one out may bring an end mark together.
     QString name = QString::fromStdString(*answer);
-    name.remove(QStringLiteral(";6~9;"));
     name.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    name = QString::fromStdString(wire::withoutEndMark(name.toStdString()));
     return name.trimmed().left(15).toStdString();
 }

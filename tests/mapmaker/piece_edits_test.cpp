@@ -92,6 +92,8 @@ TEST_F(PieceEdits, CityNameIsTrimmedAndCut)
         {"", "Old"},
         {"  Port  Royal ", "Port  Royal"},
         {"Bad;6~9;Name\t", "BadName"},
+        {"Two;6~;6~9;9;\x01Marks", "TwoMarks"},
+        {";6~\x01" "9;Port", "Port"},
         {"New-Haven", "New-Haven"},
     };
     for (const auto& r : rows) {

@@ -82,12 +82,6 @@ bool placementAllowed(uint8_t unitType, int32_t square, TerrainAllowed terrainAl
     }
 }
 
-bool isMapMakerContainer(uint8_t type)
-{
-    return type == Typ::TransportChopper || type == Typ::Transport || type == Typ::InvasionCraft ||
-           type == Typ::AircraftCarrier || type == Typ::IcbmSub;
-}
-
 // GetNewIndexF gives 0 when no index below the piece array's bound is free;
 // the map maker then says so instead of writing past the array.
 int32_t newIndexOrRefuse()
@@ -127,16 +121,14 @@ void placeCity(uint8_t item, int32_t square, uint8_t owner)
 
 bool unitAllowed(uint8_t type, int32_t square)
 {
-    if (type <= Typ::HeavyTank)
+    switch (unitCategory(type)) {
+    case Cat::Land:
         return MapMakerLegalPlacementLandUnitsF(type, square);
-    if (type <= Typ::NuclearMissile)
+    case Cat::Air:
         return MapMakerLegalPlacementAirUnitsF(type, square);
-    return MapMakerLegalPlacementSeaUnitsF(type, square);
-}
-
-uint8_t categoryOf(uint8_t type)
-{
-    return type <= Typ::HeavyTank ? Cat::Land : type <= Typ::NuclearMissile ? Cat::Air : Cat::Sea;
+    default:
+        return MapMakerLegalPlacementSeaUnitsF(type, square);
+    }
 }
 
 void placeUnit(uint8_t type, int32_t square, uint8_t owner)
@@ -152,12 +144,12 @@ void placeUnit(uint8_t type, int32_t square, uint8_t owner)
     const RowCol at = rowColOfSquare(square);
     LoadPieceP(type, checkedNarrow<int16_t>((at.row - 1) * gbytTileSize),
                checkedNarrow<int16_t>((at.col - 1) * gbytTileSize), index, owner);
-    AssignPieceInfoP(index, type, categoryOf(type), square, owner, GetMaxStrengthF(0, type), 0, 0, Ord::None,
+    AssignPieceInfoP(index, type, unitCategory(type), square, owner, GetMaxStrengthF(0, type), 0, 0, Ord::None,
                      Mis::None, 0);
     if (occupant == OcT::Empty) {
         showNewImage(index);
         piece(square).OcI = index;
-        piece(square).OcT = isMapMakerContainer(type) ? OcT::Container : OcT::Unit;
+        piece(square).OcT = isContainerType(type) ? OcT::Container : OcT::Unit;
     } else if (occupant == OcT::Container) {
         piece(index).Cry = "B";
         piece(top).Cry += cargoEntry(index);

@@ -79,6 +79,15 @@ inline constexpr uint8_t Infantry = 1, Engineer = 2, Spy = 3, Artillery = 4, Lit
 // Infantry to ICBM Sub: the types that move and fight.
 inline bool isUnitType(uint8_t type) { return type >= Typ::Infantry && type <= Typ::IcbmSub; }
 
+// The category of a unit or mine type: Land up to the Heavy Tank, Air up to
+// the Nuclear Missile, Sea after.
+inline uint8_t unitCategory(uint8_t type)
+{
+    if (type <= Typ::HeavyTank)
+        return Cat::Land;
+    return type <= Typ::NuclearMissile ? Cat::Air : Cat::Sea;
+}
+
 namespace Own {
 inline constexpr uint8_t Green = 1, Red = 2, Neutral = 3;
 }

@@ -83,7 +83,7 @@ void pieceCreated(const Fields& f)
     const auto ord = static_cast<uint8_t>(f.number(22, 1, 0, 9, "orders"));
     const auto mis = static_cast<uint8_t>(f.number(23, 1, 0, 9, "mission"));
     const auto hnt = static_cast<int32_t>(f.number(24, f.payload().size() - 23, 0, lastIndex(), "hunted piece"));
-    if (cat != categoryOfType(type))
+    if (cat != unitCategory(type))
         f.fail("category of another type");
     // The image (message 19) came first and raised the count of pieces in
     // use to the index: a record above it would be a piece nothing counts.

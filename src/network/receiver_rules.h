@@ -46,14 +46,6 @@ inline int32_t senderLivePiece(const Fields& f, size_t position, const char* wha
 // The units' first slot, and never a square even before the cities are counted.
 inline int32_t firstPeerUnitIndex() { return std::max(squareCount() + 1, firstUnitIndex()); }
 
-// The category of a unit or mine type.
-inline uint8_t categoryOfType(uint8_t type)
-{
-    if (type <= Typ::HeavyTank)
-        return Cat::Land;
-    return type <= Typ::NuclearMissile ? Cat::Air : Cat::Sea;
-}
-
 // A piece that dies here leaves no container listing it: the records that
 // correct the container may follow, but until then no list names the dead.
 inline void dropFromCargoLists(int32_t dead)

@@ -102,7 +102,7 @@ void receivePieceRecord(const Fields& f)
     } else if (alive) {
         const bool unit = r.Typ >= Typ::Infantry && r.Typ <= Typ::Mine;
         const bool structure = isStructureType(r.Typ);
-        if (!(unit && r.Cat == categoryOfType(r.Typ)) && !(structure && r.Cat == Cat::CityOrStructure))
+        if (!(unit && r.Cat == unitCategory(r.Typ)) && !(structure && r.Cat == Cat::CityOrStructure))
             f.fail("type and category of piece " + std::to_string(k));
         if (r.Loc < 1)
             f.fail("piece " + std::to_string(k) + " off the map");

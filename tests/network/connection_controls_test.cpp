@@ -24,11 +24,7 @@ protected:
     void SetUp() override
     {
         StartFixture::SetUp();
-        gstrConnectionString = ConnectionString{databasePath(), databasePasswordSetting()};
-        Database db;
-        db.open(gstrConnectionString, true);
-        ensurePreferencesTable(db);
-        f = new FrmMap;
+        f = mainWindowOverFreshPreferences();
         f->show();
     }
 

@@ -18,6 +18,7 @@
 #include "setup/frm_game_setup.h"
 #include "setup/frm_progress.h"
 #include "setup/game_state.h"
+#include "setup/preferences.h"
 #include "setup/setup_outputs.h"
 #include "storage/game_connection.h"
 #include "support/world.h"
@@ -113,4 +114,15 @@ protected:
     }
 
     static std::string errorLog() { return errorLogText(); }
+
+    // A main window over the game's database, made fresh with its
+    // preferences table (the four rows come when first read).
+    static FrmMap* mainWindowOverFreshPreferences()
+    {
+        gstrConnectionString = ConnectionString{databasePath(), databasePasswordSetting()};
+        Database db;
+        db.open(gstrConnectionString, true);
+        ensurePreferencesTable(db);
+        return new FrmMap;
+    }
 };

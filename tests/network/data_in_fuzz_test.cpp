@@ -13,6 +13,8 @@
 #include "platform/program_folder.h"
 #include "platform/prompts.h"
 #include "setup/game_state.h"
+#include "support/closing_prompts.h"
+#include "support/fuzz_random.h"
 #include "support/world.h"
 #include "turns/end_game.h"
 
@@ -134,9 +136,9 @@ uintmax_t errorLogSize()
     return ec ? 0 : size;
 }
 
-class HostilePeer {
+class HostilePeer : FuzzRandom {
 public:
-    explicit HostilePeer(uint32_t seed) : rng_(seed) {}
+    explicit HostilePeer(uint32_t seed) : FuzzRandom(seed) {}
 
     std::string next()
     {
@@ -154,18 +156,6 @@ public:
     }
 
 private:
-    std::mt19937 rng_;
-
-    int64_t between(int64_t low, int64_t high) { return std::uniform_int_distribution<int64_t>(low, high)(rng_); }
-
-    std::string randomBytes(int64_t count)
-    {
-        std::string bytes;
-        for (int64_t i = 0; i < count; ++i)
-            bytes += static_cast<char>(between(0, 255));
-        return bytes;
-    }
-
     std::string handledCode()
     {
         static const char* const codes[] = {"19", "20", "21", "30", "32", "33", "44", "45", "55", "63", "64"};
@@ -250,20 +240,6 @@ private:
         default: text.insert(at(), std::string(static_cast<size_t>(between(1, 300)), '0')); break;
         }
     }
-};
-
-// The peer's messages may end the game here (its surrender, a fallen
-// capital): every box and window that opens is closed at once.
-class ClosingPrompts final : public Prompts {
-public:
-    ClosingPrompts() { setPrompts(this); }
-    ~ClosingPrompts() override { setPrompts(nullptr); }
-    int messageBox(const std::string&, int, const std::string&) override { return Mb::Ok; }
-    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-    int showModal(QDialog&) override { return 0; }
 };
 
 TEST(DataInFuzz, HostileMessagesKeepTheWorldWhole)

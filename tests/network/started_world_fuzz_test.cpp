@@ -12,6 +12,8 @@
 #include "network/receiver_rules.h"
 #include "platform/prompts.h"
 #include "setup/game_state.h"
+#include "support/closing_prompts.h"
+#include "support/fuzz_random.h"
 #include "support/world.h"
 #include "turns/end_game.h"
 #include "turns/turn_state.h"
@@ -61,15 +63,15 @@ void startedWorld()
     gbolGameOver = false;
 }
 
-class HostileMaster {
+class HostileMaster : FuzzRandom {
 public:
-    explicit HostileMaster(uint32_t seed) : rng_(seed) {}
+    explicit HostileMaster(uint32_t seed) : FuzzRandom(seed) {}
 
     std::string next()
     {
         const int64_t kind = between(0, 99);
         if (kind < 5)
-            return noise(between(0, 40));
+            return randomBytes(between(0, 40));
         std::string text = wellFormed();
         if (kind < 60)
             return text;
@@ -79,18 +81,6 @@ public:
     }
 
 private:
-    std::mt19937 rng_;
-
-    int64_t between(int64_t low, int64_t high) { return std::uniform_int_distribution<int64_t>(low, high)(rng_); }
-
-    std::string noise(int64_t count)
-    {
-        std::string bytes;
-        for (int64_t i = 0; i < count; ++i)
-            bytes += static_cast<char>(between(0, 255));
-        return bytes;
-    }
-
     // A field's value: mostly the pieces and squares of this world, else
     // anything its width holds.
     int64_t value(const wire::Field& f)
@@ -125,7 +115,7 @@ private:
             const int code = static_cast<int>(between(10, 66));
             const wire::Layout* layout = wire::layoutOf(code);
             if (!layout)
-                return zeroPadded(code, 2) + noise(between(0, 10));
+                return zeroPadded(code, 2) + randomBytes(between(0, 10));
             std::vector<int64_t> numbers;
             for (const wire::Field& f : layout->head)
                 numbers.push_back(value(f));
@@ -143,7 +133,7 @@ private:
         const auto at = [&] { return static_cast<size_t>(between(0, static_cast<int64_t>(text.size()))); };
         switch (between(0, 5)) {
         case 0: text.resize(at()); break;
-        case 1: text += noise(between(1, 10)); break;
+        case 1: text += randomBytes(between(1, 10)); break;
         case 2:
             if (!text.empty())
                 text[at() % text.size()] = static_cast<char>('0' + between(0, 9));
@@ -156,19 +146,6 @@ private:
             break;
         }
     }
-};
-
-// Every window the peer's messages open (a surrender, a bombing) closes at once.
-class ClosingPrompts final : public Prompts {
-public:
-    ClosingPrompts() { setPrompts(this); }
-    ~ClosingPrompts() override { setPrompts(nullptr); }
-    int messageBox(const std::string&, int, const std::string&) override { return Mb::Ok; }
-    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-    int showModal(QDialog&) override { return 0; }
 };
 
 std::string broken(const std::vector<uint8_t>& terrain, const std::string& text)

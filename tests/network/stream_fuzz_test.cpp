@@ -14,6 +14,7 @@
 #include "network/messages.h"
 #include "platform/program_end.h"
 #include "setup/game_state.h"
+#include "support/fuzz_random.h"
 #include "support/world.h"
 #include "turns/end_game.h"
 
@@ -27,19 +28,9 @@ namespace {
 constexpr int kStreams = 100000;
 constexpr int kWorldRebuildEvery = 5000;
 
-class StreamPeer {
+class StreamPeer : public FuzzRandom {
 public:
-    explicit StreamPeer(uint32_t seed) : rng_(seed) {}
-
-    int64_t between(int64_t low, int64_t high) { return std::uniform_int_distribution<int64_t>(low, high)(rng_); }
-
-    std::string bytes(int64_t count)
-    {
-        std::string s;
-        for (int64_t i = 0; i < count; ++i)
-            s += static_cast<char>(between(0, 255));
-        return s;
-    }
+    explicit StreamPeer(uint32_t seed) : FuzzRandom(seed) {}
 
     // A message of this world, a real one of another, or digits of any code.
     std::string message()
@@ -48,12 +39,12 @@ public:
         switch (between(0, 7)) {
         case 0: return unitMovedMessage(piece, static_cast<int32_t>(between(1, 901)));
         case 1: return waitOrderMessage(piece);
-        case 2: return chatMessage(bytes(between(0, 30)));
+        case 2: return chatMessage(randomBytes(between(0, 30)));
         case 3: return connectionTestMessage(static_cast<uint8_t>(between(0, 3)));
         case 4: return indexQueryMessage(piece);
         case 5: return statisticMessage(static_cast<uint8_t>(between(0, 30)), 1, 5);
         case 6: return mixedMessage(static_cast<int>(between(0, 5999)));
-        default: return zeroPadded(between(0, 99), 2) + bytes(between(0, 40)) + kMessageEnd;
+        default: return zeroPadded(between(0, 99), 2) + randomBytes(between(0, 40)) + kMessageEnd;
         }
     }
 
@@ -62,7 +53,7 @@ public:
         const auto at = [&] { return static_cast<size_t>(between(0, static_cast<int64_t>(text.size()))); };
         switch (between(0, 5)) {
         case 0: text.resize(at()); break;
-        case 1: text.insert(at(), bytes(between(1, 10))); break;
+        case 1: text.insert(at(), randomBytes(between(1, 10))); break;
         case 2:
             if (!text.empty())
                 text[at() % text.size()] = static_cast<char>(between(0, 255));
@@ -79,7 +70,7 @@ public:
         if (kind == 0)
             return std::string(static_cast<size_t>(between(64 * 1024, 80 * 1024)), '7') + message();
         if (kind < 20)
-            return bytes(between(0, 64));
+            return randomBytes(between(0, 64));
         std::string s;
         for (int64_t n = between(1, 4); n > 0; --n) {
             std::string m = message();
@@ -102,8 +93,6 @@ public:
         return out;
     }
 
-private:
-    std::mt19937 rng_;
 };
 
 void networkWorld()

@@ -253,10 +253,6 @@ TEST_F(HumanTurnTest, AnActivatedUnitIsPresentedNext)
     EXPECT_EQ(piece(woken).Ord, Ord::None);
 }
 
-} // namespace
-
-namespace {
-
 // Late in the turn (the first pass over), a tank sent two squares away
 // arrives with moves left: it stays the current unit, blinking with orders
 // None, and the end-turn prompt waits for it.

@@ -11,13 +11,13 @@
 #include "model/geometry.h"
 #include "model/names.h"
 #include "model/pieces.h"
+#include "model/replay_state.h"
 #include "platform/guard.h"
 #include "platform/random.h"
 #include "setup/game_state.h"
 #include "setup/setup_outputs.h"
 #include "setup/start_steps.h"
 #include "storage/movie_record.h"
-#include "storage/replay_state.h"
 
 #include <cmath>
 #include <vector>

@@ -10,10 +10,10 @@
 #include "display/radar.h"
 #include "display/scrolling_bars.h"
 #include "model/pieces.h"
+#include "model/replay_state.h"
 #include "platform/guard.h"
 #include "platform/int_div.h"
 #include "setup/game_state.h"
-#include "storage/replay_state.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

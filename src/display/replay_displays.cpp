@@ -12,9 +12,9 @@
 #include "display/sprite_sheet.h"
 #include "model/geometry.h"
 #include "model/pieces.h"
+#include "model/replay_frames.h"
 #include "platform/guard.h"
 #include "platform/pause.h"
-#include "storage/replay_file.h"
 
 namespace {
 

@@ -10,12 +10,11 @@
 #include "display/sprite_images.h"
 #include "model/geometry.h"
 #include "model/pieces.h"
+#include "model/replay_frames.h"
+#include "model/replay_state.h"
 #include "platform/guard.h"
 #include "platform/pause.h"
 #include "setup/setup_outputs.h"
-#include "storage/movie_record.h"
-#include "storage/replay_file.h"
-#include "storage/replay_state.h"
 #include "turns/turn_state.h"
 
 #include <QCoreApplication>

@@ -15,6 +15,8 @@
 #include "display/sprite_images.h"
 #include "model/money.h"
 #include "model/pieces.h"
+#include "model/replay_frames.h"
+#include "model/replay_state.h"
 #include "network/connection_controls.h"
 #include "platform/guard.h"
 #include "platform/pause.h"
@@ -24,8 +26,6 @@
 #include "setup/progress.h"
 #include "setup/setup_outputs.h"
 #include "setup/start_dispatch.h"
-#include "storage/replay_file.h"
-#include "storage/replay_state.h"
 #include "turns/turn_state.h"
 
 #include <QGroupBox>

@@ -4,13 +4,13 @@
 #include "setup/frm_game_setup.h"
 
 #include "model/pieces.h"
+#include "model/replay_state.h"
 #include "platform/guard.h"
 #include "platform/prompts.h"
 #include "setup/game_state.h"
 #include "setup/setup_outputs.h"
 #include "setup/start_dispatch.h"
 #include "storage/replay_file.h"
-#include "storage/replay_state.h"
 
 #include <QFileDialog>
 

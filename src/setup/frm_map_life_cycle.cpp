@@ -9,6 +9,7 @@
 #include "display/map_display.h"
 #include "display/sounds.h"
 #include "mapmaker/map_save.h"
+#include "model/replay_state.h"
 #include "network/data_out.h"
 #include "network/messages.h"
 #include "platform/database.h"
@@ -24,7 +25,6 @@
 #include "setup/start_steps.h"
 #include "storage/file_starts.h"
 #include "storage/game_connection.h"
-#include "storage/replay_state.h"
 #include "turns/surrender.h"
 
 #include <QAction>

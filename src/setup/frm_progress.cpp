@@ -2,10 +2,10 @@
 
 #include "display/layout_twips.h"
 #include "display/picture_box.h"
+#include "model/replay_state.h"
 #include "platform/guard.h"
 #include "platform/program_end.h"
 #include "setup/frm_game_setup.h"
-#include "storage/replay_state.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,12 +1,12 @@
 #include "storage/checksum_strength.h"
 
 #include "model/pieces.h"
+#include "model/replay_state.h"
 #include "platform/database.h"
 #include "platform/guard.h"
 #include "setup/game_state.h"
 #include "storage/game_register.h"
 #include "storage/game_register_state.h"
-#include "storage/replay_state.h"
 
 void DatabaseUpdateCheckSumStrengthP()
 {

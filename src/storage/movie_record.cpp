@@ -2,11 +2,11 @@
 
 #include "display/sprite_images.h"
 #include "model/pieces.h"
+#include "model/replay_state.h"
 #include "platform/database.h"
 #include "platform/guard.h"
 #include "storage/game_connection.h"
 #include "storage/game_register_state.h"
-#include "storage/replay_state.h"
 #include "turns/turn_state.h"
 
 void ensureMoviesTable(Database& db)

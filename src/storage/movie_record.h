@@ -3,18 +3,9 @@
 // of the map can see is kept as one row of tblMovies on the main window's
 // long-lived connection; the game's end turns the rows into the replay file.
 
-#include <cstdint>
+#include "model/replay_frames.h"
 
-// Replay action codes of a row.
-namespace MovieAction {
-inline constexpr uint8_t Placed = 0;        // placed or moved
-inline constexpr uint8_t Destroyed = 1;
-inline constexpr uint8_t Hit = 2;
-inline constexpr uint8_t NuclearTarget = 3;
-inline constexpr uint8_t PatriotShot = 4;   // special: the missile's square
-inline constexpr uint8_t MissileRemoved = 5;
-inline constexpr uint8_t SquareTerrain = 6; // index and location: the square
-} // namespace MovieAction
+#include <cstdint>
 
 // Rows that could not be written this run: the replay file says it is
 // missing them instead of claiming success.

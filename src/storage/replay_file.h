@@ -4,29 +4,13 @@
 // replay player walks. Little-endian; the header, one terrain byte per
 // square, then one 15-byte event record per frame after the squares.
 
+#include "model/replay_frames.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-struct MovieFrameInfo {
-    int32_t fldIndex = 0;
-    uint8_t fldType = 0;
-    uint8_t fldOwner = 0;
-    uint8_t fldAlive = 0;
-    uint8_t fldZorder = 0;
-    int32_t fldLocation = 0;
-    int32_t fldDayNumber = 0;
-    uint8_t fldActionCode = 0;
-    int32_t fldSpecial = 0;
-};
-
-// Entries 1 .. glngMovieLastFrame (entry 0 unused): frames 1 .. S are the
-// map squares (only fldType, the terrain code), the rest the events.
-inline std::vector<MovieFrameInfo> gMovieFrames;
-inline int32_t glngMovieLastFrame = 0;
-// The square of the recording side's capital, where the replay opens.
-inline int32_t glngMovieViewPiece = 0;
 // The name last given to a replay file, offered again by the next save.
 inline std::string gstrLastMovieFile;
 

@@ -5,6 +5,7 @@
 #include "display/map_display.h"
 #include "model/money.h"
 #include "model/pieces.h"
+#include "model/replay_state.h"
 #include "model/rules.h"
 #include "platform/guard.h"
 #include "platform/random.h"
@@ -12,7 +13,6 @@
 #include "storage/checksum_strength.h"
 #include "storage/game_register_state.h"
 #include "storage/movie_record.h"
-#include "storage/replay_state.h"
 #include "turns/turn_state.h"
 
 #include <algorithm>

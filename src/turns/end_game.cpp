@@ -7,6 +7,7 @@
 #include "display/scrolling.h"
 #include "display/sprite_images.h"
 #include "model/pieces.h"
+#include "model/replay_state.h"
 #include "platform/guard.h"
 #include "platform/pause.h"
 #include "platform/ini_file.h"
@@ -22,7 +23,6 @@
 #include "setup/setup_outputs.h"
 #include "storage/game_register.h"
 #include "storage/replay_file.h"
-#include "storage/replay_state.h"
 #include "turns/end_game_window.h"
 
 namespace {

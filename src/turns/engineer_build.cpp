@@ -10,6 +10,7 @@
 #include "model/containers.h"
 #include "model/money.h"
 #include "model/pieces.h"
+#include "model/replay_state.h"
 #include "model/rules.h"
 #include "network/data_out.h"
 #include "network/end_of_turn_messages.h"
@@ -18,7 +19,6 @@
 #include "setup/game_state.h"
 #include "storage/game_register_state.h"
 #include "storage/movie_record.h"
-#include "storage/replay_state.h"
 #include "turns/human_turn.h"
 #include "turns/turn_state.h"
 

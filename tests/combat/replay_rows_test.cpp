@@ -10,10 +10,10 @@
 #include "combat/patriot.h"
 #include "display/sprite_images.h"
 #include "model/pieces.h"
+#include "model/replay_state.h"
 #include "platform/database.h"
 #include "storage/game_connection.h"
 #include "storage/movie_record.h"
-#include "storage/replay_state.h"
 #include "support/world.h"
 
 #include <gtest/gtest.h>

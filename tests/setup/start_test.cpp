@@ -7,6 +7,7 @@
 #include "display/scrolling_bars.h"
 #include "display/frm_message_state.h"
 #include "model/pieces.h"
+#include "model/replay_state.h"
 #include "network/frm_connect.h"
 #include "setup/frm_map_life_cycle.h"
 #include "setup/preferences.h"
@@ -14,7 +15,6 @@
 #include "setup/start_fixture.h"
 #include "setup/start_steps.h"
 #include "setup/start_variants.h"
-#include "storage/replay_state.h"
 #include "support/scripted_prompts.h"
 #include "support/world.h"
 

@@ -6,6 +6,7 @@
 #include "storage/storage_fixture.h"
 
 #include "model/pieces.h"
+#include "model/replay_state.h"
 #include "network/two_machines.h"
 #include "reports/scores.h"
 #include "setup/game_state.h"
@@ -14,7 +15,6 @@
 #include "storage/game_connection.h"
 #include "storage/game_register.h"
 #include "storage/game_register_state.h"
-#include "storage/replay_state.h"
 #include "support/scripted_prompts.h"
 #include "support/world.h"
 #include "turns/end_game.h"

@@ -2,11 +2,11 @@
 
 #include "display/sprite_images.h"
 #include "model/pieces.h"
+#include "model/replay_state.h"
 #include "model/rules.h"
 #include "platform/database.h"
 #include "storage/game_connection.h"
 #include "storage/game_register_state.h"
-#include "storage/replay_state.h"
 #include "support/world.h"
 #include "turns/turn_state.h"
 

@@ -8,6 +8,7 @@
 #include "display/map_display.h"
 #include "display/painters.h"
 #include "display/painters_surfaces.h"
+#include "display/piece_images.h"
 #include "display/scrolling.h"
 #include "display/sounds.h"
 #include "display/sprite_images.h"
@@ -159,10 +160,7 @@ void DisplayNuclearBlastP(int32_t missile, int32_t target)
                  if (i == missile || !p.Alv || p.Loc != remembered)
                      continue;
                  guardP(name, [&] {
-                     SpriteImage& image = spriteImage(GetICIF(i));
-                     image.loaded = false;
-                     image.visible = false;
-                     mapDisplay().imageChanged(GetICIF(i));
+                     unloadPieceImage(i);
                      AssignDeadValuesP(i, gbolIsRemoteAction);
                  });
              }

@@ -5,6 +5,7 @@
 #include "combat/invisibility.h"
 #include "display/map_display.h"
 #include "display/painters.h"
+#include "display/piece_images.h"
 #include "display/sounds.h"
 #include "display/sprite_images.h"
 #include "model/containers.h"
@@ -55,15 +56,6 @@ bool isCapital(int32_t p) { return p == glngGreenCapital || p == glngRedCapital;
 // A world without a capital index for a side (0) has no capital to lose.
 bool capitalHasFallen(int32_t capital) { return capital != 0 && !piece(capital).Alv; }
 
-void unloadImage(int32_t p)
-{
-    const int16_t image = GetICIF(p);
-    SpriteImage& s = spriteImage(image);
-    s.loaded = false;
-    s.visible = false;
-    mapDisplay().imageChanged(image);
-}
-
 // A piece that dies with another one: no sound, no explosion, no replay
 // row, only the kill counted. Its own passengers (the riders of a carried
 // chopper) go down with it. While the other machine's action is replayed
@@ -73,7 +65,7 @@ void diesAlong(int32_t winner, int32_t p)
     std::vector<int32_t> riders;
     guardP(kName, [&] { riders = cargoList(piece(p).Cry); });
     guardP(kName, [&] { UpdateStatKillsP(winner, p); });
-    guardP(kName, [&] { unloadImage(p); });
+    guardP(kName, [&] { unloadPieceImage(p); });
     guardP(kName, [&] { AssignDeadValuesP(p, gbolIsRemoteAction); });
     for (int32_t rider : riders)
         guardP(kName, [&] {
@@ -227,7 +219,7 @@ void UnloadUnitP(int32_t dead, int32_t attacker, int32_t defender, int16_t noAni
         });
         guardP(kName, [&] {
             if (piece(dead).Alv)
-                unloadImage(dead);
+                unloadPieceImage(dead);
         });
         PauseP(0.6f);
         guardP(kName, [&] { UpdateStatKillsP(winner, loser); });

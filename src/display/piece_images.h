@@ -1,7 +1,7 @@
 #pragma once
-// A piece's sprite image as the file starts and the map maker make and
-// remove it in bulk: at its square, its picture composed over the square's
-// tile.
+// A piece's sprite image as the file starts and the map maker make it in
+// bulk (at its square, its picture composed over the square's tile), and as
+// every death takes it off the map.
 
 #include <cstdint>
 

@@ -1,7 +1,6 @@
 #include "mapmaker/piece_removal.h"
 
-#include "display/map_display.h"
-#include "display/sprite_images.h"
+#include "display/piece_images.h"
 #include "model/piece_life.h"
 #include "model/pieces.h"
 #include "setup/city_names.h"
@@ -20,10 +19,6 @@ void removeMapMakerPiece(int32_t index)
         glngGreenCapital = 0;
     if (index == glngRedCapital)
         glngRedCapital = 0;
-    const int16_t image = GetICIF(index);
-    if (image >= 1 && static_cast<size_t>(image) < imgPiece.size() && imgPiece[static_cast<size_t>(image)].loaded) {
-        imgPiece[static_cast<size_t>(image)] = SpriteImage{};
-        mapDisplay().imageChanged(image);
-    }
+    unloadPieceImage(index);
     AssignDeadValuesP(index);
 }

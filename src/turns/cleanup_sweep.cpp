@@ -1,7 +1,7 @@
 #include "turns/cleanup_sweep.h"
 
-#include "display/map_display.h"
 #include "display/painters.h"
+#include "display/piece_images.h"
 #include "display/sprite_images.h"
 #include "model/containers.h"
 #include "model/money.h"
@@ -27,17 +27,6 @@ bool hasImage(int32_t index)
 {
     const int16_t image = GetICIF(index);
     return image > 0 && static_cast<size_t>(image) < imgPiece.size() && imgPiece[static_cast<size_t>(image)].loaded;
-}
-
-void removeImage(int32_t index)
-{
-    if (!hasImage(index))
-        return;
-    const int16_t image = GetICIF(index);
-    SpriteImage& sprite = spriteImage(image);
-    sprite.loaded = false;
-    sprite.visible = false;
-    mapDisplay().imageChanged(image);
 }
 
 void freeSquareIfOnTop(int32_t index)
@@ -72,7 +61,7 @@ void removePiece(int32_t index, bool tellOtherMachine)
     const int32_t at = p.Loc;
     freeSquareIfOnTop(index);
     AssignDeadValuesP(index);
-    removeImage(index);
+    unloadPieceImage(index);
     if (tellOtherMachine)
         sendPieceDied(index);
     for (int32_t rider : riders) {

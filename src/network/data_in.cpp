@@ -19,6 +19,7 @@
 #include "network/chat.h"
 #include "network/receiver_rules.h"
 #include "network/remote_update.h"
+#include "network/resume_roads.h"
 #include "network/data_out.h"
 #include "network/end_of_turn_messages.h"
 #include "network/message_fields.h"
@@ -285,6 +286,7 @@ void DataInP(const std::string& text)
         else if (code == "55") statistic(fields);
         else if (code == "56") receiveSecretNumber(fields);
         else if (code == "58") receiveSlaveGameId(fields);
+        else if (code == "60") receiveInvalidSecret(fields);
         else if (code == "61") receiveVersion(fields);
         else if (code == "62") receiveVersionReply(fields);
         else if (code == "63") allowanceReport(fields);

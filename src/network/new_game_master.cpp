@@ -84,6 +84,48 @@ std::vector<TerrainEntry> terrainRow(int32_t row)
 
 } // namespace
 
+bool masterConnectP()
+{
+    if (!isUsableAddress(gstrRemoteIpAddress)) {
+        connectionError(true);
+        return false;
+    }
+    try {
+        SocketSetUpMasterP();
+    } catch (const std::exception&) {
+        connectionError(false);
+        return false;
+    }
+    // A failed connection ends the program from its connected event.
+    return gbolIsConnected && !gStartHandshake.failed;
+}
+
+void sendCityNamesP()
+{
+    const std::vector<std::string> names(gstrCityNames.begin() + 1, gstrCityNames.begin() + 1 + gbytTotNumOfCities);
+    send(cityNamesMessage(joinCityNames(names)));
+}
+
+void masterStartPlayP(const char* procedureName)
+{
+    // The slave answers the name at once: it is taken from now on.
+    gStartHandshake.phase = StartPhase::Started;
+    ++gStartHandshake.namesSent;
+    runGuardedSteps({
+        {procedureName, [] { send(playerNameMessage(gstrPlayer1Name)); }},
+        {procedureName, [] { gbolIsGameStarted = true; }},
+        {procedureName,
+         [] {
+             progressWindow().unloadProgress();
+             StartingAnyGameReleaseSetUpFormsP();
+         }},
+        {procedureName, [] { mainWindow().show(); }},
+        {procedureName, [] { gbytSharedTimerMode = SharedTimerMode::StartGame; }},
+        {procedureName, [] { mainWindow().tmrShared->setInterval(kFirstTickMs); }},
+        {procedureName, [] { mainWindow().tmrShared->start(); }},
+    });
+}
+
 bool waitForStartFlag(const bool& flag)
 {
     while (!flag && !gStartHandshake.failed)
@@ -111,9 +153,7 @@ void NewGame2PlayerNetMasterBuildSlaveP()
         for (int32_t k = glngFirstCityIndex; k <= glngTotNumOfPieces; ++k)
             cities.push_back({piece(k).Loc, piece(k).Val});
         send(newCitiesMessage(glngTotNumOfPieces, cities));
-        const std::vector<std::string> names(gstrCityNames.begin() + 1,
-                                             gstrCityNames.begin() + 1 + gbytTotNumOfCities);
-        send(cityNamesMessage(joinCityNames(names)));
+        sendCityNamesP();
     });
 }
 
@@ -127,18 +167,7 @@ void NewGame2PlayerNetMasterP()
         {kName, [] { StartingAnyGameFirstStepP(); }},
     });
     beginStartHandshake(StartPhase::MasterConnected);
-    if (!isUsableAddress(gstrRemoteIpAddress)) {
-        connectionError(true);
-        return;
-    }
-    try {
-        SocketSetUpMasterP();
-    } catch (const std::exception&) {
-        connectionError(false);
-        return;
-    }
-    // A failed connection ends the program from its connected event.
-    if (!gbolIsConnected || gStartHandshake.failed)
+    if (!masterConnectP())
         return;
     runGuardedSteps({
         {kName, [] { NewGame2PlayerNetInitializeP(); }},
@@ -166,20 +195,5 @@ void NewGame2PlayerNetMasterP()
     });
     if (!waitForStartFlag(gbolSlavePaintingDone))
         return;
-    // The slave answers the name at once: it is taken from now on.
-    gStartHandshake.phase = StartPhase::Started;
-    gStartHandshake.nameSent = true;
-    runGuardedSteps({
-        {kName, [] { send(playerNameMessage(gstrPlayer1Name)); }},
-        {kName, [] { gbolIsGameStarted = true; }},
-        {kName,
-         [] {
-             progressWindow().unloadProgress();
-             StartingAnyGameReleaseSetUpFormsP();
-         }},
-        {kName, [] { mainWindow().show(); }},
-        {kName, [] { gbytSharedTimerMode = SharedTimerMode::StartGame; }},
-        {kName, [] { mainWindow().tmrShared->setInterval(kFirstTickMs); }},
-        {kName, [] { mainWindow().tmrShared->start(); }},
-    });
+    masterStartPlayP(kName);
 }

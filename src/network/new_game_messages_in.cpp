@@ -246,10 +246,18 @@ void receiveNewCities(const Fields& f)
 
 void receivePlayerName(const Fields& f)
 {
-    const bool slaveAnswers = !gbolIsMaster;
-    requirePhase(f, 18, {StartPhase::Started}, true);
-    if (!slaveAnswers && !gStartHandshake.nameSent)
-        f.fail("not expected now");
+    if (gbolIsMaster) {
+        // The answer to a map game's first name may come before the slave's 52.
+        requirePhase(f, 18, {StartPhase::MasterWorldSent, StartPhase::Started}, false);
+        if (gStartHandshake.namesTaken >= gStartHandshake.namesSent)
+            f.fail("not expected now");
+    } else {
+        requirePhase(f, 18, {StartPhase::Started}, false);
+        // A map game's master sends its name once more after the slave's 52.
+        if (gStartHandshake.namesTaken >= (gbolPlayAMapChosen ? 2 : 1))
+            f.fail("already taken");
+    }
+    ++gStartHandshake.namesTaken;
     const std::string name = printable(f.payload());
     if (gbolIsMaster) {
         gstrPlayer2Name = name;

@@ -14,3 +14,13 @@ void NewGame2PlayerNetMasterBuildSlaveP();
 
 // Lets events run until flag is set; false when the start failed meanwhile.
 bool waitForStartFlag(const bool& flag);
+
+// The master's steps both of its roads share (a new world, or one from a
+// file). Connects to the slave as the connection dialog left it; false when
+// no connection stands, the program then being ended.
+bool masterConnectP();
+// Message 26: the names of the cities.
+void sendCityNamesP();
+// Once the slave has painted its world: the master's name (18), play
+// started, the set-up windows gone and the game loop's first tick armed.
+void masterStartPlayP(const char* procedureName);

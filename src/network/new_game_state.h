@@ -32,8 +32,13 @@ struct StartHandshake {
     bool failed = false;
     // The slave has taken the master's settings (11).
     bool settingsTaken = false;
-    // The master has sent its name (18); the slave's answer is taken once after.
-    bool nameSent = false;
+    // The names (18) the master has sent, and the names taken on this side:
+    // each name the master sends is answered once.
+    uint8_t namesSent = 0;
+    uint8_t namesTaken = 0;
+    // The world comes from a file: the slave may refuse the master's secret
+    // number (60).
+    bool fromFile = false;
 };
 
 inline StartHandshake gStartHandshake;

@@ -11,3 +11,7 @@ void NewGame1PlayerInitializeP();
 void ResumeGame1PlayerInitializeP();
 // A player-made map, already read like a saved game.
 void NewGame1PlayerFromMapInitializeP();
+// The network master's start from a saved network game or a player-made
+// map, already read: the array sized for the map, the values the file does
+// not carry, and play not yet started, as the slave has no world yet.
+void ResumeGame2PlayerNetMasterInitialize();

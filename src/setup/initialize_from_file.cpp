@@ -73,3 +73,18 @@ void NewGame1PlayerFromMapInitializeP()
     deriveFromWorld(kName, false);
     initialize::setStartingValues(initialize::StartKind::Map, kName);
 }
+
+void ResumeGame2PlayerNetMasterInitialize()
+{
+    static constexpr const char* kName = "ResumeGame2PlayerNetMasterInitialize";
+    guardP(kName, [] {
+        glngGpieceUpperBound = GetMaxGpieceArraySizeF();
+        Gpiece.resize(static_cast<size_t>(glngGpieceUpperBound) + 1);
+        terrainChanged();
+    });
+    deriveFromWorld(kName, !gbolPlayAMapChosen);
+    initialize::setStartingValues(gbolPlayAMapChosen ? initialize::StartKind::Map : initialize::StartKind::SavedGame,
+                                  kName);
+    // Play begins only once the slave holds the world too.
+    gbolIsGameStarted = false;
+}

@@ -30,9 +30,16 @@ namespace {
 bool isCity(const PieceInfo& p) { return p.Typ == Typ::City || p.Typ == Typ::NeutralCity; }
 bool isTopPiece(int32_t i) { return piece(piece(i).Loc).OcI == i; }
 
-// Both steps begin alike: the side panel's labels, then one image per live
-// piece at its square, hidden, with its picture composed; body decides the rest.
+// Both steps begin alike: the side panel's labels, then the images.
 void loadImages(const char* procedureName, const std::function<void(int32_t)>& body)
+{
+    showStartLabelsP(procedureName);
+    loadPieceImagesP(procedureName, "Loading Units", body);
+}
+
+} // namespace
+
+void showStartLabelsP(const char* procedureName)
 {
     guardP(procedureName, [] {
         deskDisplay().setLabel("lblDay", "Day Number = " + std::to_string(gintDayNumber));
@@ -41,11 +48,16 @@ void loadImages(const char* procedureName, const std::function<void(int32_t)>& b
         deskDisplay().setLabel("lblPlayer1Income", gstrPlayer1Name + "'s Income");
         deskDisplay().setLabel("lblPlayer2Income", gstrPlayer2Name + "'s Income");
     });
+}
+
+void loadPieceImagesP(const char* procedureName, const std::string& progressText,
+                      const std::function<void(int32_t)>& body)
+{
     int32_t bar = 0;
-    guardP(procedureName, [] {
+    guardP(procedureName, [&progressText] {
         progressWindow().setProgressMax(glngTotNumOfPieces - glngFirstCityIndex + 1);
         progressWindow().setProgressValue(0);
-        progressWindow().setProgressText("Loading Units");
+        progressWindow().setProgressText(progressText);
         progressWindow().refreshProgress();
     });
     for (int32_t i = glngFirstCityIndex; i <= glngTotNumOfPieces; ++i) {
@@ -66,7 +78,21 @@ void loadImages(const char* procedureName, const std::function<void(int32_t)>& b
     });
 }
 
-} // namespace
+void showAndLightPiecesP(const char* procedureName, const std::function<bool(int32_t)>& chosen)
+{
+    gbolSightingSoundOn = false;
+    for (int32_t i = glngFirstCityIndex; i <= glngTotNumOfPieces; ++i) {
+        guardP(procedureName, [i, &chosen] {
+            if (!piece(i).Alv || !isTopPiece(i) || !chosen(i))
+                return;
+            setPieceImageShown(i, true);
+            bringPieceImageToFront(i);
+            DarknessRemoveP(i);
+            InvisibilityUpdateP(i, 0);
+        });
+    }
+    gbolSightingSoundOn = true;
+}
 
 void ResumeGame1PlayerBuildMapP()
 {
@@ -102,21 +128,9 @@ void NewGame1PlayerFromMapBuildMapP()
             setPieceImageShown(i, true);
         }
     });
-    gbolSightingSoundOn = false;
     // A map starts dark: this side's top pieces light their surroundings
     // and sight what is next to them, without the sighting sound.
-    for (int32_t i = glngFirstCityIndex; i <= glngTotNumOfPieces; ++i) {
-        guardP(kName, [i] {
-            const PieceInfo& p = piece(i);
-            if (!p.Alv || !isTopPiece(i) || (!gbolAllPiecesVisible && p.Own != gbytMyPlayerNumber))
-                return;
-            setPieceImageShown(i, true);
-            bringPieceImageToFront(i);
-            DarknessRemoveP(i);
-            InvisibilityUpdateP(i, 0);
-        });
-    }
-    gbolSightingSoundOn = true;
+    showAndLightPiecesP(kName, [](int32_t i) { return gbolAllPiecesVisible || piece(i).Own == gbytMyPlayerNumber; });
     guardP(kName, [] {
         const int32_t squares = int32_t{gintMapColumns} * gintMapRows;
         for (int32_t square = 1; square <= squares; ++square) {

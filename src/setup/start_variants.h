@@ -1,4 +1,9 @@
 #pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
 // The one-player starts, run by the main window's load: a new random world,
 // a saved game and a player-made map. All three run one frame: progress
 // window, first step, initialize, build, controls enabled, preferences,
@@ -13,3 +18,15 @@ void NewGame1PlayerFromMapP();
 // the player saw when saving; the map starts dark around this side's pieces.
 void ResumeGame1PlayerBuildMapP();
 void NewGame1PlayerFromMapBuildMapP();
+
+// The parts of those build steps the network's file start shares. The side
+// panel's day, funds and income captions.
+void showStartLabelsP(const char* procedureName);
+// One image per live piece from the first city on, at its square, hidden,
+// with its picture composed, then body for it; the progress bar counts every
+// piece under progressText.
+void loadPieceImagesP(const char* procedureName, const std::string& progressText,
+                      const std::function<void(int32_t)>& body);
+// Every live top piece chosen is shown in front, and the darkness around it
+// lifted and its neighbours sighted, without the sighting sound.
+void showAndLightPiecesP(const char* procedureName, const std::function<bool(int32_t)>& chosen);

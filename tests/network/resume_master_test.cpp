@@ -75,7 +75,7 @@ TEST_F(ResumeMaster, TheRightNumberPassesWithoutABox)
     ResumeGame2PlayerNetMasterP();
     EXPECT_TRUE(prompts.allAnswered());
     EXPECT_EQ(prompts.asked().size(), 1u) << "only the dialog";
-    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(ends, 1) << "it goes on to connect, and no slave listens";
     EXPECT_FALSE(gbolIsConnected);
 }
 
@@ -99,7 +99,7 @@ TEST_F(ResumeMaster, AMapGameTakesAnyNumberAsItsCode)
     prompts.expectModal("frmConnect", typed("77"));
     ResumeGame2PlayerNetMasterP();
     EXPECT_EQ(prompts.asked().size(), 1u);
-    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(ends, 1) << "it goes on to connect, and no slave listens";
     EXPECT_EQ(glngMasterSecretCode, 77);
 }
 

@@ -1,0 +1,405 @@
+// A network game whose world comes from a file, as the master plays it: the
+// secret numbers judged before any of the world leaves, the stream's
+// layout, the master's rebuilt display, a player-made map's first light and
+// its names, and the slave's refusal.
+
+#include "display/frm_map.h"
+#include "display/sprite_images.h"
+#include "mapmaker/map_writer.h"
+#include "model/buying.h"
+#include "model/money.h"
+#include "model/pieces.h"
+#include "model/statistics.h"
+#include "network/data_in.h"
+#include "network/messages.h"
+#include "network/new_game_state.h"
+#include "network/resume_roads.h"
+#include "network/secret_code.h"
+#include "combat/attack_resolve.h"
+#include "platform/program_end.h"
+#include "setup/city_names.h"
+#include "setup/game_state.h"
+#include "setup/initialize.h"
+#include "setup/setup_outputs.h"
+#include "storage/file_starts.h"
+#include "storage/game_register_state.h"
+#include "support/scripted_prompts.h"
+#include "support/world.h"
+#include "turns/end_game.h"
+#include "turns/turn_state.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+constexpr int32_t kSavedGameId = 583;
+constexpr int16_t kMasterNumber = 1234;
+constexpr int16_t kSlaveNumber = 4321;
+
+std::string payloadOf(const std::string& text)
+{
+    return text.substr(2, text.size() - 2 - std::string(kMessageEnd).size());
+}
+
+std::vector<std::string> textsOf(const SentMessages& sent, const std::string& code)
+{
+    std::vector<std::string> found;
+    for (const std::string& t : sent.texts)
+        if (t.starts_with(code))
+            found.push_back(t);
+    return found;
+}
+
+struct SavedWorld {
+    int32_t greenTank = 0;
+    int32_t beneath = 0;
+    int32_t dead = 0;
+    int32_t redTank = 0;
+};
+
+// A saved network game as the reader leaves it on the master: 30 x 30,
+// both capitals, a Green unit beneath another, a dead unit, a Red unit; a
+// negative account, counters, names, views of both sides, no images yet.
+SavedWorld savedNetworkGame()
+{
+    World w = twoCapitalsWorld();
+    SavedWorld s;
+    w.city(Own::Neutral, 15, 15);
+    for (int32_t city : {901, 902, 903}) {
+        piece(piece(city).Loc).OcT = OcT::City;
+        piece(piece(city).Loc).OcI = city;
+    }
+    s.greenTank = w.unit(Typ::HeavyTank, Own::Green, 10, 10);
+    s.beneath = w.unit(Typ::Infantry, Own::Green, 10, 10);
+    s.dead = w.unit(Typ::Infantry, Own::Green, 12, 12);
+    s.redTank = w.unit(Typ::LiteTank, Own::Red, 20, 20);
+    piece(s.dead).Alv = false;
+    piece(w.square(12, 12)).OcT = OcT::Empty;
+    piece(w.square(12, 12)).OcI = 0;
+    imgPiece.assign(1, SpriteImage{});
+    // Green has explored the top half; Red the bottom half.
+    for (int32_t square = 1; square <= 900; ++square) {
+        piece(square).Mis = square <= 450 ? View::Explored : View::Unexplored;
+        piece(square).Ord = square <= 450 ? View::Unexplored : View::Explored;
+    }
+    gbytGameType = GameType::Network;
+    gbytStartMode = 1;
+    gbolPlayAMapChosen = gbolPlayMapWithHuman = false;
+    gbytWhosTurn = 1;
+    gintDayNumber = 57;
+    glngPlayer1BankAccount = -5'000;
+    glngPlayer2BankAccount = 2'345;
+    gintPlayer1Income = 640;
+    gintPlayer2Income = 515;
+    gbytSkillLevel = 0;
+    gintMyUnitStats = {};
+    gintOpponentUnitStats = {};
+    gintMyUnitStats[1] = {12, 3, 4};
+    gintOpponentUnitStats[26] = {9'999, 1, 2};
+    gstrPlayer1Name = "Green Hand";
+    gstrPlayer2Name = "Red Hand";
+    gstrCityNames = {"", "Greenhaven", "Redmoor", "Hed-Nacu"};
+    gintOpponentInvasionCraftAllowance = 3;
+    glngSecretCodeGameId = kSavedGameId;
+    glngSlaveGameId = 77;
+    glngMasterSecretCode = SecretLongCodeF(kSavedGameId, SecretRole::Master, kMasterNumber);
+    glngSlaveSecretCode = SecretLongCodeF(kSavedGameId, SecretRole::Slave, kSlaveNumber);
+    gintMasterSecretNumber = kMasterNumber;
+    gintSlaveSecretNumber = kSlaveNumber;
+    beginStartHandshake(StartPhase::MasterWorldSent);
+    gStartHandshake.fromFile = true;
+    return s;
+}
+
+class ResumeStream : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<FrmMap>();
+        setProgramEnd([this] { ++ends; });
+    }
+    void TearDown() override
+    {
+        setProgramEnd({});
+        window.reset();
+        gStartHandshake = StartHandshake{};
+        gbolPlayAMapChosen = gbolPlayMapWithHuman = gbolAllPiecesVisible = gbolIsAllTerrainVisible = false;
+        gbytGameType = GameType::OnePlayer;
+        gbytStartMode = 0;
+        gintMyUnitStats = gintOpponentUnitStats = {};
+        gintDayNumber = 0;
+    }
+    const SpriteImage& imageOf(int32_t index) const { return imgPiece.at(static_cast<size_t>(GetICIF(index))); }
+    std::unique_ptr<FrmMap> window;
+    int ends = 0;
+};
+
+} // namespace
+
+TEST_F(ResumeStream, TheWorldLeavesInOrderWithEveryFieldInItsPlace)
+{
+    const SavedWorld s = savedNetworkGame();
+    SentMessages sent;
+    ASSERT_TRUE(ResumeGame2PlayerNetMasterBuildSlaveP());
+
+    // The state, Green's account in full after it, the allowance, the rows,
+    // one record and one mission per piece from the first city on, the names.
+    std::vector<std::string> expected{"59", "32", "64"};
+    expected.insert(expected.end(), 30, "57");
+    for (int32_t k = 901; k <= glngTotNumOfPieces; ++k)
+        expected.insert(expected.end(), {"34", "27"});
+    expected.push_back("26");
+    EXPECT_EQ(sent.codes(), expected);
+
+    const std::string state = payloadOf(sent.texts[0]);
+    EXPECT_EQ(state.substr(0, 4), "3200");
+    EXPECT_EQ(state.substr(4, 6), "000583") << "the game id the codes were made with";
+    EXPECT_EQ(state.substr(10, 6), "000077");
+    EXPECT_EQ(state.substr(25, 3), "057");
+    EXPECT_EQ(state.substr(28, 6), "000000") << "a negative account travels in 32";
+    EXPECT_EQ(state.substr(34, 6), "002345");
+    EXPECT_EQ(state.substr(75, 8), "00000000") << "the master's code stays here";
+    EXPECT_EQ(state.substr(83, 8), zeroPadded(glngSlaveSecretCode, 8));
+    EXPECT_EQ(state.substr(91, 24), "001200030004000000000000") << "type 1: own, then the opponent's";
+    EXPECT_EQ(state.substr(91 + 25 * 24, 24), "000000000000999900010002");
+    EXPECT_EQ(state.size(), 715u + std::string("Green Hand~23~Red Hand").size());
+    EXPECT_EQ(state.substr(715), "Green Hand~23~Red Hand") << "the counters block is 624 characters";
+    EXPECT_EQ(payloadOf(sent.texts[1]), "-5000");
+    EXPECT_EQ(payloadOf(sent.texts[2]), "00003");
+
+    const std::vector<std::string> rows = textsOf(sent, "57");
+    EXPECT_EQ(payloadOf(rows[0]).size(), 483u);
+    // Square (1, 1): Water, dark to Red.
+    const PieceInfo& first = piece(1);
+    EXPECT_EQ(payloadOf(rows[0]).substr(0, 19), "001" "00001" + zeroPadded(Typ::Water, 2) + "00" "7" +
+                                                    std::to_string(first.OcT) + zeroPadded(first.OcI, 5));
+    // Red's capital's square: explored by Red, its city on top.
+    EXPECT_EQ(payloadOf(rows[24]).substr(3 + 24 * 16, 16),
+              "00745" + zeroPadded(Typ::Clear, 2) + "00" "1" + std::to_string(OcT::City) + "00902");
+
+    std::vector<std::string> records = textsOf(sent, "34");
+    const auto recordOf = [&records](int32_t index) {
+        for (const std::string& r : records)
+            if (r.substr(2, 5) == zeroPadded(index, 5))
+                return payloadOf(r);
+        return std::string();
+    };
+    EXPECT_EQ(recordOf(s.dead), payloadOf(pieceRecordMessage(s.dead, piece(s.dead)))) << "a dead piece is still sent";
+    EXPECT_EQ(recordOf(s.redTank), payloadOf(pieceRecordMessage(s.redTank, piece(s.redTank))));
+    EXPECT_EQ(payloadOf(sent.texts.back()), "Greenhaven-Redmoor-Hed\\-Nacu");
+}
+
+TEST_F(ResumeStream, AnAccountBeyondSixDigitsEitherWayCrossesWhole)
+{
+    savedNetworkGame();
+    glngPlayer1BankAccount = 1'000'000;
+    glngPlayer2BankAccount = -100'000;
+    SentMessages sent;
+    ASSERT_TRUE(ResumeGame2PlayerNetMasterBuildSlaveP());
+    const std::vector<std::string> codes = sent.codes();
+    EXPECT_EQ(std::vector<std::string>(codes.begin(), codes.begin() + 4),
+              (std::vector<std::string>{"59", "32", "33", "64"}));
+    EXPECT_EQ(payloadOf(sent.texts[1]), "1000000");
+    EXPECT_EQ(payloadOf(sent.texts[2]), "-100000");
+}
+
+TEST_F(ResumeStream, ASlaveWithTheWrongNumberIsSentNoWorld)
+{
+    savedNetworkGame();
+    gintSlaveSecretNumber = kSlaveNumber + 1;
+    SentMessages sent;
+    EXPECT_FALSE(ResumeGame2PlayerNetMasterBuildSlaveP());
+    ASSERT_EQ(sent.codes(), std::vector<std::string>{"59"}) << "no row, no piece record, no name";
+    EXPECT_EQ(payloadOf(sent.texts[0]), std::string(715, '0') + "~23~");
+}
+
+TEST_F(ResumeStream, TheSlavesRefusalEndsTheMasterUnsavedOnlyWhileItWaitsForIt)
+{
+    struct Case {
+        const char* what;
+        StartPhase phase;
+        bool fromFile;
+        bool refusalTaken;
+    };
+    const Case cases[] = {
+        {"a saved game's state sent", StartPhase::MasterWorldSent, true, true},
+        {"a new world sent", StartPhase::MasterWorldSent, false, false},
+        {"still connecting", StartPhase::MasterConnected, true, false},
+        {"no start", StartPhase::None, false, false},
+    };
+    for (const Case& c : cases) {
+        savedNetworkGame();
+        gStartHandshake.phase = c.phase;
+        gStartHandshake.fromFile = c.fromFile;
+        ends = 0;
+        const size_t logged = errorLogLines().size();
+        ScriptedPrompts prompts;
+        if (c.refusalTaken)
+            prompts.expectMessage("INVALID SECRET CODE", Mb::Ok,
+                                  "Your opponent entered an invalid secret code.\r\nTo prevent cheating this game "
+                                  "will shut down.");
+        DataInP("60");
+        EXPECT_TRUE(prompts.allAnswered()) << c.what;
+        EXPECT_EQ(ends, c.refusalTaken ? 1 : 0) << c.what;
+        EXPECT_EQ(gStartHandshake.failed, c.refusalTaken) << c.what;
+        EXPECT_EQ(errorLogLines().size() > logged, !c.refusalTaken) << c.what << ": refused and logged";
+    }
+}
+
+TEST_F(ResumeStream, TheMastersRebuildShowsItsOwnTopPiecesAndTheCitiesItHasExplored)
+{
+    const SavedWorld s = savedNetworkGame();
+    SentMessages sent;
+    ResumeGame2PlayerNetMasterInitialize();
+    ResumeGame2PlayerNetMasterBuildMapP();
+    EXPECT_TRUE(sent.texts.empty()) << "a saved game sends nothing here";
+    EXPECT_FALSE(gbolIsGameStarted);
+    EXPECT_FALSE(imgPiece.at(static_cast<size_t>(GetICIF(s.dead))).loaded) << "a dead piece gets no image";
+    EXPECT_TRUE(imageOf(s.greenTank).visible);
+    EXPECT_TRUE(imageOf(s.beneath).loaded);
+    EXPECT_FALSE(imageOf(s.beneath).visible) << "beneath another piece";
+    EXPECT_FALSE(imageOf(s.redTank).visible) << "the other side's units wait for the sighting";
+    EXPECT_TRUE(imageOf(901).visible) << "a city on an explored square";
+    EXPECT_FALSE(imageOf(902).visible) << "a city on a dark square";
+    EXPECT_FALSE(imgPiece.at(0).visible);
+    ResumeGame2PlayerNetMasterShowUnitsP();
+    EXPECT_TRUE(sent.texts.empty()) << "the showing step is a map game's";
+}
+
+namespace {
+
+// A map as the map maker saves it, read back as "Play A Map" against a
+// human reads it: both views dark everywhere.
+void mapGame(bool allVisible, bool piecesVisible)
+{
+    World w(30, 30);
+    w.land(2, 2, 28, 28);
+    for (int32_t square = 1; square <= 900; ++square)
+        if (w.square(1, 1) == square || square <= 30 || square > 870 || square % 30 <= 1)
+            piece(square).Typ = Typ::Border;
+    w.city(Own::Green, 5, 5);
+    w.city(Own::Red, 25, 25);
+    w.unit(Typ::HeavyTank, Own::Green, 8, 8);
+    w.unit(Typ::LiteTank, Own::Red, 22, 22);
+    gstrCityNames = {"", "Greenhaven", "Redmoor"};
+    gbytGameType = GameType::MapMaker;
+    gbytWhosTurn = 3;
+    gstrMapAuthor = "Mapper";
+    static QTemporaryDir dir;
+    const std::filesystem::path file = dir.filePath("made.tvm").toStdString();
+    std::ofstream(file, std::ios::binary) << encodeMapFile(currentMapHeader(), Gpiece, gstrCityNames);
+    imgPiece.assign(1, SpriteImage{});
+    gbytStartMode = 1;
+    gbolPlayAMapChosen = gbolPlayMapWithHuman = true;
+    ReadMapFileP(file, true);
+    gbolIsAllTerrainVisible = allVisible;
+    gbolAllPiecesVisible = piecesVisible;
+    gstrPlayer1Name = "Green Hand";
+    gintSlaveSecretNumber = 9;
+    beginStartHandshake(StartPhase::MasterConnected);
+    gStartHandshake.fromFile = true;
+}
+
+int explored(uint8_t PieceInfo::*view)
+{
+    int count = 0;
+    for (int32_t square = 1; square <= 900; ++square)
+        count += piece(square).*view == View::Explored;
+    return count;
+}
+
+int borderSquares()
+{
+    int count = 0;
+    for (int32_t square = 1; square <= 900; ++square)
+        count += piece(square).Typ == Typ::Border;
+    return count;
+}
+
+} // namespace
+
+TEST_F(ResumeStream, AMapGameSendsItsAuthorFirstAndStartsDarkButForTheBorder)
+{
+    mapGame(false, false);
+    EXPECT_EQ(gbytGameType, GameType::Network);
+    ASSERT_EQ(explored(&PieceInfo::Mis), 0) << "a map is dark in both views";
+    SentMessages sent;
+    ResumeGame2PlayerNetMasterInitialize();
+    ResumeGame2PlayerNetMasterBuildMapP();
+    ASSERT_EQ(sent.codes(), std::vector<std::string>{"66"});
+    EXPECT_EQ(payloadOf(sent.texts[0]), "Mapper");
+    EXPECT_EQ(explored(&PieceInfo::Mis), borderSquares());
+    EXPECT_EQ(explored(&PieceInfo::Ord), borderSquares());
+
+    gStartHandshake.phase = StartPhase::MasterWorldSent;
+    ASSERT_TRUE(ResumeGame2PlayerNetMasterBuildSlaveP()) << "any number is taken";
+    const std::string state = payloadOf(textsOf(sent, "59").at(0));
+    EXPECT_EQ(state.substr(75, 16), std::string(16, '0')) << "no code travels in a map game";
+    EXPECT_EQ(payloadOf(textsOf(sent, "57").at(0)).substr(3 + 9, 1), "1") << "the slave gets the Border explored";
+
+    sent.texts.clear();
+    ResumeGame2PlayerNetMasterShowUnitsP();
+    ASSERT_FALSE(sent.texts.empty());
+    EXPECT_EQ(sent.texts.back(), "18Green Hand" + std::string(kMessageEnd));
+    for (size_t k = 0; k + 1 < sent.texts.size(); ++k)
+        EXPECT_TRUE(sent.texts[k].starts_with("54")) << "the light around Green's pieces: " << sent.texts[k];
+    EXPECT_TRUE(imageOf(903).visible);
+    EXPECT_FALSE(imageOf(904).visible) << "Red's units stay unseen";
+    EXPECT_GT(explored(&PieceInfo::Mis), borderSquares());
+}
+
+TEST_F(ResumeStream, WithPiecesVisibleTheMasterShowsBothSidesTopPieces)
+{
+    mapGame(false, true);
+    SentMessages sent;
+    ResumeGame2PlayerNetMasterInitialize();
+    ResumeGame2PlayerNetMasterBuildMapP();
+    gStartHandshake.phase = StartPhase::MasterWorldSent;
+    ResumeGame2PlayerNetMasterShowUnitsP();
+    for (int32_t k : {901, 902, 903, 904})
+        EXPECT_TRUE(imageOf(k).visible) << k;
+}
+
+TEST_F(ResumeStream, WithTheWholeWorldVisibleEverySquareIsExploredBeforeTheStream)
+{
+    mapGame(true, false);
+    SentMessages sent;
+    ResumeGame2PlayerNetMasterInitialize();
+    ResumeGame2PlayerNetMasterBuildMapP();
+    EXPECT_EQ(explored(&PieceInfo::Mis), 900);
+    EXPECT_EQ(explored(&PieceInfo::Ord), 900);
+    ResumeGame2PlayerNetMasterShowUnitsP();
+    EXPECT_TRUE(imageOf(902).visible) << "every city lit";
+}
+
+TEST_F(ResumeStream, AMapGamesNameCrossesTwiceAndIsAnsweredTwiceWithTheSameName)
+{
+    // The slave's side: in a map game two names come, each answered.
+    gbolIsMaster = false;
+    gbolPlayAMapChosen = true;
+    gstrSetupName = "Red Hand";
+    beginStartHandshake(StartPhase::Started);
+    {
+        SentMessages answers;
+        DataInP("18Green Hand");
+        DataInP("18Green Hand");
+        const size_t logged = errorLogLines().size();
+        DataInP("18Green Hand");
+        EXPECT_EQ(answers.texts, std::vector<std::string>(2, "18Red Hand" + std::string(kMessageEnd)));
+        EXPECT_GT(errorLogLines().size(), logged) << "a third name is refused";
+    }
+    // The master's side: each name sent is answered once.
+    gbolIsMaster = true;
+    beginStartHandshake(StartPhase::MasterWorldSent);
+    gStartHandshake.namesSent = 1;
+    DataInP("18Red Hand");
+    EXPECT_EQ(gstrPlayer2Name, "Red Hand");
+    const size_t logged = errorLogLines().size();
+    DataInP("18Other");
+    EXPECT_EQ(gstrPlayer2Name, "Red Hand");
+    EXPECT_GT(errorLogLines().size(), logged) << "an answer to no name is refused";
+}

@@ -4,6 +4,7 @@
 #include "display/sounds.h"
 #include "model/geometry.h"
 #include "model/pieces.h"
+#include "network/remote_update.h"
 #include "platform/guard.h"
 #include "setup/game_state.h"
 #include "turns/human_turn.h"
@@ -84,6 +85,10 @@ void FuelReductionP()
             if (p.Cat != Cat::Air || p.Own != gbytWhosTurn || piece(p.Loc).OcI != i)
                 continue;
             p.Fue = static_cast<int16_t>(p.Fue - p.Spd);
+            // The other machine burns nothing of this side's: it takes the
+            // record, as it does the healing's.
+            if (gbytGameType == GameType::Network)
+                RemoteUpdatePropertiesP(i);
         }
     });
 }

@@ -16,6 +16,7 @@
 #include "turns/surrender.h"
 #include "turns/engineer_build.h"
 #include "turns/frm_build.h"
+#include "turns/aircraft_fuel.h"
 #include "turns/turn_state.h"
 
 #include <QPushButton>
@@ -126,6 +127,19 @@ TEST_F(EndOfTurnMessages, PieceTheSweepRemovesDiesOnTheOtherMachine)
     EXPECT_EQ(there.pieces.at(static_cast<size_t>(square)).OcT, OcT::Empty);
     EXPECT_FALSE(there.images.at(static_cast<size_t>(GetICIF(blind))).loaded);
     EXPECT_FALSE(there.remoteAction);
+}
+
+TEST_F(EndOfTurnMessages, FuelTheEndOfTurnBurnsIsBurnedOnTheOtherMachineToo)
+{
+    gbytGameType = GameType::OnePlayer;
+    const int32_t bomber = w.unit(Typ::Bomber, Own::Green, 15, 15);
+    gbytGameType = GameType::Network;
+    piece(bomber).Spd = 5;
+    piece(bomber).Fue = 12;
+    Link link(slave());
+    FuelReductionP();
+    EXPECT_EQ(piece(bomber).Fue, 7);
+    EXPECT_EQ(link.other().pieces.at(static_cast<size_t>(bomber)).Fue, 7);
 }
 
 TEST_F(EndOfTurnMessages, SurrenderNoticeIsAnsweredAndTheSurrenderingCapitalFalls)

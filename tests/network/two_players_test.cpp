@@ -1,8 +1,11 @@
 // Two copies of the game on loopback, each a headless player of one side:
 // the slave rebuilds the master's world, both reach Green's first turn, and
-// after every turn of three days (purchases, a sentry order, an engineer's
-// build, ends of turn) both hold the same world, funds and statistics.
+// after every turn of four days (purchases, an attack, a loaded Transport
+// under way, sentry orders, an engineer's build, a Bomber that kills a unit
+// in Red's capital, ends of turn) both hold the same world, funds and
+// statistics.
 
+#include "model/pieces.h"
 #include "network/loopback.h"
 
 #include <QCoreApplication>
@@ -13,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,18 +31,38 @@ std::string readFile(const QString& path)
     return f.readAll().toStdString();
 }
 
-// The owners of the Air Bases in a written world, in piece order.
-std::string airBaseOwners(const std::string& world)
+// A piece's line of a written world: index, then the record's fields in
+// the player program's order.
+struct Record {
+    int index = 0, cat = 0, typ = 0, loc = 0, own = 0, bat = 0, ord = 0;
+    std::string cry;
+};
+
+std::vector<Record> liveRecords(const std::string& world)
 {
     std::istringstream lines(world);
-    std::string owners;
+    std::vector<Record> records;
     for (std::string line; std::getline(lines, line);) {
         std::istringstream fields(line);
-        int index = 0, cat = 0, typ = 0, loc = 0, own = 0;
-        if (fields >> index >> cat >> typ >> loc >> own && typ == 24)
-            owners += std::to_string(own);
+        Record r;
+        int str = 0, spd = 0, fue = 0, val = 0, des = 0, pat = 0, hnt = 0, alv = 0, age = 0, ocT = 0, ocI = 0;
+        if (fields >> r.index >> r.cat >> r.typ >> r.loc >> r.own >> str >> spd >> fue >> val >> des >> pat >> hnt >>
+                alv >> age >> r.bat >> ocT >> ocI >> r.cry && alv == 1) {
+            fields >> r.ord;
+            records.push_back(r);
+        }
     }
-    return owners;
+    return records;
+}
+
+// The owners of the live pieces of a type, in piece order.
+std::string owners(const std::vector<Record>& world, int typ, int ord = 0)
+{
+    std::string found;
+    for (const Record& r : world)
+        if (r.typ == typ && (ord == 0 || r.ord == ord))
+            found += std::to_string(r.own);
+    return found;
 }
 
 uint16_t freePort()
@@ -47,11 +72,12 @@ uint16_t freePort()
     return probe.serverPort();
 }
 
-TEST(TwoPlayers, BothMachinesHoldTheSameWorldAfterEveryTurnOfThreeDays)
+TEST(TwoPlayers, BothMachinesHoldTheSameWorldAfterEveryTurnOfFourDays)
 {
     QTemporaryDir dump;
     const QString port = QString::number(freePort());
-    const QStringList common = {port, "30", "5", dump.path(), "3"};
+    // On this map Green's Bomber hits with its first strike.
+    const QStringList common = {port, "30", "3", dump.path(), "4"};
     QProcess slave;
     QProcess master;
     slave.start(NETWORK_PLAYER, QStringList{"slave"} + common);
@@ -64,17 +90,46 @@ TEST(TwoPlayers, BothMachinesHoldTheSameWorldAfterEveryTurnOfThreeDays)
 
     EXPECT_EQ(readFile(dump.path() + "/slave-start.txt"),
               "Connection process complete! Its now the master player's turn.\nSave Game disabled\nAutoSave disabled\n");
-    for (int turn = 1; turn <= 6; ++turn) {
+    for (int turn = 1; turn <= 8; ++turn) {
         SCOPED_TRACE("turn " + std::to_string(turn));
         const std::string there = readFile(dump.path() + "/slave-" + QString::number(turn) + ".txt");
         const std::string here = readFile(dump.path() + "/master-" + QString::number(turn) + ".txt");
         ASSERT_FALSE(here.empty());
         EXPECT_TRUE(here == there) << "the two worlds differ after turn " << turn;
     }
-    const std::string last = readFile(dump.path() + "/master-6.txt");
-    EXPECT_NE(last.find("stats 1 2 0 0 2 0 0"), std::string::npos) << "two Infantry bought on each side";
-    EXPECT_NE(last.find("stats 2 1 0 0 1 0 0"), std::string::npos) << "an Engineer bought on each side";
-    EXPECT_EQ(airBaseOwners(last), "12") << "each side's Engineer built an Air Base";
+    const std::string last = readFile(dump.path() + "/master-8.txt");
+    const std::vector<Record> world = liveRecords(last);
+    EXPECT_NE(last.find("stats 1 1 1 0 2 0 1"), std::string::npos) << "Infantry bought on each side, one of Red's killed";
+    EXPECT_NE(last.find("stats 2 1 0 0 0 0 0"), std::string::npos) << "Green's Engineer";
+    EXPECT_NE(last.find("stats 8 1 0 0 0 0 0"), std::string::npos) << "Green's Bomber";
+    EXPECT_NE(last.find("stats 16 0 0 0 1 0 0"), std::string::npos) << "Red's Transport";
+    EXPECT_EQ(owners(world, Typ::AirBase), "1") << "Green's Engineer built an Air Base";
+    EXPECT_EQ(owners(world, Typ::Infantry, Ord::Sentry) + owners(world, Typ::Transport, Ord::Sentry), "12");
+
+    // Red's Transport left the capital with an Infantry on board.
+    const int redCapital = 30 * 30 + 2;
+    const auto at = [&](int index) {
+        return std::find_if(world.begin(), world.end(), [index](const Record& r) { return r.index == index; });
+    };
+    const auto transport =
+        std::find_if(world.begin(), world.end(), [](const Record& r) { return r.typ == Typ::Transport; });
+    ASSERT_NE(transport, world.end());
+    ASSERT_EQ(transport->cry.size(), 6u) << transport->cry;
+    const auto rider = at(std::stoi(transport->cry.substr(1)));
+    ASSERT_NE(rider, world.end());
+    EXPECT_EQ(rider->loc, transport->loc);
+    EXPECT_EQ(rider->cry, "B");
+    EXPECT_NE(transport->loc, at(redCapital)->loc);
+
+    // Red's Infantry attacked a neutral city; Green's Bomber struck Red's
+    // capital and killed the unit in it.
+    EXPECT_EQ(std::count_if(world.begin(), world.end(),
+                            [](const Record& r) { return r.typ == Typ::NeutralCity && r.bat > 0; }),
+              1);
+    EXPECT_EQ(at(redCapital)->bat, 1);
+    EXPECT_NE(readFile(dump.path() + "/slave-seen.txt")
+                  .find(" DEATH FROM ABOVE! | The enemy successfully bombed and killed Infantry-"),
+              std::string::npos);
 }
 
 } // namespace

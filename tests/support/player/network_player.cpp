@@ -2,19 +2,20 @@
 // headless from a short script. The two-process tests start two of these on
 // loopback, master and slave. Each writes the world it holds after every
 // turn (every end of turn sent or received) to <dump>/<role>-<turn>.txt,
-// and what its start left on the screen to <role>-start.txt; the slave
-// writes <dump>/slave-listening once the master may connect. On its own
-// turn it waits until the other side has written the last turn
-// before it plays the script's day: buy an Infantry in the capital on day
-// 1 and 3 and an Engineer on day 1; on day 2 step the Infantry out of the
-// capital and put it on sentry, and step the Engineer onto open Clear land
-// and build an Air Base there; then end the turn.
+// what its start left on the screen to <role>-start.txt, and a line for
+// every window it was shown to <role>-seen.txt; the slave writes
+// <dump>/slave-listening once the master may connect. On its own turn it
+// waits until the other side has written the last turn before it plays the
+// script's day (playGreenDay, playRedDay) as a player would, through the
+// buy panel, map clicks and order keys; then it ends the turn.
 //
 //   network_player master|slave PORT COLUMNS SEED DUMP_DIR DAYS [PAUSE_SCALE [visible [stay]]]
 //
 // "visible" (master) starts a world with all terrain visible; "stay" keeps
 // the window open after the last day, to be looked at.
 
+#include "combat/bombing_state.h"
+#include "display/frm_load_units.h"
 #include "display/frm_map.h"
 #include "model/buying.h"
 #include "model/error_log.h"
@@ -28,6 +29,7 @@
 #include "platform/program_end.h"
 #include "platform/prompts.h"
 #include "platform/random.h"
+#include "reports/frm_video.h"
 #include "setup/city_names.h"
 #include "setup/game_state.h"
 #include "setup/setup_outputs.h"
@@ -35,21 +37,28 @@
 #include "support/answering_prompts.h"
 #include "turns/end_game.h"
 #include "turns/frm_build.h"
+#include "turns/map_click.h"
 #include "turns/order_dispatcher.h"
 #include "turns/turn_driver.h"
 #include "turns/turn_state.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -100,12 +109,38 @@ void writeWorld(const std::string& path)
     std::rename(temp.c_str(), path.c_str());
 }
 
-// Answers as a player who builds what the build window offers first.
-// Every other prompt is let pass.
+// A line for each window the player was shown, to <dump>/<role>-seen.txt.
+class SeenLog {
+public:
+    void open(const std::string& path) { path_ = path; }
+    void add(const std::string& title, const std::string& text)
+    {
+        std::string flat = text;
+        for (char& c : flat)
+            if (c == '\r' || c == '\n')
+                c = ' ';
+        std::ofstream(path_, std::ios::app) << title << " | " << flat << "\n";
+    }
+
+private:
+    std::string path_;
+};
+
+// Answers as a player: builds what the build window offers first, loads
+// the unit the script names onto a container, and on a bombing hit kills
+// the first unit listed. Every window shown is logged; every other prompt
+// is let pass.
 class PlayerPrompts final : public Prompts {
 public:
+    SeenLog seen;
+    // The unit the next loading screen moves into the container.
+    int32_t toLoad = 0;
+    // Set when this side's bomber killed a unit in a city.
+    bool bombed = false;
+
     int messageBox(const std::string& text, int style, const std::string& title) override
     {
+        seen.add(title, text);
         return pass_.messageBox(text, style, title);
     }
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
@@ -119,35 +154,99 @@ public:
             build->cmdBuild_Click();
             return QDialog::Accepted;
         }
+        if (auto* video = dynamic_cast<FrmVideo*>(&form))
+            seen.add(video->windowTitle().toStdString(), video->lblVideo->text().toStdString());
+        if (auto* load = dynamic_cast<FrmLoadUnits*>(&form)) {
+            answerLoadScreen(*load);
+            return QDialog::Accepted;
+        }
         return pass_.showModal(form);
     }
 
 private:
+    void answerLoadScreen(FrmLoadUnits& load)
+    {
+        if (gbolIsBombingRun) {
+            load.lstCityUnits->setCurrentRow(0);
+            load.cmdCityUnits->click();
+            bombed = true;
+            return;
+        }
+        for (int row = 0; row < load.lstCityUnits->count(); ++row)
+            if (load.lstCityUnits->item(row)->data(Qt::UserRole).toInt() == toLoad)
+                load.lstCityUnits->setCurrentRow(row);
+        load.cmdCityUnits->click();
+        load.cmdContinueLoading->click();
+    }
+
     AnsweringPrompts pass_;
 };
 
-// The step key towards the first empty Clear square next to a piece, or 0.
-uint8_t keyTowardsOpenClear(int32_t loc)
+struct Way {
+    uint8_t key;
+    int dx, dy;
+};
+// The step keys, in the order a step is looked for.
+constexpr Way kWays[] = {{38, 0, -1}, {40, 0, 1}, {39, 1, 0}, {37, -1, 0},
+                         {33, 1, -1}, {36, -1, -1}, {34, 1, 1}, {35, -1, 1}};
+
+int column(int32_t square) { return (square - 1) % gintMapColumns + 1; }
+int row(int32_t square) { return (square - 1) / gintMapColumns + 1; }
+
+// The square a step key leads to from loc, or 0 off the map.
+int32_t stepTarget(int32_t loc, const Way& w)
 {
-    struct Way {
-        uint8_t key;
-        int dx, dy;
-    };
-    static constexpr Way ways[] = {{38, 0, -1}, {40, 0, 1}, {39, 1, 0}, {37, -1, 0},
-                                   {33, 1, -1}, {36, -1, -1}, {34, 1, 1}, {35, -1, 1}};
-    for (const Way& w : ways) {
-        const int32_t to = loc + w.dx + w.dy * int32_t{gintMapColumns};
-        if (to >= 1 && to <= int32_t{gintMapColumns} * gintMapRows && piece(to).Typ == Typ::Clear &&
-            piece(to).OcT == OcT::Empty)
+    const int c = column(loc) + w.dx;
+    const int r = row(loc) + w.dy;
+    if (c < 1 || c > gintMapColumns || r < 1 || r > gintMapRows)
+        return 0;
+    return (r - 1) * int32_t{gintMapColumns} + c;
+}
+
+// The step key towards the first empty square of a terrain next to loc, or 0.
+uint8_t keyTowardsOpen(int32_t loc, uint8_t terrain)
+{
+    for (const Way& w : kWays) {
+        const int32_t to = stepTarget(loc, w);
+        if (to != 0 && piece(to).Typ == terrain && piece(to).OcT == OcT::Empty)
             return w.key;
+    }
+    return 0;
+}
+
+int distance(int32_t a, int32_t b) { return std::max(std::abs(column(a) - column(b)), std::abs(row(a) - row(b))); }
+
+// The first step key of a shortest way from loc to the target square over
+// empty squares of any terrain, as aircraft fly; 0 when there is none.
+uint8_t keyTowards(int32_t loc, int32_t target)
+{
+    std::vector<uint8_t> firstKey(static_cast<size_t>(squareCount()) + 1, 0);
+    std::deque<int32_t> open{loc};
+    firstKey[static_cast<size_t>(loc)] = 1; // seen, and no key of its own
+    while (!open.empty()) {
+        const int32_t at = open.front();
+        open.pop_front();
+        for (const Way& w : kWays) {
+            const int32_t to = stepTarget(at, w);
+            if (to == 0 || firstKey[static_cast<size_t>(to)] != 0)
+                continue;
+            const uint8_t key = at == loc ? w.key : firstKey[static_cast<size_t>(at)];
+            if (to == target)
+                return key;
+            if (piece(to).OcT != OcT::Empty)
+                continue;
+            firstKey[static_cast<size_t>(to)] = key;
+            open.push_back(to);
+        }
     }
     return 0;
 }
 
 class Player : public QObject {
 public:
-    explicit Player(Options o) : o_(std::move(o))
+    Player(Options o, PlayerPrompts& prompts) : o_(std::move(o)), prompts_(prompts)
     {
+        prompts_.seen.open(o_.dump + "/" + role(o_.master) + "-seen.txt");
         connect(&tick_, &QTimer::timeout, this, [this] { step(); });
         tick_.start(20);
     }
@@ -190,10 +289,16 @@ private:
         const uint8_t me = o_.master ? 1 : 2;
         if (gbytWhosTurn != me || playedTurn_ == turns_ || writtenTurns_ != turns_)
             return;
+        // A player's orders wait until the turn's own work (the walk, a
+        // save, an order) has let go of the controls.
+        if (gbolIsTurnWalkBusy || gbolIsOrderInProgress || gbolIsMapClickBusy || playing_)
+            return;
         if (turns_ > 0 && !QFile::exists(QString::fromStdString(dumpPath(o_, !o_.master, turns_))))
             return;
         playedTurn_ = turns_;
+        playing_ = true;
         playDay(turns_ / 2 + 1);
+        playing_ = false;
     }
 
     // What the start left on the screen: the info bar, and whether the
@@ -208,41 +313,129 @@ private:
 
     void playDay(int day)
     {
-        const int32_t capital = o_.master ? glngGreenCapital : glngRedCapital;
-        if (day == 1 || day == 3) {
-            selectBuyType(Typ::Infantry);
-            gbytBuyCategory = Cat::Land;
-            BuyUnitP(capital);
-            bought_ = glngTotNumOfPieces;
-            if (day == 1) {
-                selectBuyType(Typ::Engineer);
-                gbytBuyCategory = Cat::Land;
-                BuyUnitP(capital);
-                engineer_ = glngTotNumOfPieces;
-            }
-        } else if (day == 2 && bought_ > 0 && piece(bought_).Alv) {
-            // One step out of the capital, the first way that is open, then
-            // sentry.
-            gCPI = bought_;
-            const int32_t from = piece(bought_).Loc;
-            for (uint8_t key : {38, 40, 39, 37, 33, 36, 34, 35}) {
-                if (piece(bought_).Loc != from)
-                    break;
-                gCPI = bought_;
-                GlobalMenusP(key, 0);
-            }
-            gCPI = bought_;
-            GlobalMenusP(83, 0);
-            if (engineer_ > 0 && piece(engineer_).Typ == Typ::Engineer) {
-                gCPI = engineer_;
-                if (const uint8_t key = keyTowardsOpenClear(piece(engineer_).Loc)) {
-                    GlobalMenusP(key, 0);
-                    gCPI = engineer_;
-                    GlobalMenusP(66, 0);
-                }
-            }
-        }
+        if (o_.master)
+            playGreenDay(day);
+        else
+            playRedDay(day);
         EndTurnP();
+    }
+
+    // Green buys a Bomber and flies it at Red's capital, bombing a unit in it
+    // on day 4; its Engineer builds an Air Base and its Infantry stands
+    // sentry.
+    void playGreenDay(int day)
+    {
+        if (day == 1)
+            bomber_ = buy(Typ::Bomber);
+        if (day == 2)
+            engineer_ = buy(Typ::Engineer);
+        if (day == 3) {
+            infantry_ = buy(Typ::Infantry);
+            stepOut(engineer_, Typ::Clear);
+            if (isMine(engineer_, Typ::Engineer))
+                order(engineer_, 66);
+        }
+        if (day == 4) {
+            stepOut(infantry_, Typ::Clear);
+            order(infantry_, 83);
+        }
+        if (day >= 2)
+            flyAtRedCapital(day == 4);
+    }
+
+    // Red's Infantry attacks the nearest neutral city from the capital (and
+    // stays there if it lives); Red loads another Infantry onto a Transport
+    // and sails it, loaded, out of the capital, then puts it on sentry.
+    void playRedDay(int day)
+    {
+        if (day == 1)
+            infantry_ = buy(Typ::Infantry);
+        if (day == 2) {
+            attackNearestNeutralCity(infantry_);
+            transport_ = buy(Typ::Transport);
+        }
+        if (day == 3) {
+            prompts_.toLoad = buy(Typ::Infantry);
+            order(transport_, 76);
+        }
+        if (day == 3 || day == 4)
+            for (int steps = 0; steps < 2; ++steps)
+                stepOut(transport_, Typ::Water);
+        if (day == 4)
+            order(transport_, 83);
+    }
+
+    // Buys a unit in this side's capital as a player does: the class
+    // picture pressed until it shows the type, Buy, a click on the capital.
+    // The new unit's index, or 0.
+    int32_t buy(uint8_t type)
+    {
+        std::vector<bool> alive;
+        for (int32_t i = 0; i <= glngTotNumOfPieces; ++i)
+            alive.push_back(piece(i).Alv);
+        FrmMap& f = mainWindow();
+        const int16_t buyClass = static_cast<int16_t>(unitCategory(type) - Cat::Land + 1);
+        for (int presses = 0; presses < 8 && !(gbytBuyType == type && gbytBuyCategory == unitCategory(type)); ++presses)
+            f.imgBuy_MouseDown(buyClass, 1, 0, 0, 0);
+        f.cmdBuy_Click();
+        const int32_t capital = o_.master ? glngGreenCapital : glngRedCapital;
+        ImagePieceMouseDownP(GetICIF(capital), 1, 0, 0, 0);
+        for (int32_t i = firstUnitIndex(); i <= glngTotNumOfPieces; ++i)
+            if (piece(i).Alv && piece(i).Typ == type && (i >= int32_t(alive.size()) || !alive[size_t(i)]))
+                return i;
+        return 0;
+    }
+
+    bool isMine(int32_t unit, uint8_t type) const
+    {
+        return unit > 0 && piece(unit).Alv && piece(unit).Typ == type && piece(unit).Own == (o_.master ? 1 : 2);
+    }
+
+    void order(int32_t unit, uint8_t key)
+    {
+        gCPI = unit;
+        GlobalMenusP(key, 0);
+    }
+
+    // One step onto an empty square of the terrain next to the unit.
+    void stepOut(int32_t unit, uint8_t terrain)
+    {
+        if (unit == 0 || !piece(unit).Alv)
+            return;
+        if (const uint8_t key = keyTowardsOpen(piece(unit).Loc, terrain))
+            order(unit, key);
+    }
+
+    void attackNearestNeutralCity(int32_t unit)
+    {
+        int32_t city = 0;
+        for (int32_t c = glngFirstCityIndex; c < firstUnitIndex(); ++c)
+            if (piece(c).Own == Own::Neutral && piece(c).Alv && unit > 0 &&
+                (city == 0 || distance(piece(c).Loc, piece(unit).Loc) < distance(piece(city).Loc, piece(unit).Loc)))
+                city = c;
+        for (int moves = 0; city > 0 && moves < 4 && piece(unit).Alv && piece(unit).Spd > 0; ++moves) {
+            const bool next = distance(piece(unit).Loc, piece(city).Loc) == 1;
+            if (const uint8_t key = keyTowards(piece(unit).Loc, piece(city).Loc))
+                order(unit, key);
+            if (next)
+                return;
+        }
+    }
+
+    // The Bomber's moves of the day towards Red's capital; when bomb is set,
+    // it strikes the capital until a unit in it dies or the Bomber can no
+    // more.
+    void flyAtRedCapital(bool bomb)
+    {
+        const int32_t target = piece(glngRedCapital).Loc;
+        for (int moves = 0; moves < 16 && isMine(bomber_, Typ::Bomber) && piece(bomber_).Spd > 0; ++moves) {
+            if (prompts_.bombed || (!bomb && distance(piece(bomber_).Loc, target) == 1))
+                return;
+            const uint8_t key = keyTowards(piece(bomber_).Loc, target);
+            if (key == 0)
+                return;
+            order(bomber_, key);
+        }
     }
 
     Options o_;
@@ -253,9 +446,13 @@ private:
     int writtenTurns_ = 0;
     int playedTurn_ = -1;
     int settledAt_ = 0;
-    int32_t bought_ = 0;
+    PlayerPrompts& prompts_;
+    int32_t bomber_ = 0;
     int32_t engineer_ = 0;
+    int32_t infantry_ = 0;
+    int32_t transport_ = 0;
     bool listening_ = false;
+    bool playing_ = false;
     bool startWritten_ = false;
 };
 
@@ -301,7 +498,7 @@ int main(int argc, char* argv[])
     gintSlaveSecretNumber = 222;
     seedRandom(o.seed + (o.master ? 0 : 1));
 
-    Player player(o);
+    Player player(o, answers);
     showFrmMap();
     return app.exec();
 }

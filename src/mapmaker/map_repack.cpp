@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
+#include <climits>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,35 +38,99 @@ void flashGreen()
     mapDisplay().setInfoBarBackground(255, 255, 255);
 }
 
-// Carries records 1 to last of from over into to, telling the progress after
-// every 500th record as "<label>k/n".
-template <typename Carry>
-void carryRecords(std::vector<PieceInfo>& from, std::vector<PieceInfo>& to, int32_t last, const std::string& label,
-                  Carry carry)
+// Walks records 1 to last in steps of 500, each step handed to work as its
+// first and last index, telling the progress after every 500th record as
+// "<label>k/n" with n = total / 500.
+template <typename Work>
+void walkRecords(int32_t last, int32_t total, const std::string& label, Work work)
 {
-    const int32_t n = static_cast<int32_t>(from.size() - 1) / kProgressStep;
+    const std::string of = "/" + std::to_string(total / kProgressStep);
     for (int32_t start = 1; start <= last; start += kProgressStep) {
         const int32_t end = std::min(last, start + kProgressStep - 1);
-        carry(from.begin() + start, from.begin() + end + 1, to.begin() + start);
+        work(start, end);
         if (end % kProgressStep == 0)
-            showProgress(label + std::to_string(end / kProgressStep) + "/" + std::to_string(n));
+            showProgress(label + std::to_string(end / kProgressStep) + of);
     }
 }
 
-// The pieces on each square, in ascending index.
-std::unordered_map<int32_t, std::vector<int32_t>> piecesBySquare(int32_t first, int32_t last)
+// Where the cities and units go: their new places in order, from S + 1.
+struct Packing {
+    std::vector<PieceInfo> records;
+    std::vector<std::string> names;     // entry 0 unused, 1 .. C
+    std::vector<int32_t> squareTops;    // square indexes, in placement order
+    std::vector<int32_t> newTops;       // the new index each of those squares points at
+};
+
+// The packed order: Green's capital, Red's capital, the other live cities,
+// then the live units; a unit that was its square's top piece takes the
+// square's pointer with it, a city always does. Only reads the piece array,
+// so a fault found here leaves the map as it was.
+Packing planPacking()
 {
-    std::unordered_map<int32_t, std::vector<int32_t>> bySquare;
+    const int32_t squares = glngFirstCityIndex - 1;
+    const int32_t last = std::min(glngTotNumOfPieces, static_cast<int32_t>(Gpiece.size()) - 1);
+    std::vector<int32_t> cities;
+    std::vector<int32_t> units;
+    walkRecords(static_cast<int32_t>(Gpiece.size()) - 1, static_cast<int32_t>(Gpiece.size()) - 1,
+                "Formatting Data = ", [&](int32_t first, int32_t end) {
+                    for (int32_t i = std::max(first, glngFirstCityIndex); i <= std::min(end, last); ++i) {
+                        const PieceInfo& p = Gpiece[static_cast<size_t>(i)];
+                        if (!p.Alv)
+                            continue;
+                        if (!isCity(p))
+                            units.push_back(i);
+                        else if (i != glngGreenCapital && i != glngRedCapital)
+                            cities.push_back(i);
+                    }
+                });
+
+    Packing plan;
+    plan.names.resize(size_t{gbytTotNumOfCities} + 1);
+    const size_t count = 2 + cities.size() + units.size();
+    plan.records.reserve(count);
+    plan.squareTops.reserve(count);
+    plan.newTops.reserve(count);
+    auto place = [&](int32_t old, bool movesSquareTop) {
+        const PieceInfo& p = piece(old);
+        const int32_t next = squares + 1 + static_cast<int32_t>(plan.records.size());
+        if (movesSquareTop) {
+            if (p.Loc < 1 || p.Loc > squares)
+                throw std::out_of_range("piece " + std::to_string(old) + " stands on no square");
+            plan.squareTops.push_back(p.Loc);
+            plan.newTops.push_back(next);
+        }
+        plan.records.push_back(p);
+        if (isCity(p))
+            plan.names.at(static_cast<size_t>(next - squares)) = gstrCityNames.at(static_cast<size_t>(old - squares));
+    };
+    place(glngGreenCapital, true);
+    place(glngRedCapital, true);
+    for (int32_t i : cities)
+        place(i, true);
+    for (int32_t i : units)
+        place(i, piece(piece(i).Loc).OcI == i);
+    return plan;
+}
+
+// The pieces on each square, in ascending index, as (square, index) pairs
+// sorted by square.
+std::vector<std::pair<int32_t, int32_t>> piecesBySquare(int32_t first, int32_t last)
+{
+    std::vector<std::pair<int32_t, int32_t>> bySquare;
+    bySquare.reserve(static_cast<size_t>(std::max(0, last - first + 1)));
     for (int32_t j = first; j <= last; ++j)
         if (piece(j).Alv)
-            bySquare[piece(j).Loc].push_back(j);
+            bySquare.emplace_back(piece(j).Loc, j);
+    std::sort(bySquare.begin(), bySquare.end());
     return bySquare;
 }
 
-std::string fiveDigits(int32_t index)
+void appendFiveDigits(std::string& text, int32_t index)
 {
-    std::string digits = std::to_string(index);
-    return std::string(5 - std::min<size_t>(5, digits.size()), '0') + digits;
+    char digits[5];
+    for (int k = 4; k >= 0; --k, index /= 10)
+        digits[k] = static_cast<char>('0' + index % 10);
+    text.append(digits, sizeof digits);
 }
 
 bool listsItsCargo(uint8_t type)
@@ -88,16 +154,18 @@ bool carries(uint8_t container, uint8_t type)
 void rebuildCargoLists()
 {
     const auto bySquare = piecesBySquare(glngFirstCityIndex, glngTotNumOfPieces);
+    std::string cargo;
     for (int32_t i = glngFirstCityIndex; i <= glngTotNumOfPieces; ++i) {
         PieceInfo& container = piece(i);
         if (!container.Alv || !listsItsCargo(container.Typ) || piece(container.Loc).OcI != i)
             continue;
-        std::string cargo = "A";
-        for (int32_t j : bySquare.at(container.Loc)) {
-            PieceInfo& member = piece(j);
+        cargo.assign(1, 'A');
+        auto on = std::lower_bound(bySquare.begin(), bySquare.end(), std::pair{container.Loc, INT32_MIN});
+        for (; on != bySquare.end() && on->first == container.Loc; ++on) {
+            PieceInfo& member = piece(on->second);
             if (!carries(container.Typ, member.Typ))
                 continue;
-            cargo += fiveDigits(j);
+            appendFiveDigits(cargo, on->second);
             if (container.Typ == Typ::AircraftCarrier && member.Typ == Typ::TransportChopper)
                 std::replace(member.Cry.begin(), member.Cry.end(), 'A', 'B');
         }
@@ -105,46 +173,31 @@ void rebuildCargoLists()
     }
 }
 
+// Squares keep their records; only their top-piece pointers change. The
+// cities and units are written over their old slots in the packed order,
+// and every slot after them up to the array's bound becomes empty.
 void repack()
 {
     const int32_t squares = glngFirstCityIndex - 1;
-    const int32_t upper = static_cast<int32_t>(Gpiece.size()) - 1;
     flashGreen();
-    // The working copy holds the squares and empty records; the cities and
-    // units go into it one by one.
-    std::vector<PieceInfo> working(static_cast<size_t>(GetMaxGpieceArraySizeF()) + 1);
-    carryRecords(Gpiece, working, std::min(upper, squares), "Formatting Data = ",
-                 [](auto first, auto last, auto to) { std::copy(first, last, to); });
-    std::vector<std::string> names(size_t{gbytTotNumOfCities} + 1);
+    Packing plan = planPacking();
     removeMapPieceImages();
 
-    int32_t next = squares + 1;
-    auto place = [&](int32_t old, bool moveSquareTop) {
-        const PieceInfo& p = piece(old);
-        if (moveSquareTop)
-            working.at(static_cast<size_t>(p.Loc)).OcI = next;
-        working.at(static_cast<size_t>(next)) = p;
-        if (isCity(p))
-            names.at(static_cast<size_t>(next - squares)) = gstrCityNames.at(static_cast<size_t>(old - squares));
-        ++next;
-    };
-    place(glngGreenCapital, true);
-    place(glngRedCapital, true);
-    for (int32_t i = glngFirstCityIndex; i <= glngTotNumOfPieces; ++i)
-        if (i != glngGreenCapital && i != glngRedCapital && isCity(piece(i)) && piece(i).Alv)
-            place(i, true);
-    for (int32_t i = glngFirstCityIndex; i <= glngTotNumOfPieces; ++i)
-        if (!isCity(piece(i)) && piece(i).Alv)
-            place(i, piece(piece(i).Loc).OcI == i);
-
+    // An edit let in from here on would be overwritten by the plan.
     flashGreen();
     glngGreenCapital = squares + 1;
     glngRedCapital = squares + 2;
-    Gpiece.resize(working.size());
-    // The working copy is not needed again: its records move.
-    carryRecords(working, Gpiece, static_cast<int32_t>(working.size()) - 1, "Verifying Data = ",
-                 [](auto first, auto last, auto to) { std::move(first, last, to); });
-    gstrCityNames = std::move(names);
+    const int32_t bound = GetMaxGpieceArraySizeF();
+    Gpiece.resize(static_cast<size_t>(bound) + 1);
+    for (size_t k = 0; k < plan.squareTops.size(); ++k)
+        Gpiece[static_cast<size_t>(plan.squareTops[k])].OcI = plan.newTops[k];
+    const int32_t packedEnd = squares + static_cast<int32_t>(plan.records.size());
+    walkRecords(bound, bound, "Verifying Data = ", [&](int32_t first, int32_t end) {
+        for (int32_t i = std::max(first, squares + 1); i <= end; ++i)
+            Gpiece[static_cast<size_t>(i)] =
+                i <= packedEnd ? std::move(plan.records[static_cast<size_t>(i - squares - 1)]) : PieceInfo{};
+    });
+    gstrCityNames = std::move(plan.names);
     rebuildCargoLists();
     rebuildMapPieceImages();
     showProgress("");

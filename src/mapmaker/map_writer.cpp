@@ -26,11 +26,12 @@ constexpr size_t kLongestCountedString = 255;
 // The run time's number for a value too large for its field.
 constexpr int kOverflowError = 6;
 
-void checkFits(const std::string& text, const std::string& what)
+void checkFits(const std::string& text, const char* what, size_t index)
 {
     if (text.size() > kLongestCountedString)
-        throw MapStringTooLong(what + " is " + std::to_string(text.size()) + " characters long; a map file holds " +
-                               std::to_string(kLongestCountedString) + " at most");
+        throw MapStringTooLong(what + std::to_string(index) + " is " + std::to_string(text.size()) +
+                               " characters long; a map file holds " + std::to_string(kLongestCountedString) +
+                               " at most");
 }
 
 // Every counted string is checked before the first byte is written, so a
@@ -39,9 +40,9 @@ void checkCountedStrings(const FileWorld& w, const std::vector<PieceInfo>& piece
                          const std::vector<std::string>& cityNames)
 {
     for (int32_t i = w.firstUnit(); i <= w.totNumOfPieces; ++i)
-        checkFits(pieces.at(static_cast<size_t>(i)).Cry, "The cargo string of piece " + std::to_string(i));
+        checkFits(pieces.at(static_cast<size_t>(i)).Cry, "The cargo string of piece ", static_cast<size_t>(i));
     for (size_t k = 1; k <= w.cities; ++k)
-        checkFits(cityNames.at(k), "The name of city " + std::to_string(k));
+        checkFits(cityNames.at(k), "The name of city ", k);
 }
 
 void reportFailure(int number, const std::string& description)
@@ -89,11 +90,8 @@ std::string encodeMapFile(const MapFile& header, const std::vector<PieceInfo>& p
     out.byte(header.whosTurn);
     out.fixedText(header.author);
     // A game on a map starts dark for both sides.
-    for (int32_t i = 1; i <= w.squares(); ++i) {
-        PieceInfo square = pieces.at(static_cast<size_t>(i));
-        square.Mis = square.Ord = View::Unexplored;
-        writeSquareRecord(out, square);
-    }
+    for (int32_t i = 1; i <= w.squares(); ++i)
+        writeSquareRecord(out, pieces.at(static_cast<size_t>(i)), View::Unexplored, View::Unexplored);
     for (int32_t i = w.firstCity(); i <= w.totNumOfPieces; ++i)
         writePieceRecord(out, pieces.at(static_cast<size_t>(i)));
     for (int32_t i = w.firstUnit(); i <= w.totNumOfPieces; ++i)

@@ -98,11 +98,11 @@ size_t worldRecordBytes(const FileWorld& w)
            static_cast<size_t>(w.totNumOfPieces - w.squares()) * kPieceRecordBytes;
 }
 
-void writeSquareRecord(ByteWriter& out, const PieceInfo& s)
+void writeSquareRecord(ByteWriter& out, const PieceInfo& s, uint8_t mis, uint8_t ord)
 {
     out.byte(s.Typ);
-    out.byte(s.Mis);
-    out.byte(s.Ord);
+    out.byte(mis);
+    out.byte(ord);
     out.int16(s.Val);
     out.byte(s.OcT);
     out.int32(s.OcI);

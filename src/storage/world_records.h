@@ -41,7 +41,12 @@ void checkWorldSize(const FileWorld& w);
 // Bytes the squares and the piece records take.
 size_t worldRecordBytes(const FileWorld& w);
 
-void writeSquareRecord(ByteWriter& out, const PieceInfo& square);
+// The square's record with the two views given (a map is written dark).
+void writeSquareRecord(ByteWriter& out, const PieceInfo& square, uint8_t mis, uint8_t ord);
+inline void writeSquareRecord(ByteWriter& out, const PieceInfo& square)
+{
+    writeSquareRecord(out, square, square.Mis, square.Ord);
+}
 void writePieceRecord(ByteWriter& out, const PieceInfo& p);
 
 // Sizes w.pieces and reads squares 1 .. S, each completed as a map square;

@@ -5,7 +5,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-packages=(qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugins-base ninja-build cmake g++
+packages=(qt6-base-dev qt6-base-private-dev qt6-multimedia-dev gstreamer1.0-plugins-base ninja-build cmake g++
           libgtest-dev libsqlcipher-dev libfluidsynth-dev timgm6mb-soundfont ccache)
 missing=()
 for p in "${packages[@]}"; do

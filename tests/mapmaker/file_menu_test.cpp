@@ -6,7 +6,9 @@
 #include "mapmaker/map_maker_fixture.h"
 
 #include "display/picture_box.h"
+#include "display/map_view.h"
 #include "mapmaker/map_load.h"
+#include "mapmaker/map_repack.h"
 #include "mapmaker/map_save.h"
 #include "mapmaker/map_writer.h"
 #include "storage/map_file.h"
@@ -16,6 +18,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QPushButton>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <fstream>
 
@@ -126,6 +129,45 @@ TEST_F(FileMenu, LeavingSavesAMapWithCapitalsInTheOrderAGameReads)
     EXPECT_TRUE(MapMakerMapLoadP(unfinished));
     EXPECT_EQ(piece(901).Typ, Typ::Infantry);
     EXPECT_EQ(piece(902).Typ, Typ::NeutralCity);
+}
+
+// A click of the real mouse on square (row, column) of the map, queued as
+// the window system queues one: it reaches the map maker only when events
+// run, and waits while they run without the player's input.
+void queueClick(FrmMap& window, int16_t row, int16_t column)
+{
+    const QPoint at = window.picScrollMap->mapTo(&window, QPoint((column - 1) * 32 + 16, (row - 1) * 32 + 16));
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window.windowHandle(), QPointF(at), QPointF(window.mapToGlobal(at)),
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton, type);
+}
+
+// A click that comes while the re-pack and the writer pause runs only once
+// the save is done: the file is the map as it stood, and the click's unit
+// is placed after it, nothing lost.
+TEST_F(FileMenu, AClickDuringTheSavesPausesWaitsForTheSaveAndIsKept)
+{
+    buildMap(30, 20);
+    gstrMapAuthor = "Ada";
+    armUnit(Typ::Infantry, Own::Green);
+    const int32_t square = at(4, 5);
+    ASSERT_EQ(piece(square).OcT, OcT::Empty);
+    const fs::path file = mapsFolder() / "busy.tvm";
+    boxes.expectModal("cdbMap", choose(file, "Enter A Name For The Map"));
+    window->show();
+    queueClick(*window, 4, 5);
+    MapMakerCorrectGpieceArrayP();
+    MapMakerMapSaveP();
+    const MapFile saved = decodeMapFile(fileBytes(file));
+    EXPECT_EQ(saved.world.pieces.at(size_t(square)).OcT, OcT::Empty) << "the click ran during the save";
+    EXPECT_EQ(piece(square).OcT, OcT::Empty) << "the click ran before the save ended";
+
+    QCoreApplication::processEvents();
+    const int32_t placed = piece(square).OcI;
+    ASSERT_GT(placed, saved.world.totNumOfPieces) << "the click was lost";
+    EXPECT_EQ(piece(placed).Typ, Typ::Infantry);
+    EXPECT_TRUE(piece(placed).Alv);
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "network/messages.h"
 #include "network/movement_messages.h"
 #include "network/new_game_messages.h"
+#include "network/resume_messages.h"
 #include "network/turn_messages.h"
 #include "platform/guard.h"
 #include "setup/game_state.h"
@@ -196,11 +197,6 @@ void allowanceReport(const Fields& f)
     gintOpponentInvasionCraftAllowance = static_cast<int16_t>(f.wholeNumber(INT16_MIN, INT16_MAX));
 }
 
-void allowanceRestore(const Fields& f)
-{
-    gintInvasionCraftAllowance = static_cast<int16_t>(f.wholeNumber(INT16_MIN, INT16_MAX));
-}
-
 // A code this side cannot be sent in its role, or one of the set-up that
 // comes after play has begun, would rebuild a running world.
 void requireExpected(const wire::Layout& layout)
@@ -285,13 +281,16 @@ void DataInP(const std::string& text)
         else if (code == "54") receiveDarknessRemoved(fields);
         else if (code == "55") statistic(fields);
         else if (code == "56") receiveSecretNumber(fields);
+        else if (code == "57") receiveSavedTerrainRow(fields);
         else if (code == "58") receiveSlaveGameId(fields);
+        else if (code == "59") receiveSavedGameState(fields);
         else if (code == "60") receiveInvalidSecret(fields);
         else if (code == "61") receiveVersion(fields);
         else if (code == "62") receiveVersionReply(fields);
         else if (code == "63") allowanceReport(fields);
-        else if (code == "64") allowanceRestore(fields);
+        else if (code == "64") receiveAllowanceRestore(fields);
         else if (code == "65") receiveTheft(fields);
+        else if (code == "66") receiveMapAuthor(fields);
         else throw BadMessage("Message code not handled: " + printable(code));
     });
 }

@@ -14,6 +14,8 @@
 #include "network/messages.h"
 #include "network/new_game_setup.h"
 #include "network/new_game_state.h"
+#include "network/resume_messages.h"
+#include "network/start_receiving.h"
 #include "network/secret_code.h"
 #include "platform/clock.h"
 #include "platform/guard.h"
@@ -50,9 +52,11 @@ void failStartOnDamagedWorld(const std::string& text, const std::string& why)
 {
     const std::string code = text.substr(0, 2);
     const StartPhase phase = gStartHandshake.phase;
+    const bool resumeWorld = code == "59" || code == "57" || code == "34" || code == "27" || code == "26";
     if ((code == "11" && phase == StartPhase::SlaveListening) ||
         ((code == "12" || code == "17") && phase == StartPhase::SlaveReceiving) ||
-        (code == "26" && phase == StartPhase::SlaveAwaitingNames))
+        (code == "26" && phase == StartPhase::SlaveAwaitingNames) ||
+        (resumeWorld && phase == StartPhase::SlaveResuming && !gbolIsMaster))
         failNetworkStart(why);
 }
 
@@ -62,7 +66,15 @@ namespace {
 
 int32_t squares() { return int32_t{gintMapColumns} * gintMapRows; }
 
-bool inPhase(std::initializer_list<StartPhase> phases)
+void setIncomeCaption(QLabel* FrmMap::*label, const std::string& name)
+{
+    if (FrmMap* f = frmMap())
+        (f->*label)->setText(QString::fromStdString(name + "'s Income"));
+}
+
+} // namespace
+
+bool inStartPhase(std::initializer_list<StartPhase> phases)
 {
     for (StartPhase p : phases)
         if (gStartHandshake.phase == p)
@@ -70,11 +82,9 @@ bool inPhase(std::initializer_list<StartPhase> phases)
     return false;
 }
 
-// Refuses a start message outside its phases, and a second one of a code
-// taken once.
 void requirePhase(const Fields& f, int code, std::initializer_list<StartPhase> phases, bool once)
 {
-    if (!inPhase(phases))
+    if (!inStartPhase(phases))
         f.fail("not expected now");
     if (once && gStartHandshake.taken.test(static_cast<size_t>(code)))
         f.fail("already taken");
@@ -82,22 +92,7 @@ void requirePhase(const Fields& f, int code, std::initializer_list<StartPhase> p
         gStartHandshake.taken.set(static_cast<size_t>(code));
 }
 
-// A refusal of what the world is made of ends the start; a message that
-// only came at the wrong time is dropped.
-template <typename Check>
-void orFailStart(Check check)
-{
-    try {
-        check();
-    } catch (const BadMessage& e) {
-        failNetworkStart(e.what());
-        throw;
-    }
-}
-
-// Progress texts of the slave's info bar: the screen keeps up with them at
-// most every 50 ms, and the last of a series always shows.
-void showProgress(const std::string& text, bool last)
+void showStartProgress(const std::string& text, bool last)
 {
     static int32_t shownAt = 0;
     infoBarText = text;
@@ -107,14 +102,6 @@ void showProgress(const std::string& text, bool last)
         mapDisplay().infoBarChanged();
     }
 }
-
-void setIncomeCaption(QLabel* FrmMap::*label, const std::string& name)
-{
-    if (FrmMap* f = frmMap())
-        (f->*label)->setText(QString::fromStdString(name + "'s Income"));
-}
-
-} // namespace
 
 void receiveGameSettings(const Fields& f)
 {
@@ -176,7 +163,7 @@ void receiveTerrainRow(const Fields& f)
         }
         terrainChanged();
         ++gStartHandshake.nextRow;
-        showProgress("Receiving terrain updates from master for row " + std::to_string(row) + "/" +
+        showStartProgress("Receiving terrain updates from master for row " + std::to_string(row) + "/" +
                          std::to_string(gintMapRows),
                      row == gintMapRows);
     });
@@ -273,6 +260,10 @@ void receivePlayerName(const Fields& f)
 
 void receiveCityNames(const Fields& f)
 {
+    if (isResumeTransfer()) {
+        receiveSavedCityNames(f);
+        return;
+    }
     requirePhase(f, 26, {StartPhase::SlaveAwaitingNames}, true);
     std::vector<std::string> names;
     orFailStart([&f, &names] {
@@ -293,7 +284,7 @@ void receiveMasterProgress(const Fields& f)
     f.requireAtLeast(10);
     const int64_t max = f.number(1, 5, 0, 99999, "maximum");
     const int64_t value = f.number(6, 5, 0, max, "value");
-    showProgress(printable(f.payload().substr(10)) + " " + std::to_string(value) + "/" + std::to_string(max),
+    showStartProgress(printable(f.payload().substr(10)) + " " + std::to_string(value) + "/" + std::to_string(max),
                  value == max);
 }
 

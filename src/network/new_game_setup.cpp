@@ -148,13 +148,15 @@ void NewGame2PlayerNetSlaveFinalStepP()
              std::string ready = slaveReadyMessage();
              DataOutP(ready);
          }},
-        {kName,
-         [] {
-             gbolIsAutoSaveOn = false;
-             if (FrmMap* f = frmMap()) {
-                 f->mnuSaveGame->setEnabled(false);
-                 f->mnuAutoSave->menuAction()->setEnabled(false);
-             }
-         }},
+        {kName, [] { slaveNeverSavesP(); }},
     });
+}
+
+void slaveNeverSavesP()
+{
+    gbolIsAutoSaveOn = false;
+    if (FrmMap* f = frmMap()) {
+        f->mnuSaveGame->setEnabled(false);
+        f->mnuAutoSave->menuAction()->setEnabled(false);
+    }
 }

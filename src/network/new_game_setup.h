@@ -13,3 +13,6 @@ void NewGame2PlayerNetMasterPBuildMapPart2P();
 // The slave, when the cities have arrived: its first view, day 1 with Green
 // to move, the controls unlocked, message 52, and no saving ever.
 void NewGame2PlayerNetSlaveFinalStepP();
+// The slave never saves: its Save Game and AutoSave menus are disabled and
+// autosaving is off.
+void slaveNeverSavesP();

@@ -15,6 +15,7 @@
 #include "platform/pause.h"
 #include "setup/frm_progress.h"
 #include "setup/progress.h"
+#include "setup/setup_outputs.h"
 #include "setup/start_steps.h"
 
 
@@ -51,8 +52,8 @@ void NewGame2PlayerNetSlaveAfterSettingsP()
              progressWindow().setProgressMax(gintMapRows);
          }},
     });
-    // The rows may follow at once.
-    gStartHandshake.phase = StartPhase::SlaveReceiving;
+    // The rows may follow at once: a new world's, or a world from a file.
+    gStartHandshake.phase = gbytStartMode == 1 ? StartPhase::SlaveResuming : StartPhase::SlaveReceiving;
     std::string dug = oceansDugMessage();
     DataOutP(dug);
 }

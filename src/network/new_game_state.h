@@ -19,6 +19,8 @@ enum class StartPhase : uint8_t {
     SlaveSettled,       // slave: settings taken; 61 and 51 while it digs
     SlaveReceiving,     // slave: water dug and 14 sent: 51, the rows in order, then 17
     SlaveAwaitingNames, // slave: cities built and painted: 26
+    SlaveResuming,      // slave: water dug and 14 sent in a world from a file: 66, then
+                        // 59, 64, the funds, the rows in order, the records and 26
     Started,            // play: the names (18), once each way
 };
 

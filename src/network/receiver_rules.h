@@ -43,6 +43,17 @@ inline int32_t senderLivePiece(const Fields& f, size_t position, const char* wha
     return index;
 }
 
+inline bool isCityType(uint8_t type) { return type == Typ::City || type == Typ::NeutralCity; }
+inline bool isStructureType(uint8_t type) { return type == Typ::AirBase || type == Typ::OilRig || type == Typ::Patriot; }
+
+// What the unit range holds: a unit or mine of its own category, or a
+// structure.
+inline bool isUnitRangeKind(uint8_t type, uint8_t cat)
+{
+    const bool unit = type >= Typ::Infantry && type <= Typ::Mine;
+    return (unit && cat == unitCategory(type)) || (isStructureType(type) && cat == Cat::CityOrStructure);
+}
+
 // The units' first slot, and never a square even before the cities are counted.
 inline int32_t firstPeerUnitIndex() { return std::max(squareCount() + 1, firstUnitIndex()); }
 

@@ -3,7 +3,10 @@
 // which overwrites its copy. Callers decide whether to send (game type,
 // remote-action flag).
 
+#include "model/pieces.h"
+
 #include <cstdint>
+#include <string>
 
 // Message 34 with the record, then, unless the piece is a map square, 27
 // with its mission.
@@ -15,4 +18,17 @@ class Fields;
 // record, 27 the mission.
 void receivePieceRecord(const Fields& f);
 void receiveMission(const Fields& f);
+
+// One 34 read field by field, every field within its width's range; the
+// fields it does not carry are the receiver's own.
+struct ReceivedRecord {
+    int32_t index = 0;
+    PieceInfo record;
+    uint8_t ord = 0; // taken only for a piece that is no map square
+    bool alive = false;
+};
+ReceivedRecord readPieceRecord(const Fields& f);
+// A cargo text: empty, or the carried flag "A" / "B" followed by five-digit
+// indexes.
+void checkCargoText(const Fields& f, const std::string& cry);
 } // namespace datain

@@ -12,16 +12,15 @@
 #include "network/message_fields.h"
 #include "network/new_game_state.h"
 #include "network/receiver_rules.h"
+#include "network/resume_messages.h"
 #include "setup/game_state.h"
 
+#include <algorithm>
 #include <set>
 
 namespace datain {
 
 namespace {
-
-bool isCityType(uint8_t type) { return type == Typ::City || type == Typ::NeutralCity; }
-bool isStructureType(uint8_t type) { return type == Typ::AirBase || type == Typ::OilRig || type == Typ::Patriot; }
 
 // A cargo text: empty, or the carried flag "A" / "B" followed by the
 // indexes of live pieces that can ride a container of type.
@@ -29,8 +28,7 @@ void checkCargo(const Fields& f, const std::string& cry, int32_t self, uint8_t t
 {
     if (cry.empty())
         return;
-    if ((cry[0] != 'A' && cry[0] != 'B') || (cry.size() - 1) % 5 != 0)
-        f.fail("cargo text");
+    checkCargoText(f, cry);
     const Fields list("34", cry.substr(1));
     std::set<int32_t> riders;
     for (size_t at = 1; at + 4 <= list.payload().size(); at += 5) {
@@ -51,11 +49,13 @@ bool isStartSquareRecord(int32_t index)
 
 } // namespace
 
-void receivePieceRecord(const Fields& f)
+ReceivedRecord readPieceRecord(const Fields& f)
 {
     f.requireAtLeast(55);
-    const auto k = static_cast<int32_t>(f.number(1, 5, 1, lastIndex(), "index"));
-    PieceInfo r = piece(k);
+    ReceivedRecord rec;
+    rec.index = static_cast<int32_t>(f.number(1, 5, 1, lastIndex(), "index"));
+    PieceInfo& r = rec.record;
+    r = piece(rec.index);
     r.Cat = static_cast<uint8_t>(f.number(6, 1, Cat::Dead, Cat::Sea, "category"));
     r.Typ = static_cast<uint8_t>(f.number(7, 2, 0, Typ::Border, "type"));
     r.Loc = static_cast<int32_t>(f.number(9, 5, 0, squareCount(), "square"));
@@ -64,16 +64,37 @@ void receivePieceRecord(const Fields& f)
     r.Spd = static_cast<int16_t>(f.number(17, 2, 0, 99, "speed"));
     r.Fue = static_cast<int16_t>(f.number(19, 2, 0, 99, "fuel"));
     r.Val = static_cast<int16_t>(f.number(21, 3, 0, 999, "value"));
-    const auto ord = static_cast<uint8_t>(f.number(24, 1, 0, 9, "orders"));
+    rec.ord = static_cast<uint8_t>(f.number(24, 1, 0, 9, "orders"));
     r.Des = static_cast<int32_t>(f.number(25, 5, 0, 99999, "destination"));
     r.Pat = static_cast<int32_t>(f.number(30, 5, 0, 99999, "patrol"));
     r.Hnt = static_cast<int32_t>(f.number(35, 5, 0, 99999, "hunted piece"));
-    const bool alive = f.number(40, 1, 0, 1, "alive flag") == 1;
+    rec.alive = f.number(40, 1, 0, 1, "alive flag") == 1;
     r.Age = static_cast<int16_t>(f.number(41, 4, 0, 9999, "age"));
     r.Bat = static_cast<int16_t>(f.number(45, 5, 0, INT16_MAX, "battle count"));
     r.OcT = static_cast<uint8_t>(f.number(50, 1, 0, OcT::City, "occupant type"));
     r.OcI = static_cast<int32_t>(f.number(51, 5, 0, lastIndex(), "occupant"));
     r.Cry = f.payload().substr(55);
+    return rec;
+}
+
+void checkCargoText(const Fields& f, const std::string& cry)
+{
+    if (!cry.empty() && ((cry[0] != 'A' && cry[0] != 'B') || (cry.size() - 1) % 5 != 0 ||
+                         !std::all_of(cry.begin() + 1, cry.end(), [](char c) { return c >= '0' && c <= '9'; })))
+        f.fail("cargo text");
+}
+
+void receivePieceRecord(const Fields& f)
+{
+    if (isResumeTransfer()) {
+        receiveSavedPieceRecord(f);
+        return;
+    }
+    const ReceivedRecord rec = readPieceRecord(f);
+    const int32_t k = rec.index;
+    const PieceInfo& r = rec.record;
+    const uint8_t ord = rec.ord;
+    const bool alive = rec.alive;
     const PieceInfo& here = piece(k);
 
     if (!isStartSquareRecord(k)) {
@@ -100,9 +121,7 @@ void receivePieceRecord(const Fields& f)
     } else if (k > glngTotNumOfPieces) {
         f.fail("index " + std::to_string(k) + " past the pieces in use");
     } else if (alive) {
-        const bool unit = r.Typ >= Typ::Infantry && r.Typ <= Typ::Mine;
-        const bool structure = isStructureType(r.Typ);
-        if (!(unit && r.Cat == unitCategory(r.Typ)) && !(structure && r.Cat == Cat::CityOrStructure))
+        if (!isUnitRangeKind(r.Typ, r.Cat))
             f.fail("type and category of piece " + std::to_string(k));
         if (r.Loc < 1)
             f.fail("piece " + std::to_string(k) + " off the map");
@@ -145,6 +164,10 @@ void receivePieceRecord(const Fields& f)
 
 void receiveMission(const Fields& f)
 {
+    if (isResumeTransfer()) {
+        receiveSavedMission(f);
+        return;
+    }
     f.requireLength(7);
     const auto k = static_cast<int32_t>(f.number(1, 5, squareCount() + 1, lastIndex(), "index"));
     const auto mis = static_cast<uint8_t>(f.number(6, 2, 0, 99, "mission"));

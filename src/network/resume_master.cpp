@@ -147,7 +147,7 @@ bool masterMayConnect()
             return;
         }
         if (!masterSecretAccepted()) {
-            invalidSecretBox("The secret code you entered doesn't match\r\nthe code that is in the saved game file.");
+            showInvalidSecretCodeBox();
             endProgram();
             return;
         }

@@ -20,7 +20,6 @@
 namespace {
 
 bool isCity(const PieceInfo& p) { return p.Typ == Typ::City || p.Typ == Typ::NeutralCity; }
-bool isTopPiece(int32_t i) { return piece(piece(i).Loc).OcI == i; }
 
 void send(std::string text) { DataOutP(text); }
 
@@ -68,9 +67,7 @@ void ResumeGame2PlayerNetMasterBuildMapP()
     });
     guardP(kName, [] {
         showProgressText("Waiting For Slave To Finish Digging Oceans.");
-        for (int32_t i = glngFirstCityIndex + gbytTotNumOfCities; i <= glngTotNumOfPieces; ++i)
-            if (piece(i).Alv && !isTopPiece(i))
-                setPieceImageShown(i, false);
+        hideUnitsBeneathTopP();
     });
 }
 

@@ -1,5 +1,7 @@
 #include "network/secret_code.h"
 
+#include "platform/prompts.h"
+
 #include <QCryptographicHash>
 
 #include <string>
@@ -14,4 +16,10 @@ int32_t SecretLongCodeF(int32_t gameId, SecretRole role, int16_t secretNumber)
         v = (v << 8) | static_cast<uint8_t>(digest[i]);
     constexpr uint64_t kCodes = 99'999'999;
     return static_cast<int32_t>(v % kCodes + 1);
+}
+
+void showInvalidSecretCodeBox()
+{
+    prompts().messageBox("The secret code you entered doesn't match\r\nthe code that is in the saved game file.",
+                         Mb::OkOnly + Mb::Exclamation, "INVALID SECRET CODE");
 }

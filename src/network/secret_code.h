@@ -25,3 +25,6 @@ enum class SecretRole : uint8_t { Master = 1, Slave = 2 };
 // always fits the eight digits the resume message gives it, and 0 never
 // matches a code.
 int32_t SecretLongCodeF(int32_t gameId, SecretRole role, int16_t secretNumber);
+
+// The warning that a typed number does not match the saved game's code.
+void showInvalidSecretCodeBox();

@@ -28,7 +28,6 @@
 namespace {
 
 bool isCity(const PieceInfo& p) { return p.Typ == Typ::City || p.Typ == Typ::NeutralCity; }
-bool isTopPiece(int32_t i) { return piece(piece(i).Loc).OcI == i; }
 
 // Both steps begin alike: the side panel's labels, then the images.
 void loadImages(const char* procedureName, const std::function<void(int32_t)>& body)
@@ -54,15 +53,18 @@ void loadPieceImagesP(const char* procedureName, const std::string& progressText
                       const std::function<void(int32_t)>& body)
 {
     int32_t bar = 0;
-    guardP(procedureName, [&progressText] {
-        progressWindow().setProgressMax(glngTotNumOfPieces - glngFirstCityIndex + 1);
-        progressWindow().setProgressValue(0);
-        progressWindow().setProgressText(progressText);
-        progressWindow().refreshProgress();
-    });
+    const bool counted = !progressText.empty();
+    if (counted)
+        guardP(procedureName, [&progressText] {
+            progressWindow().setProgressMax(glngTotNumOfPieces - glngFirstCityIndex + 1);
+            progressWindow().setProgressValue(0);
+            progressWindow().setProgressText(progressText);
+            progressWindow().refreshProgress();
+        });
     for (int32_t i = glngFirstCityIndex; i <= glngTotNumOfPieces; ++i) {
         guardP(procedureName, [&] {
-            progressWindow().setProgressValue(++bar);
+            if (counted)
+                progressWindow().setProgressValue(++bar);
             const PieceInfo& p = piece(i);
             if (!p.Alv)
                 return;
@@ -76,6 +78,15 @@ void loadPieceImagesP(const char* procedureName, const std::string& progressText
             mapDisplay().imageChanged(0);
         }
     });
+}
+
+bool isTopPiece(int32_t i) { return piece(piece(i).Loc).OcI == i; }
+
+void hideUnitsBeneathTopP()
+{
+    for (int32_t i = glngFirstCityIndex + gbytTotNumOfCities; i <= glngTotNumOfPieces; ++i)
+        if (piece(i).Alv && !isTopPiece(i))
+            setPieceImageShown(i, false);
 }
 
 void showAndLightPiecesP(const char* procedureName, const std::function<bool(int32_t)>& chosen)
@@ -113,9 +124,7 @@ void ResumeGame1PlayerBuildMapP()
                 setPieceImageShown(i, false);
         for (int32_t k = 1; k <= gintShownPieceCount; ++k)
             setPieceImageShown(glngShownPieces.at(static_cast<size_t>(k)), true);
-        for (int32_t i = glngFirstCityIndex + gbytTotNumOfCities; i <= glngTotNumOfPieces; ++i)
-            if (piece(i).Alv && !isTopPiece(i))
-                setPieceImageShown(i, false);
+        hideUnitsBeneathTopP();
     });
 }
 

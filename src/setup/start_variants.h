@@ -24,9 +24,13 @@ void NewGame1PlayerFromMapBuildMapP();
 void showStartLabelsP(const char* procedureName);
 // One image per live piece from the first city on, at its square, hidden,
 // with its picture composed, then body for it; the progress bar counts every
-// piece under progressText.
+// piece under progressText, unless that is empty.
 void loadPieceImagesP(const char* procedureName, const std::string& progressText,
                       const std::function<void(int32_t)>& body);
+// The piece is the one its square shows on top.
+bool isTopPiece(int32_t piece);
+// Only the top piece of a square shows: every live unit beneath one is hidden.
+void hideUnitsBeneathTopP();
 // Every live top piece chosen is shown in front, and the darkness around it
 // lifted and its neighbours sighted, without the sighting sound.
 void showAndLightPiecesP(const char* procedureName, const std::function<bool(int32_t)>& chosen);

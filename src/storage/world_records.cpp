@@ -222,6 +222,13 @@ void checkWorldIndexes(const FileWorld& w)
             badEntry("square", i,
                      "top piece " + std::to_string(s.OcI) + " is outside " + range(w.firstCity(), last));
     }
+    checkPieceIndexes(w);
+}
+
+void checkPieceIndexes(const FileWorld& w)
+{
+    const int32_t squares = w.squares();
+    const int32_t last = w.totNumOfPieces;
     for (int32_t i = w.firstCity(); i <= last; ++i) {
         const PieceInfo& p = w.pieces[static_cast<size_t>(i)];
         checkCode("piece", i, "category", p.Cat, Cat::Dead, Cat::Sea);

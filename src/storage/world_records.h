@@ -68,6 +68,8 @@ void readCityNames(ByteReader& in, FileWorld& w);
 // once; a piece marked carried is listed). Pure: no global is read. Throws
 // BadFile naming the entry.
 void checkWorldIndexes(const FileWorld& w);
+// Its part for the pieces past the squares, cargo lists included.
+void checkPieceIndexes(const FileWorld& w);
 // A piece index field of the header: 0 (none) or an index of the array.
 void checkIndexField(const FileWorld& w, int32_t value, const char* what);
 // A field naming a unit: 0 (none) or an index past the cities.

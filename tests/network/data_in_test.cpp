@@ -217,10 +217,13 @@ TEST(DataIn, MoneyStatisticsAndAllowances)
 
     DataInP("63" "00001");
     EXPECT_EQ(gintOpponentInvasionCraftAllowance, 1);
-    // The allowance to restore is the master's, before play begins.
+    // The allowance to restore is the master's, after the saved game's state.
     gbolIsMaster = false;
     gbolIsGameStarted = false;
+    beginStartHandshake(StartPhase::SlaveResuming);
+    gStartHandshake.taken.set(59);
     DataInP("64" "00003");
+    gStartHandshake = StartHandshake{};
     EXPECT_EQ(gintInvasionCraftAllowance, 3);
     EXPECT_TRUE(logged().empty()) << "a counter digit other than 1 to 3 is ignored";
     gbolIsMaster = true;

@@ -1,0 +1,56 @@
+#include "network/resume_slave.h"
+
+#include "combat/darkness.h"
+#include "combat/invisibility.h"
+#include "display/painters.h"
+#include "display/piece_images.h"
+#include "model/pieces.h"
+#include "network/receiver_rules.h"
+#include "network/start_receiving.h"
+#include "platform/guard.h"
+#include "setup/setup_outputs.h"
+#include "setup/start_steps.h"
+#include "setup/start_variants.h"
+
+#include <string>
+
+void ResumeGame2PlayerNetSlaveBuildMapP()
+{
+    static constexpr const char* kName = "ResumeGame2PlayerNetSlaveBuildMapP";
+    showStartLabelsP(kName);
+    guardP(kName, [] {
+        const int32_t squares = squareCount();
+        for (int32_t i = 1; i <= squares; ++i) {
+            if (piece(i).Mis == View::Explored)
+                PaintingMapSquareP(i);
+            if (i % gintMapRows == 0)
+                datain::showStartProgress("Restoring the mask for row " + std::to_string(i / gintMapRows) + "/" +
+                                              std::to_string(gintMapRows),
+                                          i == squares);
+        }
+    });
+    guardP(kName, [] { PaintingTerrainStyleRoughP(); });
+    // A city shows where this side has explored; of the other pieces only
+    // this side's own.
+    loadPieceImagesP(kName, "", [](int32_t i) {
+        const PieceInfo& p = piece(i);
+        setPieceImageShown(i, datain::isCityType(p.Typ) ? piece(p.Loc).Mis == View::Explored : p.Own == Own::Red);
+        if (isTopPiece(i))
+            bringPieceImageToFront(i);
+    });
+    if (gbolPlayAMapChosen) {
+        // A map starts dark: this side's pieces light their surroundings and
+        // sight what is next to them, without the sighting sound.
+        gbolSightingSoundOn = false;
+        for (int32_t i = glngFirstCityIndex; i <= glngTotNumOfPieces; ++i)
+            guardP(kName, [i] {
+                if (!piece(i).Alv || piece(i).Own != Own::Red)
+                    return;
+                setPieceImageShown(i, true);
+                DarknessRemoveP(i);
+                InvisibilityUpdateP(i, 0);
+            });
+        gbolSightingSoundOn = true;
+    }
+    guardP(kName, [] { hideUnitsBeneathTopP(); });
+}

@@ -3,7 +3,7 @@
 // saved code, a hostile or broken stream ends the start before anything is
 // built, and the rebuild shows what this side may see.
 
-#include "network/resume_stream.h"
+#include "network/saved_world_stream.h"
 
 #include "combat/attack_resolve.h"
 #include "display/frm_map.h"
@@ -44,7 +44,7 @@ public:
     int ends = 0;
 };
 
-using R = ResumeStream;
+using R = SavedWorldStream;
 
 // The text with the payload characters from position (counted from 1 after
 // the code) replaced.
@@ -112,7 +112,7 @@ protected:
 
 TEST_F(ResumeSlave, TheSlaveTakesTheMastersSavedWorldWhole)
 {
-    const ResumeStream stream = resumeStream();
+    const SavedWorldStream stream = savedWorldStream();
     slaveAwaitsStream();
     const NewLogLines logged;
     SentMessages sent;
@@ -185,7 +185,7 @@ TEST_F(ResumeSlave, AGameSavedOnRedsTurnGoesOnWithRedsTurn)
     ResumeOptions options;
     options.whosTurn = 2;
     options.slaveGameId = glngGameId;
-    const ResumeStream stream = resumeStream(options);
+    const SavedWorldStream stream = savedWorldStream(options);
     slaveAwaitsStream(options);
     const NewLogLines logged;
     SentMessages sent;
@@ -207,7 +207,7 @@ TEST_F(ResumeSlave, AGameOnAPlayerMadeMapShowsRedsPiecesAndLiftsTheirDarkness)
     options.mapGame = true;
     options.slaveNumber = 9;
     options.slaveGameId = 0;
-    const ResumeStream stream = resumeStream(options);
+    const SavedWorldStream stream = savedWorldStream(options);
     ASSERT_TRUE(stream.texts.front().starts_with("66")) << "the author precedes the state";
     slaveAwaitsStream(options);
     SentMessages sent;
@@ -257,7 +257,7 @@ TEST_F(ResumeSlave, TheSlavesNumberMustMatchTheSavedCode)
     };
     for (const SecretCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const ResumeStream stream = resumeStream(c.options);
+        const SavedWorldStream stream = savedWorldStream(c.options);
         slaveAwaitsStream(c.options);
         EndRecorder end;
         SentMessages sent;
@@ -300,7 +300,7 @@ enum class Outcome {
 
 struct Hostile {
     const char* what;
-    std::function<void(std::vector<std::string>&, const ResumeStream&)> change;
+    std::function<void(std::vector<std::string>&, const SavedWorldStream&)> change;
     Outcome outcome;
 };
 
@@ -378,7 +378,7 @@ TEST_F(ResumeSlave, HostileStreamsAreRefusedAndLoggedWithNothingBuilt)
     };
     for (const Hostile& c : cases) {
         SCOPED_TRACE(c.what);
-        const ResumeStream stream = resumeStream();
+        const SavedWorldStream stream = savedWorldStream();
         Texts texts = stream.texts;
         c.change(texts, stream);
         slaveAwaitsStream();

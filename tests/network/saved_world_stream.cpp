@@ -1,4 +1,4 @@
-#include "network/resume_stream.h"
+#include "network/saved_world_stream.h"
 
 #include "combat/attack_resolve.h"
 #include "display/painters_surfaces.h"
@@ -31,7 +31,7 @@ bool fitsSixDigits(int32_t funds) { return funds >= 0 && funds <= 999'999; }
 
 } // namespace
 
-size_t ResumeStream::stateAt() const
+size_t SavedWorldStream::stateAt() const
 {
     for (size_t i = 0; i < texts.size(); ++i)
         if (texts[i].starts_with("59"))
@@ -39,7 +39,7 @@ size_t ResumeStream::stateAt() const
     return texts.size();
 }
 
-size_t ResumeStream::firstRowAt() const
+size_t SavedWorldStream::firstRowAt() const
 {
     for (size_t i = 0; i < texts.size(); ++i)
         if (texts[i].starts_with("57"))
@@ -47,7 +47,7 @@ size_t ResumeStream::firstRowAt() const
     return texts.size();
 }
 
-size_t ResumeStream::firstRecordAt() const
+size_t SavedWorldStream::firstRecordAt() const
 {
     for (size_t i = 0; i < texts.size(); ++i)
         if (texts[i].starts_with("34"))
@@ -55,7 +55,7 @@ size_t ResumeStream::firstRecordAt() const
     return texts.size();
 }
 
-ResumeStream resumeStream(const ResumeOptions& o)
+SavedWorldStream savedWorldStream(const ResumeOptions& o)
 {
     World w = twoCapitalsWorld();
     w.city(Own::Neutral, 8, 20);
@@ -78,12 +78,12 @@ ResumeStream resumeStream(const ResumeOptions& o)
                 piece(w.square(r, c)).Ord = View::Unexplored;
     piece(w.square(22, 22)).Val = 40;
 
-    ResumeStream s;
+    SavedWorldStream s;
     s.slaveGameId = o.slaveGameId;
     gbytGameType = GameType::Network;
     gintDayNumber = 17;
-    glngPlayer1BankAccount = ResumeStream::kGreenFunds;
-    glngPlayer2BankAccount = ResumeStream::kRedFunds;
+    glngPlayer1BankAccount = SavedWorldStream::kGreenFunds;
+    glngPlayer2BankAccount = SavedWorldStream::kRedFunds;
     gbytSkillLevel = 0;
     gintPlayer1Income = 300;
     gintPlayer2Income = 250;
@@ -99,14 +99,14 @@ ResumeStream resumeStream(const ResumeOptions& o)
     gstrPlayer2Name = "Bob";
     gstrCityNames = {"", "Avalon", "Brest", "Hed-Nacu"};
 
-    std::vector<int64_t> state{GameType::Network, 200, ResumeStream::kGameId, o.slaveGameId, o.whosTurn,
+    std::vector<int64_t> state{GameType::Network, 200, SavedWorldStream::kGameId, o.slaveGameId, o.whosTurn,
                                glngTotNumOfPieces, gbytTotNumOfCities, gintDayNumber,
                                fitsSixDigits(glngPlayer1BankAccount) ? glngPlayer1BankAccount : 0,
                                fitsSixDigits(glngPlayer2BankAccount) ? glngPlayer2BankAccount : 0, gbytSkillLevel,
                                gintPlayer1Income, gintPlayer2Income, glngNextPieceIndex, glngLastUsedIndex,
                                gbolIsAllTerrainVisible, gbolIsEconomicBalancingOn, gbolGameOver,
                                glngPlayer1HitsScored, glngPlayer2HitsScored, 0,
-                               o.mapGame ? 0 : SecretLongCodeF(ResumeStream::kGameId, SecretRole::Slave,
+                               o.mapGame ? 0 : SecretLongCodeF(SavedWorldStream::kGameId, SecretRole::Slave,
                                                                o.savedSlaveNumber)};
     for (size_t type = 1; type < kStatTypes; ++type)
         for (const auto* side : {&gintMyUnitStats, &gintOpponentUnitStats})

@@ -29,7 +29,7 @@ struct ResumeOptions {
     int32_t slaveGameId = 77;
 };
 
-struct ResumeStream {
+struct SavedWorldStream {
     // Bodies without their end mark, in the master's send order.
     std::vector<std::string> texts;
     // The master's world as it sent it.
@@ -51,7 +51,7 @@ struct ResumeStream {
 };
 
 // The master's world and its stream; the globals are left as the master's.
-ResumeStream resumeStream(const ResumeOptions& options = {});
+SavedWorldStream savedWorldStream(const ResumeOptions& options = {});
 // The slave from a fresh start up to message 14 sent, with options' number
 // typed.
 void slaveAwaitsStream(const ResumeOptions& options = {});

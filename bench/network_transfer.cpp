@@ -9,19 +9,16 @@
 #include "network/new_game_roads.h"
 #include "network/new_game_setup.h"
 #include "network/new_game_state.h"
-#include "network/tcp_link.h"
 #include "platform/pause.h"
 #include "platform/program_end.h"
-#include "platform/prompts.h"
 #include "platform/random.h"
 #include "setup/game_state.h"
 #include "setup/setup_outputs.h"
 #include "setup/world_generator.h"
+#include "support/bench_network.h"
 #include "support/bench_world.h"
 
 #include <QApplication>
-#include <QProcess>
-#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
@@ -29,12 +26,6 @@
 #include <string>
 
 namespace {
-
-void runEventsUntil(const bool& flag)
-{
-    while (!flag && !gStartHandshake.failed)
-        PauseP(0.001f);
-}
 
 // The master's side: generate, wait for the slave's water, send the world,
 // wait for the slave's readiness; print the milliseconds between.
@@ -64,17 +55,6 @@ int master(int16_t columns, int port)
     return 0;
 }
 
-// The master's end drops the connection: its box closes at once here.
-class ClosingPrompts final : public Prompts {
-public:
-    int messageBox(const std::string&, int, const std::string&) override { return Mb::Ok; }
-    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-    int showModal(QDialog&) override { return 0; }
-};
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -92,36 +72,7 @@ int main(int argc, char* argv[])
 
     std::printf("%8s %8s %7s %10s\n", "columns", "squares", "cities", "14 to 52 ms");
     for (int16_t columns : {30, 100, 300}) {
-        gbytGameType = GameType::Network;
-        gbolIsMaster = false;
-        gbytMyPlayerNumber = 2;
-        gbolIsGameStarted = false;
-        gintListenPort = 0;
-        closeConnectionLink();
-        beginStartHandshake(StartPhase::SlaveListening);
-        // The master is started once the listener has its port.
-        QProcess masterProcess;
-        bool launched = false;
-        auto startMaster = [&] {
-            if (launched || !connectionLink() || !connectionLink()->isListening())
-                return;
-            launched = true;
-            masterProcess.start(QCoreApplication::applicationFilePath(),
-                                {"--master", QString::number(columns), QString::number(connectionLink()->listenPort())});
-        };
-        QObject::connect(&masterProcess, &QProcess::errorOccurred, [] { std::exit(1); });
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, startMaster);
-        poll.start(1);
-        NewGame2PlayerNetSlaveP();
-        poll.stop();
-        // The rest of the slave's start runs in the receiver.
-        runEventsUntil(gbolIsGameStarted);
-        // The slave's 52 leaves with the events that run here.
-        const auto started = std::chrono::steady_clock::now();
-        while (masterProcess.state() != QProcess::NotRunning && millisecondsSince(started) < 120000)
-            PauseP(0.001f);
-        const std::string line = masterProcess.readAllStandardOutput().toStdString();
+        const std::string line = runSlaveAgainstMaster({"--master", QString::number(columns)});
         int cities = 0, squares = 0;
         double ms = 0;
         if (std::sscanf(line.c_str(), "%d %d %lf", &cities, &squares, &ms) == 3)

@@ -1,0 +1,28 @@
+#pragma once
+// What the network benchmarks share: this program as the slave of a network
+// start, with a copy of itself started as the master over loopback.
+
+#include "platform/prompts.h"
+
+#include <QStringList>
+
+#include <string>
+
+// Events run until flag is set or the start has failed.
+void runEventsUntil(const bool& flag);
+
+// The boxes of an ended start close at once.
+class ClosingPrompts final : public Prompts {
+public:
+    int messageBox(const std::string&, int, const std::string&) override { return Mb::Ok; }
+    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
+    int showModal(QDialog&) override { return 0; }
+};
+
+// This program as a new-game slave listening on a free loopback port; once
+// it listens, a copy of it starts with masterArguments and the port last.
+// Returns what the master printed once it has ended.
+std::string runSlaveAgainstMaster(const QStringList& masterArguments);

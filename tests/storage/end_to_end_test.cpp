@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -53,8 +54,11 @@ public:
     int showModal(QDialog& form) override
     {
         auto* dialog = qobject_cast<QFileDialog*>(&form);
-        if (!dialog)
+        if (!dialog) {
+            if (onForm)
+                onForm(form);
             return 0;
+        }
         if (file.empty())
             return QDialog::Rejected;
         dialog->selectFile(QString::fromStdString(file.string()));
@@ -62,6 +66,8 @@ public:
     }
     fs::path file;
     std::vector<std::string> boxes;
+    // Runs for each form that is no file dialog, before it is closed unanswered.
+    std::function<void(QDialog&)> onForm;
 };
 
 struct Seen {
@@ -315,6 +321,47 @@ TEST_F(EndToEndSaves, PlayAMapStartsOnAMapSavedByTheMapMaker)
     for (int32_t i = 1; i <= 1600; ++i)
         lit += piece(i).Mis == View::Explored;
     EXPECT_EQ(lit, 25 + 9 - 1);
+}
+
+// The same map against a human: the setup screen reads it and takes the
+// network master's road for a world from a file, whose first step is the
+// connection dialog; cancelled, the program ends.
+TEST_F(EndToEndSaves, PlayAMapAgainstAHumanTakesTheNetworkMastersRoadOnTheMapMakersMap)
+{
+    {
+        World w(40, 40);
+        w.land(2, 2, 38, 38);
+        w.city(Own::Green, 5, 5);
+        w.city(Own::Red, 35, 35);
+        w.unit(Typ::Infantry, Own::Green, 8, 8);
+        gstrCityNames = {"", "Greenhaven", "Redmoor"};
+        gbytGameType = GameType::MapMaker;
+        gbytLandDensity = 5;
+        gbytWhosTurn = 3;
+        gstrMapAuthor = "Mapper";
+        player.file = programFolder() / "Maps" / "made.tvm";
+        MapMakerCorrectGpieceArrayP();
+        MapMakerMapSaveP();
+    }
+    restartTheProgram();
+    std::vector<std::string> forms;
+    player.onForm = [&forms](QDialog& form) {
+        forms.push_back(form.objectName().toStdString());
+        EXPECT_TRUE(gbolIsMaster);
+        EXPECT_EQ(gbytGameType, GameType::Network);
+        EXPECT_EQ(gbytStartMode, 1);
+        EXPECT_TRUE(gbolPlayAMapChosen);
+        EXPECT_TRUE(gbolPlayMapWithHuman);
+        EXPECT_EQ(gstrMapAuthor, "Mapper");
+        EXPECT_EQ(piece(1602).Typ, Typ::City) << "the map is read before the road begins";
+        EXPECT_EQ(piece(1603).Typ, Typ::Infantry);
+    };
+    FrmGameSetup& s = openSetupScreen();
+    s.cboGameType->setCurrentIndex(1);
+    s.optOpponent[2]->click();
+    s.cmdBegin_Click();
+    EXPECT_EQ(forms, std::vector<std::string>{"frmConnect"});
+    EXPECT_EQ(programEnds, 1) << "the cancelled dialog ends the program";
 }
 
 } // namespace

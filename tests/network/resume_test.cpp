@@ -3,6 +3,8 @@
 // layout, the master's rebuilt display, a player-made map's first light and
 // its names, and the slave's refusal.
 
+#include "two_machines.h"
+
 #include "display/frm_map.h"
 #include "display/sprite_images.h"
 #include "mapmaker/map_writer.h"
@@ -12,6 +14,8 @@
 #include "model/statistics.h"
 #include "network/data_in.h"
 #include "network/messages.h"
+#include "network/new_game_roads.h"
+#include "network/new_game_setup.h"
 #include "network/new_game_state.h"
 #include "network/resume_roads.h"
 #include "network/secret_code.h"
@@ -44,6 +48,8 @@ std::string payloadOf(const std::string& text)
 {
     return text.substr(2, text.size() - 2 - std::string(kMessageEnd).size());
 }
+
+std::string bodyOf(const std::string& text) { return text.substr(0, text.size() - std::string(kMessageEnd).size()); }
 
 std::vector<std::string> textsOf(const SentMessages& sent, const std::string& code)
 {
@@ -402,4 +408,216 @@ TEST_F(ResumeStream, AMapGamesNameCrossesTwiceAndIsAnsweredTwiceWithTheSameName)
     DataInP("18Other");
     EXPECT_EQ(gstrPlayer2Name, "Red Hand");
     EXPECT_GT(errorLogLines().size(), logged) << "an answer to no name is refused";
+}
+
+// The whole resume between two machines over the tests' link: the master's
+// stream as the slave takes it.
+
+namespace {
+
+// What the resume carries beyond what every two-machine test swaps: each
+// machine keeps its own.
+struct ResumeGlobals {
+    uint8_t gameType = gbytGameType;
+    uint8_t startMode = gbytStartMode;
+    uint8_t whosTurn = gbytWhosTurn;
+    int16_t day = gintDayNumber;
+    bool firstTurn = gbolIsFirstTurn;
+    int16_t income1 = gintPlayer1Income;
+    int16_t income2 = gintPlayer2Income;
+    uint8_t skill = gbytSkillLevel;
+    int32_t hits1 = glngPlayer1HitsScored;
+    int32_t hits2 = glngPlayer2HitsScored;
+    bool allVisible = gbolIsAllTerrainVisible;
+    bool balancing = gbolIsEconomicBalancingOn;
+    bool gameOver = gbolGameOver;
+    int32_t gameId = glngGameId;
+    int32_t slaveGameId = glngSlaveGameId;
+    int32_t codeGameId = glngSecretCodeGameId;
+    int32_t masterCode = glngMasterSecretCode;
+    int32_t slaveCode = glngSlaveSecretCode;
+    bool mapChosen = gbolPlayAMapChosen;
+    bool mapWithHuman = gbolPlayMapWithHuman;
+    std::string mapAuthor = gstrMapAuthor;
+    std::string setupName = gstrSetupName;
+
+    void swapWithGlobals()
+    {
+        using std::swap;
+        swap(gameType, gbytGameType);
+        swap(startMode, gbytStartMode);
+        swap(whosTurn, gbytWhosTurn);
+        swap(day, gintDayNumber);
+        swap(firstTurn, gbolIsFirstTurn);
+        swap(income1, gintPlayer1Income);
+        swap(income2, gintPlayer2Income);
+        swap(skill, gbytSkillLevel);
+        swap(hits1, glngPlayer1HitsScored);
+        swap(hits2, glngPlayer2HitsScored);
+        swap(allVisible, gbolIsAllTerrainVisible);
+        swap(balancing, gbolIsEconomicBalancingOn);
+        swap(gameOver, gbolGameOver);
+        swap(gameId, glngGameId);
+        swap(slaveGameId, glngSlaveGameId);
+        swap(codeGameId, glngSecretCodeGameId);
+        swap(masterCode, glngMasterSecretCode);
+        swap(slaveCode, glngSlaveSecretCode);
+        swap(mapChosen, gbolPlayAMapChosen);
+        swap(mapWithHuman, gbolPlayMapWithHuman);
+        swap(mapAuthor, gstrMapAuthor);
+        swap(setupName, gstrSetupName);
+    }
+};
+
+class ResumeLink : public Link {
+public:
+    ResumeLink(Machine other, ResumeGlobals otherGlobals) : Link(std::move(other)), globals(std::move(otherGlobals))
+    {
+    }
+    void send(const std::string& text) override
+    {
+        globals.swapWithGlobals();
+        Link::send(text);
+        globals.swapWithGlobals();
+    }
+    // The other machine's own (while this one runs).
+    ResumeGlobals globals;
+};
+
+// A fresh slave, told by the master's settings that the world comes from a
+// file, with its water dug and 14 sent.
+void slaveAwaitsTheWorld(int16_t number, bool mapGame)
+{
+    World w(30, 30);
+    imgPiece.assign(1, SpriteImage{});
+    gbytGameType = GameType::Network;
+    gbolIsMaster = false;
+    gbytMyPlayerNumber = 2;
+    gintSlaveSecretNumber = number;
+    gstrSetupName = "Red Hand";
+    gstrPlayer2Name = "Red Hand";
+    gintDayNumber = 0;
+    glngGameId = 0;
+    beginStartHandshake(StartPhase::SlaveListening);
+    SentMessages sent;
+    DataInP(bodyOf(gameSettingsMessage(30, false, false, 1, 0, mapGame)));
+    DataInP(bodyOf(versionMessage(kGameVersion)));
+    NewGame2PlayerNetSlaveAfterSettingsP();
+    ASSERT_EQ(sent.codes(), (std::vector<std::string>{"56", "14"}));
+}
+
+} // namespace
+
+TEST_F(ResumeStream, TheSlaveEndsWithTheMastersSavedWorldAndPlayGoesOn)
+{
+    for (uint8_t whosTurn : {1, 2}) {
+        slaveAwaitsTheWorld(kSlaveNumber, false);
+        Machine slave;
+        ResumeGlobals slaveGlobals;
+        savedNetworkGame();
+        gbytWhosTurn = whosTurn;
+        ResumeGame2PlayerNetMasterInitialize();
+        ResumeGame2PlayerNetMasterBuildMapP();
+        ResumeLink link(slave, slaveGlobals);
+        ScriptedPrompts noBoxes;
+        ASSERT_TRUE(ResumeGame2PlayerNetMasterBuildSlaveP());
+        ResumeGame2PlayerNetMasterShowUnitsP();
+        ASSERT_TRUE(gbolSlavePaintingDone) << "the slave's 52";
+        masterStartPlayP("ResumeGame2PlayerNetMasterP");
+
+        const Machine& there = link.other();
+        const ResumeGlobals& g = link.globals;
+        for (int32_t square = 1; square <= 900; ++square) {
+            const PieceInfo& mine = piece(square);
+            const PieceInfo& its = there.pieces.at(static_cast<size_t>(square));
+            ASSERT_EQ(std::tuple(its.Typ, its.Val, its.OcT, its.OcI, its.Mis),
+                      std::tuple(mine.Typ, mine.Val, mine.OcT, mine.OcI, mine.Ord))
+                << "square " << square << ": the slave's own view is the master's of it";
+        }
+        ASSERT_EQ(there.totNumOfPieces, glngTotNumOfPieces);
+        for (int32_t k = 901; k <= glngTotNumOfPieces; ++k)
+            EXPECT_TRUE(there.pieces.at(static_cast<size_t>(k)) == piece(k)) << "piece " << k;
+        EXPECT_EQ(there.cityNames, gstrCityNames);
+        EXPECT_EQ(there.cities, gbytTotNumOfCities);
+        EXPECT_EQ(there.player1Account, -5'000);
+        EXPECT_EQ(there.player2Account, 2'345);
+        EXPECT_EQ(there.allowance, 3);
+        for (int type = 1; type <= 26; ++type) {
+            EXPECT_EQ(there.myStats[size_t(type)], gintOpponentUnitStats[size_t(type)]) << type;
+            EXPECT_EQ(there.opponentStats[size_t(type)], gintMyUnitStats[size_t(type)]) << type;
+        }
+        EXPECT_EQ(there.player1Name, "Green Hand");
+        EXPECT_EQ(there.player2Name, "Red Hand");
+        EXPECT_EQ(gstrPlayer2Name, "Red Hand") << "the slave's answer to the master's name";
+        EXPECT_EQ(std::tuple(g.day, g.income1, g.income2, g.skill, g.whosTurn),
+                  std::tuple(gintDayNumber, gintPlayer1Income, gintPlayer2Income, gbytSkillLevel, whosTurn));
+        EXPECT_EQ(g.gameId, 77) << "the slave plays on under its own saved game id";
+        EXPECT_TRUE(there.started);
+        EXPECT_TRUE(gbolIsGameStarted);
+        EXPECT_EQ(ends, 0);
+        if (whosTurn == 2) {
+            EXPECT_EQ(there.pieces.at(static_cast<size_t>(there.currentPiece)).Own, Own::Red)
+                << "Red's unit walk goes on at once";
+        }
+    }
+}
+
+TEST_F(ResumeStream, ASlaveWithTheWrongNumberEndsBothMachinesHavingReceivedNoWorld)
+{
+    slaveAwaitsTheWorld(kSlaveNumber + 1, false);
+    Machine slave;
+    ResumeGlobals slaveGlobals;
+    savedNetworkGame();
+    ResumeGame2PlayerNetMasterInitialize();
+    ResumeGame2PlayerNetMasterBuildMapP();
+    ResumeLink link(slave, slaveGlobals);
+    ScriptedPrompts prompts;
+    prompts.expectMessage("INVALID SECRET CODE", Mb::Ok,
+                          "Your opponent entered an invalid secret code.\r\nTo prevent cheating this game will shut "
+                          "down.");
+    prompts.expectMessage("INVALID SECRET CODE", Mb::Ok,
+                          "The secret code you entered doesn't match\r\nthe code that is in the saved game file.");
+    EXPECT_FALSE(ResumeGame2PlayerNetMasterBuildSlaveP());
+    EXPECT_TRUE(prompts.allAnswered());
+    std::vector<std::string> codes;
+    for (const std::string& t : link.texts)
+        codes.push_back(t.substr(0, 2));
+    EXPECT_EQ(codes, (std::vector<std::string>{"59", "60"}));
+    EXPECT_EQ(ends, 2) << "both programs end";
+    EXPECT_EQ(link.other().totNumOfPieces, 900) << "no piece record reached the slave";
+    for (int32_t square = 1; square <= 900; ++square)
+        ASSERT_EQ(link.other().pieces.at(static_cast<size_t>(square)).Typ, Typ::Water) << "no row reached the slave";
+}
+
+TEST_F(ResumeStream, AMapGameTakesAnyNumbersSendsItsAuthorFirstAndItsNameTwice)
+{
+    slaveAwaitsTheWorld(9, true);
+    Machine slave;
+    ResumeGlobals slaveGlobals;
+    mapGame(false, false);
+    gintSlaveSecretNumber = 9;
+    gintMasterSecretNumber = 77;
+    ResumeGame2PlayerNetMasterInitialize();
+    ResumeLink link(slave, slaveGlobals);
+    ScriptedPrompts noBoxes;
+    ResumeGame2PlayerNetMasterBuildMapP();
+    gStartHandshake.phase = StartPhase::MasterWorldSent;
+    ASSERT_TRUE(ResumeGame2PlayerNetMasterBuildSlaveP());
+    ResumeGame2PlayerNetMasterShowUnitsP();
+    ASSERT_TRUE(gbolSlavePaintingDone);
+    masterStartPlayP("ResumeGame2PlayerNetMasterP");
+
+    ASSERT_GE(link.texts.size(), 2u);
+    EXPECT_TRUE(link.texts[0].starts_with("66")) << "the author before the state";
+    EXPECT_TRUE(link.texts[1].starts_with("59"));
+    std::vector<std::string> names;
+    for (const std::string& t : link.texts)
+        if (t.starts_with("18"))
+            names.push_back(bodyOf(t));
+    EXPECT_EQ(names, (std::vector<std::string>{"18Green Hand", "18Red Hand", "18Green Hand", "18Red Hand"}));
+    EXPECT_EQ(gstrPlayer2Name, "Red Hand");
+    EXPECT_TRUE(link.globals.mapChosen);
+    EXPECT_EQ(link.globals.mapAuthor, "Mapper");
+    EXPECT_TRUE(link.other().started);
+    EXPECT_EQ(ends, 0);
 }

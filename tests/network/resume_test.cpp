@@ -85,7 +85,7 @@ SavedWorld savedNetworkGame()
     s.redTank = w.unit(Typ::LiteTank, Own::Red, 20, 20);
     piece(s.dead).Alv = false;
     piece(w.square(12, 12)).OcT = OcT::Empty;
-    piece(w.square(12, 12)).OcI = 0;
+    piece(w.square(12, 12)).OcI = NoOccupant;
     imgPiece.assign(1, SpriteImage{});
     // Green has explored the top half; Red the bottom half.
     for (int32_t square = 1; square <= 900; ++square) {
@@ -488,7 +488,9 @@ public:
 // file, with its water dug and 14 sent.
 void slaveAwaitsTheWorld(int16_t number, bool mapGame)
 {
+    // A program that has just started: no piece yet.
     World w(30, 30);
+    glngTotNumOfPieces = glngNextPieceIndex = 0;
     imgPiece.assign(1, SpriteImage{});
     gbytGameType = GameType::Network;
     gbolIsMaster = false;
@@ -514,8 +516,9 @@ TEST_F(ResumeStream, TheSlaveEndsWithTheMastersSavedWorldAndPlayGoesOn)
         slaveAwaitsTheWorld(kSlaveNumber, false);
         Machine slave;
         ResumeGlobals slaveGlobals;
-        savedNetworkGame();
+        const SavedWorld saved = savedNetworkGame();
         gbytWhosTurn = whosTurn;
+        piece(saved.redTank).Spd = 2;
         ResumeGame2PlayerNetMasterInitialize();
         ResumeGame2PlayerNetMasterBuildMapP();
         ResumeLink link(slave, slaveGlobals);
@@ -535,8 +538,12 @@ TEST_F(ResumeStream, TheSlaveEndsWithTheMastersSavedWorldAndPlayGoesOn)
                 << "square " << square << ": the slave's own view is the master's of it";
         }
         ASSERT_EQ(there.totNumOfPieces, glngTotNumOfPieces);
-        for (int32_t k = 901; k <= glngTotNumOfPieces; ++k)
-            EXPECT_TRUE(there.pieces.at(static_cast<size_t>(k)) == piece(k)) << "piece " << k;
+        // Every field of a record that crosses, the mission included.
+        for (int32_t k = 901; k <= glngTotNumOfPieces; ++k) {
+            const PieceInfo& its = there.pieces.at(static_cast<size_t>(k));
+            EXPECT_EQ(pieceRecordMessage(k, its), pieceRecordMessage(k, piece(k)));
+            EXPECT_EQ(its.Mis, piece(k).Mis) << "piece " << k;
+        }
         EXPECT_EQ(there.cityNames, gstrCityNames);
         EXPECT_EQ(there.cities, gbytTotNumOfCities);
         EXPECT_EQ(there.player1Account, -5'000);
@@ -556,8 +563,7 @@ TEST_F(ResumeStream, TheSlaveEndsWithTheMastersSavedWorldAndPlayGoesOn)
         EXPECT_TRUE(gbolIsGameStarted);
         EXPECT_EQ(ends, 0);
         if (whosTurn == 2) {
-            EXPECT_EQ(there.pieces.at(static_cast<size_t>(there.currentPiece)).Own, Own::Red)
-                << "Red's unit walk goes on at once";
+            EXPECT_EQ(there.currentPiece, saved.redTank) << "Red's unit walk goes on at once";
         }
     }
 }
@@ -568,6 +574,8 @@ TEST_F(ResumeStream, ASlaveWithTheWrongNumberEndsBothMachinesHavingReceivedNoWor
     Machine slave;
     ResumeGlobals slaveGlobals;
     savedNetworkGame();
+    // As the slave's 56 left it.
+    gintSlaveSecretNumber = kSlaveNumber + 1;
     ResumeGame2PlayerNetMasterInitialize();
     ResumeGame2PlayerNetMasterBuildMapP();
     ResumeLink link(slave, slaveGlobals);

@@ -13,3 +13,18 @@ void addInfoBarLine(const std::string& line)
     infoBarText.insert(0, line + "\r\n");
     mapDisplay().infoBarChanged();
 }
+
+void removeInfoBarLines(const std::function<bool(const std::string&)>& drop)
+{
+    std::string kept;
+    for (size_t at = 0; at < infoBarText.size();) {
+        const size_t end = infoBarText.find("\r\n", at);
+        const size_t next = end == std::string::npos ? infoBarText.size() : end + 2;
+        const std::string line = infoBarText.substr(at, (end == std::string::npos ? infoBarText.size() : end) - at);
+        if (!drop(line))
+            kept += infoBarText.substr(at, next - at);
+        at = next;
+    }
+    infoBarText = kept;
+    mapDisplay().infoBarChanged();
+}

@@ -4,6 +4,7 @@
 // without a window) every request does nothing.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // The text of the info bar txtInfoBar under the map, newest line on top: the
@@ -11,6 +12,8 @@
 inline std::string infoBarText;
 // Puts line in front of the info bar's text, followed by CR LF, and shows it.
 void addInfoBarLine(const std::string& line);
+// Takes off the info bar every line drop chooses.
+void removeInfoBarLines(const std::function<bool(const std::string&)>& drop);
 
 class MapDisplay {
 public:

@@ -89,6 +89,7 @@ void buildStructure()
         piece(p.Loc).OcI = gCPI;
     }
     becomeStructure(p);
+    dropPresentedUnitLines(gCPI);
     p.Des = 0;
     if (gbolMovieRecording)
         MovieRecordDataP(gCPI, MovieAction::Placed, p.Own, p.Loc, 0);

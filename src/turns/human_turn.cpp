@@ -282,6 +282,14 @@ std::string presentedUnitLine(int32_t index, const UnitLineRules& rules)
     return line;
 }
 
+void dropPresentedUnitLines(int32_t index)
+{
+    const std::string named = "-" + std::to_string(index) + "   Movement = ";
+    removeInfoBarLines([&named](const std::string& line) {
+        return line.starts_with("The current selected unit is ") && line.find(named) != std::string::npos;
+    });
+}
+
 void showEndTurnPromptAndAct()
 {
     showEndTurnPromptModal();
@@ -291,6 +299,12 @@ void showEndTurnPromptAndAct()
         gbolTurnReminderShown = true;
         addInfoBarLine(std::string(kStillYourTurn1) + kStillYourTurn2);
     }
+}
+
+void dropTurnReminder()
+{
+    const std::string reminder = std::string(kStillYourTurn1) + kStillYourTurn2;
+    removeInfoBarLines([&reminder](const std::string& line) { return line == reminder; });
 }
 
 bool isThisMachinesTurn()

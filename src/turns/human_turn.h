@@ -31,6 +31,11 @@ UnitLineRules gatheredUnitLineRules();
 // "The current selected unit is ..." with the piece's movement, fuel (air
 // units) and strength.
 std::string presentedUnitLine(int32_t index, const UnitLineRules& rules);
+// Takes the lines that present the piece at index off the info bar: it is
+// no longer a unit to select.
+void dropPresentedUnitLines(int32_t index);
 // Asks whether to end the turn: ends it, or leaves the reminder that it is
 // still the player's turn.
 void showEndTurnPromptAndAct();
+// Takes that reminder off the info bar: it is for the side to move only.
+void dropTurnReminder();

@@ -191,6 +191,7 @@ void EndTurnP()
                  guardP("EndTurnP", [] { HealUnitsP(); });
                  guardP("EndTurnP", [] { FuelReductionP(); });
                  turnDisplay().setBuyEnabled(false);
+                 dropTurnReminder();
              }},
             {"EndTurnP",
              [] {

@@ -38,6 +38,9 @@ protected:
         spare = w.unit(Typ::Infantry, Own::Green, 20, 20);
         piece(spare).Spd = 1;
         gCPI = engineer;
+        // The walk starts afresh, whatever an earlier test left of it.
+        gintTurnWalkPass = 0;
+        glngTurnWalkIndex = firstUnitIndex() - 1;
         gbytGameType = GameType::Network;
         gbolEndGameDone = false;
         gbolGameOver = false;
@@ -94,6 +97,22 @@ TEST_F(EndOfTurnMessages, AirBaseIsAnnouncedFirstAndBuiltOnTheOtherMachine)
     EXPECT_EQ(there.Own, Own::Green);
     EXPECT_EQ(piece(engineer).Typ, Typ::AirBase);
     EXPECT_EQ(sounds.count(10), 2) << "the Build sound on both machines";
+}
+
+// The walk named the Engineer as the current unit; once it is an Air Base
+// the info bar names it so no more, here or on the other machine.
+TEST_F(EndOfTurnMessages, AnEngineerThatBecameAnAirBaseIsNoLongerNamedAsTheCurrentUnit)
+{
+    const std::string named =
+        "The current selected unit is Engineer-" + std::to_string(engineer) + "   Movement = 1/2   Strength = 2/2";
+    infoBarText = "Earlier news\r\n";
+    addInfoBarLine(named);
+    Link link(slave());
+    build(1);
+    ASSERT_EQ(piece(engineer).Typ, Typ::AirBase);
+    EXPECT_EQ(infoBarText.find(named), std::string::npos) << infoBarText;
+    EXPECT_EQ(link.otherInfoBar.find("Engineer-" + std::to_string(engineer)), std::string::npos);
+    EXPECT_NE(infoBarText.find("Earlier news\r\n"), std::string::npos) << infoBarText;
 }
 
 TEST_F(EndOfTurnMessages, WaterTurnsTheSquareOnBothMachinesAndTheEngineerLeaves)

@@ -189,6 +189,40 @@ TEST_F(TurnMessages, TheMastersEndOfTurnStartsTheSlavesTurn)
     EXPECT_EQ(piece(tank).Str, strength);
 }
 
+// The reminder that it is still this side's turn is for the side to move:
+// once the slave has ended its turn, the master's turn shows it no more.
+TEST_F(TurnMessages, TheStillYourTurnReminderGoesWhenTheSlaveEndsItsTurn)
+{
+    const std::string reminder = "It's still your turn, when your done hit E on your keyboard";
+    SentMessages sent;
+    ScriptedPrompts prompts;
+    prompts.expectModal("frmEndTurn", [](QDialog& form) {
+        form.findChild<QPushButton*>("cmdBuyUnits")->click();
+        return 0;
+    });
+    prompts.expectModal("frmEndTurn", [](QDialog& form) {
+        form.findChild<QPushButton*>("cmdEndTurn")->click();
+        return 0;
+    });
+    gbolIsMaster = false;
+    gbytMyPlayerNumber = 2;
+    gbytWhosTurn = 2;
+    gintTurnWalkPass = 0;
+    glngTurnWalkIndex = firstUnitIndex() - 1;
+    infoBarText = "Earlier news\r\n";
+
+    HumanTurnP();
+    ASSERT_EQ(infoBarText, reminder + "\r\nEarlier news\r\n");
+    GlobalMenusP(69, 0);
+
+    EXPECT_EQ(gbytWhosTurn, 1);
+    EXPECT_EQ(std::count(sent.texts.begin(), sent.texts.end(), "22;6~9;"), 1);
+    EXPECT_EQ(infoBarText.find(reminder), std::string::npos) << infoBarText;
+    EXPECT_NE(infoBarText.find("Earlier news"), std::string::npos) << infoBarText;
+    EXPECT_TRUE(prompts.allAnswered());
+    gbytMyPlayerNumber = 1;
+}
+
 TEST_F(TurnMessages, DamagedOrHostileMessagesChangeNothing)
 {
     piece(spare).Alv = false;

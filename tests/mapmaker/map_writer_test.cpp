@@ -201,6 +201,25 @@ TEST_F(MapWriter, TheLengthIsWhatTheHeaderImplies)
     EXPECT_EQ(bytes.substr(freed + 78 + cargo - 2, 2), std::string(2, '\0'));
 }
 
+// Two Transports on one square with a tank beside them: the one on top
+// lists the tank; the one under it keeps the list it had.
+TEST_F(MapWriter, OnlyTheContainerOnTopOfItsSquareGetsItsListRebuilt)
+{
+    World w = twoCapitalsWorld();
+    const int32_t top = w.unit(Typ::Transport, Own::Red, 30, 20);
+    const int32_t under = w.unit(Typ::Transport, Own::Red, 30, 20);
+    const int32_t tank = w.unit(Typ::LiteTank, Own::Red, 30, 20);
+    gstrCityNames = {"", "Greenhaven", "Redmoor"};
+    beginMapMakerWorld("Ada");
+    ASSERT_EQ(piece(w.square(30, 20)).OcI, top);
+    ASSERT_EQ(tank, 905);
+    piece(top).Cry = "A";
+    piece(under).Cry = "A";
+    MapMakerCorrectGpieceArrayP();
+    EXPECT_EQ(piece(top).Cry, "A00905");
+    EXPECT_EQ(piece(under).Cry, "A");
+}
+
 TEST_F(MapWriter, AStringTooLongIsRefusedBeforeTheFileIsTouched)
 {
     buildPlacementOrderMap("Ada");

@@ -6,18 +6,24 @@
 // images. Pauses at zero. Prints one line per size: columns, pieces, file
 // size, the re-pack alone (median), and best and median milliseconds of the
 // save (re-pack plus writer, the file and its folder synced) and the load.
+// Two parts of the save are timed on their own as well (medians): the save
+// dialog made and answered, and the disk (the file's bytes replaced and
+// synced), which depend on Qt's widgets and on the machine's disk.
 
+#include "display/cdb_map.h"
 #include "display/sprite_images.h"
 #include "mapmaker/map_load.h"
 #include "mapmaker/map_repack.h"
 #include "mapmaker/map_writer.h"
 #include "model/piece_life.h"
 #include "model/pieces.h"
+#include "platform/file_replace.h"
 #include "platform/pause.h"
 #include "platform/program_folder.h"
 #include "platform/prompts.h"
 #include "setup/city_names.h"
 #include "setup/game_state.h"
+#include "storage/read_game_file.h"
 #include "storage/file_starts.h"
 #include "support/bench_world.h"
 #include "turns/turn_state.h"
@@ -105,25 +111,33 @@ int main(int argc, char* argv[])
     BenchPrompts prompts(file);
 
     constexpr int kRuns = 7;
-    std::printf("%8s %8s %10s %16s %12s %14s %12s %14s\n", "columns", "pieces", "file bytes", "re-pack median ms",
-                "save best ms", "save median ms", "load best ms", "load median ms");
+    std::printf("%8s %8s %10s %16s %12s %14s %16s %15s %12s %14s\n", "columns", "pieces", "file bytes",
+                "re-pack median ms", "save best ms", "save median ms", "of it: dialog ms", "of it: disk ms",
+                "load best ms", "load median ms");
     for (int16_t columns : {30, 100, 200, 300}) {
         fullMap(columns);
-        Timings saves, loads, repacks;
+        Timings saves, loads, repacks, dialogs, disks;
         for (int run = 0; run < kRuns; ++run) {
             repacks.time([] { MapMakerCorrectGpieceArrayP(); });
             saves.time([] {
                 MapMakerCorrectGpieceArrayP();
                 MapMakerMapSaveP();
             });
+            dialogs.time([&] {
+                chooseFileToSave("Enter A Name For The Map", mapsFolder(), file.string(),
+                                 {QStringLiteral("Maps (*.tvm)"), QStringLiteral("All Files (*)")},
+                                 QStringLiteral("tvm"));
+            });
+            const std::string bytes = readGameFile(file);
+            disks.time([&] { replaceFile(file, bytes); });
             loads.time([&] {
                 MapMakerMapLoadP(file);
                 MapMakerMapLoadBuildMapP();
             });
         }
-        std::printf("%8d %8d %10ju %16.2f %12.2f %14.2f %12.2f %14.2f\n", columns, glngTotNumOfPieces,
-                    std::filesystem::file_size(file), repacks.median(), saves.best(), saves.median(), loads.best(),
-                    loads.median());
+        std::printf("%8d %8d %10ju %16.2f %12.2f %14.2f %16.2f %15.2f %12.2f %14.2f\n", columns, glngTotNumOfPieces,
+                    std::filesystem::file_size(file), repacks.median(), saves.best(), saves.median(), dialogs.median(),
+                    disks.median(), loads.best(), loads.median());
     }
     return 0;
 }

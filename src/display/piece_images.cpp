@@ -44,9 +44,15 @@ void setPieceImageShown(int32_t index, bool shown)
     mapDisplay().imageChanged(image);
 }
 
-void bringPieceImageToFront(int32_t index)
+void bringPieceImageToFront(int32_t index) { bringPieceImagesToFront({index}); }
+
+void bringPieceImagesToFront(const std::vector<int32_t>& pieces)
 {
-    const int16_t image = GetICIF(index);
-    spriteImage(image).zOrder = zOrderRange().highest + 1;
-    mapDisplay().imageChanged(image);
+    // One look over all the images: each one raised is the highest after it.
+    int32_t highest = zOrderRange().highest;
+    for (int32_t index : pieces) {
+        const int16_t image = GetICIF(index);
+        spriteImage(image).zOrder = ++highest;
+        mapDisplay().imageChanged(image);
+    }
 }

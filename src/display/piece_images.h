@@ -4,6 +4,7 @@
 // every death takes it off the map.
 
 #include <cstdint>
+#include <vector>
 
 // Loads the piece's image afresh at its square with its picture, hidden.
 void loadPieceImage(int32_t piece);
@@ -12,3 +13,5 @@ void unloadPieceImage(int32_t piece);
 void setPieceImageShown(int32_t piece, bool shown);
 // Above every other image.
 void bringPieceImageToFront(int32_t piece);
+// Above every other image, each one above those before it.
+void bringPieceImagesToFront(const std::vector<int32_t>& pieces);

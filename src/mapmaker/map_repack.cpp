@@ -216,13 +216,15 @@ void removeMapPieceImages()
 
 void rebuildMapPieceImages()
 {
+    std::vector<int32_t> tops;
     for (int32_t i = glngFirstCityIndex; i <= glngTotNumOfPieces; ++i) {
         if (!piece(i).Alv)
             continue;
         loadPieceImage(i);
-        if (piece(piece(i).Loc).OcI == i) {
-            bringPieceImageToFront(i);
-            setPieceImageShown(i, true);
-        }
+        if (piece(piece(i).Loc).OcI == i)
+            tops.push_back(i);
     }
+    bringPieceImagesToFront(tops);
+    for (int32_t i : tops)
+        setPieceImageShown(i, true);
 }

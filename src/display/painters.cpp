@@ -18,7 +18,8 @@ constexpr uint8_t kDark = View::Unexplored;
 // A fresh one-cell scratch picture in its background colour.
 void clearScratch(QImage& box, const QColor& background)
 {
-    box = QImage(gbytTileSize, gbytTileSize, QImage::Format_RGB32);
+    if (box.width() != gbytTileSize || box.height() != gbytTileSize || box.format() != QImage::Format_RGB32)
+        box = QImage(gbytTileSize, gbytTileSize, QImage::Format_RGB32);
     box.fill(background);
 }
 

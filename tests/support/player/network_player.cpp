@@ -9,10 +9,19 @@
 // script's day (playGreenDay, playRedDay) as a player would, through the
 // buy panel, map clicks and order keys; then it ends the turn.
 //
-//   network_player master|slave PORT COLUMNS SEED DUMP_DIR DAYS [PAUSE_SCALE [visible [stay]]]
+//   network_player master|slave PORT COLUMNS SEED DUMP_DIR DAYS [PAUSE_SCALE] [WORD...]
 //
-// "visible" (master) starts a world with all terrain visible; "stay" keeps
-// the window open after the last day, to be looked at.
+// Words: "visible" (master) starts a world with all terrain visible; "stay"
+// keeps the window open after the last day, to be looked at. "save"
+// (master) saves the game to <dump>/resume.tvg through the Save Game dialog
+// once the days are played, Green to move; "save-red" once its own turn of
+// the last day is ended, Red to move, and quits then, the slave with it.
+// Either writes the world it saved to <dump>/master-saved.txt. "resume"
+// (master) starts from <dump>/resume.tvg as the setup screen's "Play Svd
+// Game" does, typing its number in the connection dialog; the slave starts
+// as ever. Either side of a resumed game writes what it holds at the start,
+// views and the game's values included, to
+// <dump>/<role>-resumed.txt before it plays its days.
 
 #include "combat/bombing_state.h"
 #include "display/frm_load_units.h"
@@ -23,10 +32,12 @@
 #include "model/pieces.h"
 #include "model/statistics.h"
 #include "network/connection.h"
+#include "network/frm_connect_form.h"
 #include "network/tcp_link.h"
 #include "network/secret_code.h"
 #include "platform/pause.h"
 #include "platform/program_end.h"
+#include "platform/program_folder.h"
 #include "platform/prompts.h"
 #include "platform/random.h"
 #include "reports/frm_video.h"
@@ -34,6 +45,9 @@
 #include "setup/game_state.h"
 #include "setup/setup_outputs.h"
 #include "setup/start_dispatch.h"
+#include "storage/file_starts.h"
+#include "storage/game_register_state.h"
+#include "combat/attack_resolve.h"
 #include "support/answering_prompts.h"
 #include "turns/end_game.h"
 #include "turns/frm_build.h"
@@ -45,6 +59,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -52,6 +71,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <deque>
 #include <cstdlib>
@@ -62,6 +82,8 @@
 
 namespace {
 
+enum class Save : uint8_t { None, GreenToMove, RedToMove };
+
 struct Options {
     bool master = true;
     int port = 0;
@@ -70,7 +92,13 @@ struct Options {
     std::string dump;
     int days = 3;
     bool stay = false;
+    Save save = Save::None;
+    bool resume = false;
+    std::string savedGame() const { return dump + "/resume.tvg"; }
 };
+
+constexpr int16_t kMasterNumber = 111;
+constexpr int16_t kSlaveNumber = 222;
 
 std::string role(bool master) { return master ? "master" : "slave"; }
 
@@ -89,12 +117,17 @@ void writeWorld(const std::string& path)
     out << "pieces " << glngTotNumOfPieces << " cities " << int{gbytTotNumOfCities} << "\n";
     for (int32_t i = 1; i <= glngTotNumOfPieces; ++i) {
         const PieceInfo& p = piece(i);
+        // A square's strength and fuel mean nothing, and a saved game does
+        // not keep them.
+        if (i <= squares) {
+            out << i << ' ' << int{p.Cat} << ' ' << int{p.Typ} << ' ' << p.Loc << ' ' << int{p.Own} << ' ' << p.Val
+                << ' ' << int{p.OcT} << ' ' << p.OcI << "\n";
+            continue;
+        }
         out << i << ' ' << int{p.Cat} << ' ' << int{p.Typ} << ' ' << p.Loc << ' ' << int{p.Own} << ' ' << p.Str << ' '
             << p.Spd << ' ' << p.Fue << ' ' << p.Val << ' ' << p.Des << ' ' << p.Pat << ' ' << p.Hnt << ' ' << p.Alv
-            << ' ' << p.Age << ' ' << p.Bat << ' ' << int{p.OcT} << ' ' << p.OcI << ' ' << p.Cry;
-        if (i > squares)
-            out << ' ' << int{p.Ord} << ' ' << int{p.Mis};
-        out << "\n";
+            << ' ' << p.Age << ' ' << p.Bat << ' ' << int{p.OcT} << ' ' << p.OcI << ' ' << p.Cry << ' ' << int{p.Ord}
+            << ' ' << int{p.Mis} << "\n";
     }
     for (size_t k = 1; k < gstrCityNames.size(); ++k)
         out << "name " << gstrCityNames[k] << "\n";
@@ -107,6 +140,31 @@ void writeWorld(const std::string& path)
     const std::string temp = path + ".part";
     std::ofstream(temp) << out.str();
     std::rename(temp.c_str(), path.c_str());
+}
+
+// What a resumed side holds at its start, as both must hold it: the world,
+// then the values the game state carries, and each square's view of Red
+// (the slave's own, the master's of its opponent).
+void writeResumedWorld(const std::string& path)
+{
+    writeWorld(path + ".world");
+    std::ostringstream out;
+    std::ifstream world(path + ".world");
+    out << world.rdbuf();
+    std::remove((path + ".world").c_str());
+    out << "day " << gintDayNumber << " turn " << int{gbytWhosTurn} << " skill " << int{gbytSkillLevel} << "\n";
+    out << "incomes " << gintPlayer1Income << ' ' << gintPlayer2Income << "\n";
+    out << "names " << gstrPlayer1Name << '|' << gstrPlayer2Name << "\n";
+    out << "hits " << glngPlayer1HitsScored << ' ' << glngPlayer2HitsScored << "\n";
+    out << "allowances " << (gbolIsMaster ? gintOpponentInvasionCraftAllowance : gintInvasionCraftAllowance) << "\n";
+    out << "red view ";
+    const int32_t squares = int32_t{gintMapColumns} * gintMapRows;
+    for (int32_t i = 1; i <= squares; ++i)
+        out << int{gbolIsMaster ? piece(i).Ord : piece(i).Mis};
+    out << "\n";
+    std::ofstream(path) << out.str();
+    // The register row each side plays under: the master keeps the slave's.
+    std::ofstream(path + ".id") << (gbolIsMaster ? glngSlaveGameId : glngGameId) << "\n";
 }
 
 // A line for each window the player was shown, to <dump>/<role>-seen.txt.
@@ -137,6 +195,10 @@ public:
     int32_t toLoad = 0;
     // Set when this side's bomber killed a unit in a city.
     bool bombed = false;
+    // Where the Save Game dialog saves.
+    std::string saveTo;
+    // The master's connection as the dialog takes it.
+    int port = 0;
 
     int messageBox(const std::string& text, int style, const std::string& title) override
     {
@@ -150,6 +212,14 @@ public:
     }
     int showModal(QDialog& form) override
     {
+        if (auto* connect = dynamic_cast<FrmConnect*>(&form)) {
+            typeConnection(*connect);
+            return QDialog::Accepted;
+        }
+        if (auto* file = qobject_cast<QFileDialog*>(&form); file && !saveTo.empty()) {
+            file->selectFile(QString::fromStdString(saveTo));
+            return QDialog::Accepted;
+        }
         if (auto* build = dynamic_cast<FrmBuild*>(&form)) {
             build->cmdBuild_Click();
             return QDialog::Accepted;
@@ -164,6 +234,16 @@ public:
     }
 
 private:
+    // The master's connection typed as a player does, with its number.
+    void typeConnection(FrmConnect& form) const
+    {
+        form.optConnectAs[2]->click();
+        form.txtIPAddress->setText("127.0.0.1");
+        form.txtSlavePort->setText(QString::number(port));
+        form.txtSecretCode->setPlainText(QString::number(kMasterNumber));
+        form.cmdConnect->click();
+    }
+
     void answerLoadScreen(FrmLoadUnits& load)
     {
         if (gbolIsBombingRun) {
@@ -264,6 +344,8 @@ private:
         if (!startWritten_) {
             startWritten_ = true;
             writeStart();
+            if (o_.resume || gbytStartMode == 1)
+                writeResumedWorld(o_.dump + "/" + role(o_.master) + "-resumed.txt");
         }
         // Every end of turn, sent or received, is one turn more; the world
         // is written once what came with it has arrived.
@@ -277,6 +359,15 @@ private:
             settledAt_ = 0;
         }
         if (turns_ > writtenTurns_ && ++settledAt_ > 15) {
+            // The save comes before the turn's world is written: the other
+            // side waits for that file before it goes on.
+            if (o_.master && o_.save == Save::GreenToMove && turns_ == o_.days * 2)
+                save();
+            if (o_.master && o_.save == Save::RedToMove && turns_ == o_.days * 2 - 1) {
+                save();
+                QCoreApplication::exit(0);
+                return;
+            }
             writeWorld(dumpPath(o_, o_.master, turns_));
             writtenTurns_ = turns_;
         }
@@ -299,6 +390,18 @@ private:
         playing_ = true;
         playDay(turns_ / 2 + 1);
         playing_ = false;
+    }
+
+    // The master saves as a player does, through Save Game and its dialog,
+    // and writes the world it saved to <dump>/master-saved.txt.
+    void save()
+    {
+        prompts_.saveTo = o_.savedGame();
+        playing_ = true;
+        mainWindow().mnuSaveGame->trigger();
+        playing_ = false;
+        prompts_.saveTo.clear();
+        writeWorld(o_.dump + "/master-saved.txt");
     }
 
     // What the start left on the screen: the info bar, and whether the
@@ -461,7 +564,7 @@ private:
 int main(int argc, char* argv[])
 {
     if (argc < 7) {
-        std::fprintf(stderr, "usage: network_player master|slave PORT COLUMNS SEED DUMP_DIR DAYS [PAUSE_SCALE [visible [stay]]]\n");
+        std::fprintf(stderr, "usage: network_player master|slave PORT COLUMNS SEED DUMP_DIR DAYS [PAUSE_SCALE] [WORD...]\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -472,9 +575,23 @@ int main(int argc, char* argv[])
     o.seed = static_cast<uint32_t>(std::strtoul(argv[4], nullptr, 10));
     o.dump = argv[5];
     o.days = std::atoi(argv[6]);
-    o.stay = argc > 9 && std::string(argv[9]) == "stay";
-    setPauseScale(argc > 7 ? std::atof(argv[7]) : 0.0);
+    double pauseScale = 0.0;
+    bool visible = false;
+    for (int k = 7; k < argc; ++k) {
+        const std::string word = argv[k];
+        if (k == 7 && !word.empty() && (std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '.'))
+            pauseScale = std::atof(argv[k]);
+        visible = visible || word == "visible";
+        o.stay = o.stay || word == "stay";
+        o.resume = o.resume || word == "resume";
+        if (word == "save")
+            o.save = Save::GreenToMove;
+        if (word == "save-red")
+            o.save = Save::RedToMove;
+    }
+    setPauseScale(pauseScale);
     PlayerPrompts answers;
+    answers.port = o.port;
     setPrompts(&answers);
     setProgramEnd([] { std::_Exit(0); });
     // As the start-up window does: run-time errors are logged, not fatal.
@@ -488,15 +605,22 @@ int main(int argc, char* argv[])
     gbytLandDensity = 2;
     gbytCityDensity = 3;
     gbolIsEconomicBalancingOn = true;
-    gbolIsAllTerrainVisible = argc > 8 && std::string(argv[8]) == "visible";
+    gbolIsAllTerrainVisible = visible;
     gstrSetupName = o.master ? "Anna" : "Bob";
     gstrPlayer1Name = o.master ? "Anna" : "";
     gstrRemoteIpAddress = "127.0.0.1";
     gintRemotePort = static_cast<int16_t>(o.port);
     gintListenPort = static_cast<int16_t>(o.port);
-    gintMasterSecretNumber = 111;
-    gintSlaveSecretNumber = 222;
+    gintMasterSecretNumber = kMasterNumber;
+    gintSlaveSecretNumber = kSlaveNumber;
     seedRandom(o.seed + (o.master ? 0 : 1));
+    ensureProgramFolder();
+    if (o.master && o.resume) {
+        // As "Play Svd Game" reads the file before the main window opens.
+        gbytTileSize = 32;
+        gbytStartMode = 1;
+        ReadSavedGameFileP(o.savedGame());
+    }
 
     Player player(o, answers);
     showFrmMap();

@@ -60,6 +60,7 @@ TEST_F(MapFiles, TheCreatorNameTable)
         const char* stored;
     } rows[] = {
         {"  Twentycharactersxx ", "Twentycharacter"}, // trimmed, then its first 15
+        {"Exactly20Characters!", "Exactly20Charac"},  // 20 characters: the first 15
         {"Ada", "Ada"},
         {"torvane team", "Imposter"},                 // the reserved name in any case
         {"TORVANE TEAM", "Imposter"},

@@ -68,27 +68,49 @@ void TcpLink::adoptPeer(QTcpSocket* socket)
         QMetaObject::invokeMethod(this, [this] { readPeer(); }, Qt::QueuedConnection);
 }
 
+// The socket does not report new data again while its report is being
+// handled, and a message's handling may wait, letting events run, for the
+// other machine's answer (the index query does). So the report only keeps
+// what came; the messages are handed on from the event loop, where a wait
+// inside one of them still hears of the next arrival.
 void TcpLink::readPeer()
 {
     if (!peer_ || lost_)
         return;
     const QByteArray bytes = peer_->readAll();
     const std::string_view piece(bytes.constData(), static_cast<size_t>(bytes.size()));
-    for (const std::string& text : reader_.feed(piece)) {
-        events_.dataIn(text);
-        if (lost_)
-            return;
-    }
+    for (std::string& text : reader_.feed(piece))
+        inbox_.push_back(std::move(text));
     if (reader_.overflowed()) {
+        deliver();
         ErrorHandlerWriteErrorP("Message longer than " + std::to_string(FrameReader::kMaxFrame) +
                                     " characters without an end mark; connection dropped",
                                 "DataInP");
         lose();
+        return;
+    }
+    if (!inbox_.empty() && !deliveryDue_) {
+        deliveryDue_ = true;
+        QMetaObject::invokeMethod(this, [this] { deliver(); }, Qt::QueuedConnection);
+    }
+}
+
+void TcpLink::deliver()
+{
+    deliveryDue_ = false;
+    while (!inbox_.empty() && !lost_) {
+        const std::string text = std::move(inbox_.front());
+        inbox_.pop_front();
+        events_.dataIn(text);
     }
 }
 
 void TcpLink::lose()
 {
+    if (lost_)
+        return;
+    // The whole messages that came before the end are still handed on.
+    deliver();
     if (lost_)
         return;
     lost_ = true;

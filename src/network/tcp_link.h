@@ -11,6 +11,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -50,11 +51,16 @@ public:
 private:
     void adoptPeer(QTcpSocket* socket);
     void readPeer();
+    // Hands on the messages kept so far, in order.
+    void deliver();
     void lose();
 
     Events events_;
     QTcpServer* server_ = nullptr;
     QTcpSocket* peer_ = nullptr;
     FrameReader reader_;
+    // Received whole, not yet handed on.
+    std::deque<std::string> inbox_;
+    bool deliveryDue_ = false;
     bool lost_ = false;
 };

@@ -13,10 +13,13 @@
 #include "support/world.h"
 #include "turns/end_game.h"
 
+#include <QDeadlineTimer>
 #include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,8 +31,15 @@ struct Side {
     int connected = 0;
     int failed = 0;
     int lost = 0;
+    // What this side does with a message once it has kept it.
+    std::function<void(const std::string&)> handle;
     TcpLink link{{[this](int status, const std::string&) { status == 0 ? ++connected : ++failed; },
-                  [this](const std::string& text) { received.push_back(text); }, [this] { ++lost; }}};
+                  [this](const std::string& text) {
+                      received.push_back(text);
+                      if (handle)
+                          handle(text);
+                  },
+                  [this] { ++lost; }}};
 };
 
 // A slave listening on a free loopback port and a master connected to it.
@@ -72,6 +82,39 @@ TEST(TcpLink, MessagesCrossWholeAndInOrderBothWays)
     EXPECT_EQ(pair.slave.received, down);
     EXPECT_EQ(pair.master.received, up);
     EXPECT_EQ(pair.slave.lost + pair.master.lost, 0);
+}
+
+// The handling of one message may wait, letting events run, for the other
+// machine's answer (the index query does): the answer is read during that
+// wait, and what arrives meanwhile is not left unread once it ends.
+TEST(TcpLink, AHandlerThatWaitsForAnAnswerGetsItAndNothingIsLeftUnread)
+{
+    Pair pair;
+    bool answered = false;
+    bool handled = false;
+    pair.slave.handle = [&](const std::string& text) {
+        if (text != "A")
+            return;
+        pair.slave.link.send("Q;6~9;");
+        QDeadlineTimer guard(5000);
+        while (!guard.hasExpired() && std::count(pair.slave.received.begin(), pair.slave.received.end(), "R") == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        answered = std::count(pair.slave.received.begin(), pair.slave.received.end(), "R") == 1;
+        handled = true;
+    };
+    pair.master.handle = [&](const std::string& text) {
+        if (text == "Q")
+            pair.master.link.send("R;6~9;");
+    };
+    pair.master.link.send("A;6~9;");
+    ASSERT_TRUE(runEventsUntil([&] { return handled; }));
+    EXPECT_TRUE(answered);
+    // The last word arrives while no handler waits.
+    pair.master.link.send("C;6~9;");
+    QDeadlineTimer guard(5000);
+    while (!guard.hasExpired() && pair.slave.received.size() < 3)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(pair.slave.received, (std::vector<std::string>{"A", "R", "C"}));
 }
 
 TEST(TcpLink, ASecondMasterIsTurnedAwayAndTheFirstKeepsTalking)

@@ -12,7 +12,9 @@
 //   network_player master|slave PORT COLUMNS SEED DUMP_DIR DAYS [PAUSE_SCALE] [WORD...]
 //
 // Words: "visible" (master) starts a world with all terrain visible; "stay"
-// keeps the window open after the last day, to be looked at. "save"
+// keeps the window open after the last day, to be looked at; "shot" saves
+// the window to <dump>/<role>-moving-<turn>.png the first time in each of
+// the other side's turns that one of its units is seen to move. "save"
 // (master) saves the game to <dump>/resume.tvg through the Save Game dialog
 // once the days are played, Green to move; "save-red" once its own turn of
 // the last day is ended, Red to move, and quits then, the slave with it.
@@ -26,6 +28,7 @@
 #include "combat/bombing_state.h"
 #include "display/frm_load_units.h"
 #include "display/frm_map.h"
+#include "display/sprite_images.h"
 #include "model/buying.h"
 #include "model/error_log.h"
 #include "model/money.h"
@@ -67,6 +70,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
@@ -76,6 +80,7 @@
 #include <deque>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,6 +99,7 @@ struct Options {
     bool stay = false;
     Save save = Save::None;
     bool resume = false;
+    bool shot = false;
     std::string savedGame() const { return dump + "/resume.tvg"; }
 };
 
@@ -378,6 +384,8 @@ private:
             return;
         }
         const uint8_t me = o_.master ? 1 : 2;
+        if (o_.shot)
+            shootTheirMove(gbytWhosTurn != me && gbytWhosTurn != 3);
         if (gbytWhosTurn != me || playedTurn_ == turns_ || writtenTurns_ != turns_)
             return;
         // A player's orders wait until the turn's own work (the walk, a
@@ -402,6 +410,30 @@ private:
         playing_ = false;
         prompts_.saveTo.clear();
         writeWorld(o_.dump + "/master-saved.txt");
+    }
+
+    // The window, the first time in the other side's turn that one of its
+    // units is seen to move (or to come into view). Where their units stand
+    // is followed all the time.
+    void shootTheirMove(bool theirTurn)
+    {
+        const uint8_t them = o_.master ? 2 : 1;
+        bool moved = false;
+        std::map<int32_t, std::pair<int, int>> now;
+        for (int32_t i = firstUnitIndex(); i <= glngTotNumOfPieces; ++i) {
+            const int16_t image = GetICIF(i);
+            if (!piece(i).Alv || piece(i).Own != them || image < 1 || !spriteImage(image).visible)
+                continue;
+            now[i] = {spriteImage(image).left, spriteImage(image).top};
+            const auto seen = seenAt_.find(i);
+            moved = moved || seen == seenAt_.end() || seen->second != now[i];
+        }
+        seenAt_ = std::move(now);
+        if (!theirTurn || !moved || shotTurn_ == turns_)
+            return;
+        shotTurn_ = turns_;
+        mainWindow().grab().save(
+            QString::fromStdString(o_.dump + "/" + role(o_.master) + "-moving-" + std::to_string(turns_) + ".png"));
     }
 
     // What the start left on the screen: the info bar, and whether the
@@ -494,10 +526,12 @@ private:
         return unit > 0 && piece(unit).Alv && piece(unit).Typ == type && piece(unit).Own == (o_.master ? 1 : 2);
     }
 
+    // One key for the unit, then a player's pause before the next.
     void order(int32_t unit, uint8_t key)
     {
         gCPI = unit;
         GlobalMenusP(key, 0);
+        PauseP(0.3f);
     }
 
     // One step onto an empty square of the terrain next to the unit.
@@ -556,6 +590,8 @@ private:
     int32_t transport_ = 0;
     bool listening_ = false;
     bool playing_ = false;
+    std::map<int32_t, std::pair<int, int>> seenAt_;
+    int shotTurn_ = -1;
     bool startWritten_ = false;
 };
 
@@ -583,6 +619,7 @@ int main(int argc, char* argv[])
             pauseScale = std::atof(argv[k]);
         visible = visible || word == "visible";
         o.stay = o.stay || word == "stay";
+        o.shot = o.shot || word == "shot";
         o.resume = o.resume || word == "resume";
         if (word == "save")
             o.save = Save::GreenToMove;

@@ -14,6 +14,7 @@
 #include "network/data_out.h"
 #include "network/messages.h"
 #include "network/new_game_state.h"
+#include "network/resume_roads.h"
 #include "network/secret_code.h"
 #include "platform/program_end.h"
 #include "setup/city_names.h"
@@ -105,6 +106,9 @@ protected:
         gbolPlayMapWithHuman = false;
         gbolGameOver = false;
         glngGameId = 0;
+        glngSlaveGameId = 0;
+        glngSecretCodeGameId = 0;
+        glngSlaveSecretCode = 0;
         gintMyUnitStats = gintOpponentUnitStats = {};
     }
     std::unique_ptr<FrmMap> window;
@@ -177,6 +181,34 @@ TEST_F(ResumeSlave, TheSlaveTakesTheMastersSavedWorldWhole)
     EXPECT_TRUE(logged().empty()) << (logged().empty() ? "" : logged().front());
 }
 
+TEST_F(ResumeSlave, TheSlaveTakesTheStreamTheMastersOwnSenderWrites)
+{
+    const SavedWorldStream expected = savedWorldStream();
+    // The master as its saved game and the slave's 56 left it.
+    glngSecretCodeGameId = R::kGameId;
+    glngSlaveGameId = 77;
+    glngSlaveSecretCode = SecretLongCodeF(R::kGameId, SecretRole::Slave, 4321);
+    gintSlaveSecretNumber = 4321;
+    std::vector<std::string> texts;
+    {
+        SentMessages master;
+        ASSERT_TRUE(ResumeGame2PlayerNetMasterBuildSlaveP());
+        for (const std::string& t : master.texts)
+            texts.push_back(t.substr(0, t.size() - std::string(kMessageEnd).size()));
+    }
+    slaveAwaitsStream();
+    const NewLogLines logged;
+    SentMessages sent;
+    receiveAll(texts);
+    EXPECT_TRUE(gbolIsGameStarted);
+    EXPECT_EQ(sent.codes(), std::vector<std::string>{"52"});
+    EXPECT_EQ(glngPlayer1BankAccount, R::kGreenFunds);
+    EXPECT_EQ(gstrCityNames, expected.cityNames);
+    for (int32_t k = R::kGreenCapital; k <= R::kRedFighter; ++k)
+        EXPECT_EQ(piece(k).Cry, expected.pieces.at(static_cast<size_t>(k)).Cry) << "piece " << k;
+    EXPECT_TRUE(logged().empty()) << (logged().empty() ? "" : logged().front());
+}
+
 TEST_F(ResumeSlave, AGameSavedOnRedsTurnGoesOnWithRedsTurn)
 {
     // The slave's own register row, as its first start made it.
@@ -198,6 +230,27 @@ TEST_F(ResumeSlave, AGameSavedOnRedsTurnGoesOnWithRedsTurn)
     EXPECT_TRUE(gCPI == R::kRedInfantry || gCPI == R::kRedTank || gCPI == R::kRedFighter)
         << "Red's unit walk presents its first unit; piece " << gCPI;
     EXPECT_FALSE(sentCode(sent, "22")) << "Red's turn is not ended by the start";
+    EXPECT_TRUE(logged().empty()) << (logged().empty() ? "" : logged().front());
+}
+
+TEST_F(ResumeSlave, AGameSavedBetweenTwoDaysBeginsTheNextDayAsTheMastersLoopDoes)
+{
+    World(30, 30);
+    DatabaseNewGameP();
+    ResumeOptions options;
+    options.whosTurn = 3;
+    options.slaveGameId = glngGameId;
+    const SavedWorldStream stream = savedWorldStream(options);
+    slaveAwaitsStream(options);
+    const NewLogLines logged;
+    SentMessages sent;
+    {
+        ClosingPrompts prompts;
+        receiveAll(stream.texts);
+    }
+    EXPECT_TRUE(gbolIsGameStarted);
+    EXPECT_EQ(gintDayNumber, 18);
+    EXPECT_EQ(gbytWhosTurn, 1) << "Green moves first on the new day; the slave waits for its end of turn";
     EXPECT_TRUE(logged().empty()) << (logged().empty() ? "" : logged().front());
 }
 

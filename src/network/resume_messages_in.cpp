@@ -74,37 +74,32 @@ enum StateField : size_t {
     MasterCodeField, SlaveCodeField, FirstCounterField
 };
 
-int64_t stateField(const Fields& f, StateField n, int64_t low, int64_t high, const char* what)
-{
-    return f.field(n, low, high, what);
-}
-
 SavedState readSavedState(const Fields& f)
 {
     SavedState st;
     const int32_t bound = glngGpieceUpperBound;
-    stateField(f, GameTypeField, GameType::Network, GameType::Network, "game type");
-    st.slaveGameId = static_cast<int32_t>(stateField(f, SlaveGameIdField, 0, 999'999, "slave's game id"));
-    st.whosTurn = static_cast<uint8_t>(stateField(f, WhosTurnField, 1, 3, "whose turn"));
+    f.field(GameTypeField, GameType::Network, GameType::Network, "game type");
+    st.slaveGameId = static_cast<int32_t>(f.field(SlaveGameIdField, 0, 999'999, "slave's game id"));
+    st.whosTurn = static_cast<uint8_t>(f.field(WhosTurnField, 1, 3, "whose turn"));
     // Two capitals and up to the 188 other names the list holds.
-    st.cities = static_cast<uint8_t>(stateField(f, CitiesField, 2, 190, "cities"));
+    st.cities = static_cast<uint8_t>(f.field(CitiesField, 2, 190, "cities"));
     st.totNumOfPieces =
-        static_cast<int32_t>(stateField(f, PiecesField, squareCount() + st.cities, bound, "pieces in use"));
-    st.day = static_cast<int16_t>(stateField(f, DayField, 0, 999, "day"));
-    st.player1Account = static_cast<int32_t>(stateField(f, Player1AccountField, 0, 999'999, "player 1's funds"));
-    st.player2Account = static_cast<int32_t>(stateField(f, Player2AccountField, 0, 999'999, "player 2's funds"));
-    st.skill = static_cast<uint8_t>(stateField(f, SkillField, 0, 99, "skill level"));
-    st.player1Income = static_cast<int16_t>(stateField(f, Player1IncomeField, 0, INT16_MAX, "player 1's income"));
-    st.player2Income = static_cast<int16_t>(stateField(f, Player2IncomeField, 0, INT16_MAX, "player 2's income"));
-    st.nextPieceIndex = static_cast<int32_t>(stateField(f, NextIndexField, 0, bound, "next piece index"));
-    st.lastUsedIndex = static_cast<int32_t>(stateField(f, LastUsedField, 0, bound, "last used index"));
-    st.allTerrainVisible = stateField(f, AllVisibleField, 0, 1, "visibility flag") != 0;
-    st.balancing = stateField(f, BalancingField, 0, 1, "balancing flag") != 0;
-    st.gameOver = stateField(f, GameOverField, 0, 1, "game-over flag") != 0;
-    st.player1Hits = static_cast<int32_t>(stateField(f, Player1HitsField, 0, 99'999, "player 1's hits"));
-    st.player2Hits = static_cast<int32_t>(stateField(f, Player2HitsField, 0, 99'999, "player 2's hits"));
-    st.masterCode = static_cast<int32_t>(stateField(f, MasterCodeField, 0, 99'999'999, "master's code"));
-    st.slaveCode = static_cast<int32_t>(stateField(f, SlaveCodeField, 0, 99'999'999, "slave's code"));
+        static_cast<int32_t>(f.field(PiecesField, squareCount() + st.cities, bound, "pieces in use"));
+    st.day = static_cast<int16_t>(f.field(DayField, 0, 999, "day"));
+    st.player1Account = static_cast<int32_t>(f.field(Player1AccountField, 0, 999'999, "player 1's funds"));
+    st.player2Account = static_cast<int32_t>(f.field(Player2AccountField, 0, 999'999, "player 2's funds"));
+    st.skill = static_cast<uint8_t>(f.field(SkillField, 0, 99, "skill level"));
+    st.player1Income = static_cast<int16_t>(f.field(Player1IncomeField, 0, INT16_MAX, "player 1's income"));
+    st.player2Income = static_cast<int16_t>(f.field(Player2IncomeField, 0, INT16_MAX, "player 2's income"));
+    st.nextPieceIndex = static_cast<int32_t>(f.field(NextIndexField, 0, bound, "next piece index"));
+    st.lastUsedIndex = static_cast<int32_t>(f.field(LastUsedField, 0, bound, "last used index"));
+    st.allTerrainVisible = f.field(AllVisibleField, 0, 1, "visibility flag") != 0;
+    st.balancing = f.field(BalancingField, 0, 1, "balancing flag") != 0;
+    st.gameOver = f.field(GameOverField, 0, 1, "game-over flag") != 0;
+    st.player1Hits = static_cast<int32_t>(f.field(Player1HitsField, 0, 99'999, "player 1's hits"));
+    st.player2Hits = static_cast<int32_t>(f.field(Player2HitsField, 0, 99'999, "player 2's hits"));
+    st.masterCode = static_cast<int32_t>(f.field(MasterCodeField, 0, 99'999'999, "master's code"));
+    st.slaveCode = static_cast<int32_t>(f.field(SlaveCodeField, 0, 99'999'999, "slave's code"));
     size_t n = FirstCounterField;
     for (size_t type = 1; type < kStatTypes; ++type)
         for (auto* side : {&st.masterStats, &st.opponentStats}) {
@@ -163,8 +158,8 @@ bool slaveSecretAccepted(const Fields& f)
 {
     if (gbolPlayMapWithHuman)
         return true;
-    const auto gameId = static_cast<int32_t>(stateField(f, GameIdField, 0, 999'999, "game id"));
-    const auto code = static_cast<int32_t>(stateField(f, SlaveCodeField, 0, 99'999'999, "slave's code"));
+    const auto gameId = static_cast<int32_t>(f.field(GameIdField, 0, 999'999, "game id"));
+    const auto code = static_cast<int32_t>(f.field(SlaveCodeField, 0, 99'999'999, "slave's code"));
     return SecretLongCodeF(gameId, SecretRole::Slave, gintSlaveSecretNumber) == code;
 }
 

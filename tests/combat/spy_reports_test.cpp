@@ -6,6 +6,7 @@
 #include "model/pieces.h"
 #include "network/messages.h"
 #include "network/data_in.h"
+#include "platform/random.h"
 #include "support/scripted_prompts.h"
 #include "support/world.h"
 #include "turns/turn_state.h"
@@ -191,6 +192,20 @@ TEST_F(Spies, TheRobbedSideNamesThePercentOnlySometimes)
     seedForNextRoll(100, 16);
     DataInP("65" "018" "12");
     EXPECT_EQ(infoBarText, "$18 was just stolen from  your bank account.\r\n");
+}
+
+TEST_F(Spies, AboutFifteenOfAHundredTheftReportsNameThePercent)
+{
+    gbytWhosTurn = gbolIsMaster ? Own::Red : Own::Green;
+    seedRandom(28);
+    int named = 0;
+    for (int report = 0; report < 100; ++report) {
+        infoBarText.clear();
+        DataInP("65" "018" "12");
+        named += infoBarText == "$18 (12%) was just stolen from your bank account.\r\n" ? 1 : 0;
+    }
+    EXPECT_GE(named, 8);
+    EXPECT_LE(named, 24);
 }
 
 TEST_F(Spies, TheAmountFieldIsClampedNeverWidened)

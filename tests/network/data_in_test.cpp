@@ -173,6 +173,17 @@ TEST(DataIn, ADeadPieceMovingTakesNoRidersAlong)
     EXPECT_EQ(logged().size(), 1u) << "the move of a piece dead here is no error";
 }
 
+TEST(DataIn, AStepToTheEndsOfRowOnePutsThePictureThere)
+{
+    networkWorld();
+    DataInP("21" "00905" "00001");
+    EXPECT_EQ(spriteImage(GetICIF(905)).left, 0);
+    EXPECT_EQ(spriteImage(GetICIF(905)).top, 0);
+    DataInP("21" "00905" "00030");
+    EXPECT_EQ(spriteImage(GetICIF(905)).left, 29 * gbytTileSize);
+    EXPECT_EQ(spriteImage(GetICIF(905)).top, 0);
+}
+
 TEST(DataIn, IndexQueryIsAnsweredAtOnce)
 {
     const NewLogLines logged;

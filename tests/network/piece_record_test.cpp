@@ -144,4 +144,26 @@ TEST_F(PieceRecords, ARecordOfDeathFreesTheSquareItTopped)
     EXPECT_EQ(piece(square).OcI, NoOccupant);
 }
 
+TEST_F(PieceRecords, AContainersSquareHidesItsRidersAndADeathLeavesThePicture)
+{
+    gbytGameType = GameType::OnePlayer;
+    const int32_t rider = w.unit(Typ::Infantry, Own::Green, 1, 1);
+    gbytGameType = GameType::Network;
+    const int32_t square = piece(transport).Loc;
+    spriteImage(GetICIF(transport)).visible = true;
+    spriteImage(GetICIF(rider)).visible = true;
+    DataInP(record(square, [&](PieceInfo& p) {
+        p.OcT = OcT::Container;
+        p.OcI = transport;
+    }));
+    EXPECT_FALSE(spriteImage(GetICIF(rider)).visible);
+    EXPECT_TRUE(spriteImage(GetICIF(transport)).visible) << "the top piece stays as it was";
+
+    const SpriteImage picture = spriteImage(GetICIF(transport));
+    DataInP(record(transport, [](PieceInfo& p) { p.Alv = false; }));
+    EXPECT_FALSE(piece(transport).Alv);
+    EXPECT_EQ(spriteImage(GetICIF(transport)).visible, picture.visible);
+    EXPECT_EQ(spriteImage(GetICIF(transport)).loaded, picture.loaded);
+}
+
 } // namespace

@@ -25,6 +25,7 @@
 #include "setup/game_state.h"
 #include "setup/progress.h"
 #include "setup/setup_outputs.h"
+#include "turns/turn_driver.h"
 
 #include <QLabel>
 
@@ -65,6 +66,10 @@ namespace datain {
 namespace {
 
 int32_t squares() { return int32_t{gintMapColumns} * gintMapRows; }
+
+// The names the master sends: a map game's master sends its name once more
+// after the slave's 52, right before it plays.
+int masterNames() { return gbolPlayAMapChosen ? 2 : 1; }
 
 void setIncomeCaption(QLabel* FrmMap::*label, const std::string& name)
 {
@@ -240,8 +245,7 @@ void receivePlayerName(const Fields& f)
             f.fail("not expected now");
     } else {
         requirePhase(f, 18, {StartPhase::Started}, false);
-        // A map game's master sends its name once more after the slave's 52.
-        if (gStartHandshake.namesTaken >= (gbolPlayAMapChosen ? 2 : 1))
+        if (gStartHandshake.namesTaken >= masterNames())
             f.fail("already taken");
     }
     ++gStartHandshake.namesTaken;
@@ -256,6 +260,10 @@ void receivePlayerName(const Fields& f)
     // Straight to the connection: this answer is never retried.
     if (MessageTransport* t = messageTransport())
         t->send(playerNameMessage(gstrSetupName));
+    if (gStartHandshake.turnAwaitsMaster && gStartHandshake.namesTaken == masterNames()) {
+        gStartHandshake.turnAwaitsMaster = false;
+        PlayGameP();
+    }
 }
 
 void receiveCityNames(const Fields& f)

@@ -41,6 +41,9 @@ struct StartHandshake {
     // The world comes from a file: the slave may refuse the master's secret
     // number (60).
     bool fromFile = false;
+    // The slave resumed a game saved on Red's turn or between two days: that
+    // goes on once the master plays, which its last name (18) tells.
+    bool turnAwaitsMaster = false;
 };
 
 inline StartHandshake gStartHandshake;

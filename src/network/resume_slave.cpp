@@ -12,7 +12,6 @@
 #include "setup/progress.h"
 #include "setup/setup_outputs.h"
 #include "setup/start_dispatch.h"
-#include "turns/turn_driver.h"
 #include "turns/turn_driver_display.h"
 #include "turns/turn_state.h"
 
@@ -47,11 +46,8 @@ void ResumeGame2PlayerNetSlaveFinalStepP()
         {kName, [] { slaveNeverSavesP(); }},
         // The master's game loop finds Red to move and waits for its end of
         // turn: Red's turn goes on here, and a day saved between turns
-        // begins here as on the master.
-        {kName,
-         [] {
-             if (gbytWhosTurn != 1)
-                 PlayGameP();
-         }},
+        // begins here as on the master. Not before the master plays, or it
+        // would refuse Red's first moves.
+        {kName, [] { gStartHandshake.turnAwaitsMaster = gbytWhosTurn != 1; }},
     });
 }

@@ -7,5 +7,5 @@
 // surroundings.
 void ResumeGame2PlayerNetSlaveBuildMapP();
 // Whose turn it is, the controls unlocked, message 52, no saving ever; a game
-// saved on Red's turn goes on with it here.
+// saved on Red's turn goes on with it once the master's last name arrives.
 void ResumeGame2PlayerNetSlaveFinalStepP();

@@ -224,6 +224,8 @@ TEST_F(ResumeSlave, AGameSavedOnRedsTurnGoesOnWithRedsTurn)
     {
         ClosingPrompts prompts;
         receiveAll(stream.texts);
+        EXPECT_EQ(gCPI, 0) << "nothing moves before the master plays";
+        DataInP("18Alice");
     }
     EXPECT_TRUE(gbolIsGameStarted);
     EXPECT_EQ(gbytWhosTurn, 2);
@@ -247,6 +249,8 @@ TEST_F(ResumeSlave, AGameSavedBetweenTwoDaysBeginsTheNextDayAsTheMastersLoopDoes
     {
         ClosingPrompts prompts;
         receiveAll(stream.texts);
+        EXPECT_EQ(gintDayNumber, 17);
+        DataInP("18Alice");
     }
     EXPECT_TRUE(gbolIsGameStarted);
     EXPECT_EQ(gintDayNumber, 18);

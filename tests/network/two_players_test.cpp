@@ -76,8 +76,9 @@ TEST(TwoPlayers, BothMachinesHoldTheSameWorldAfterEveryTurnOfFourDays)
 {
     QTemporaryDir dump;
     const QString port = QString::number(freePort());
-    // On this map Green's Bomber hits with its first strike.
-    const QStringList common = {port, "30", "3", dump.path(), "4"};
+    // On this map Red's capital is Hed-Nacu, and Green's Bomber hits with
+    // its first strike.
+    const QStringList common = {port, "30", "7", dump.path(), "4"};
     QProcess slave;
     QProcess master;
     slave.start(NETWORK_PLAYER, QStringList{"slave"} + common);
@@ -127,9 +128,11 @@ TEST(TwoPlayers, BothMachinesHoldTheSameWorldAfterEveryTurnOfFourDays)
                             [](const Record& r) { return r.typ == Typ::NeutralCity && r.bat > 0; }),
               1);
     EXPECT_EQ(at(redCapital)->bat, 1);
-    EXPECT_NE(readFile(dump.path() + "/slave-seen.txt")
-                  .find(" DEATH FROM ABOVE! | The enemy successfully bombed and killed Infantry-"),
-              std::string::npos);
+    const std::string seen = readFile(dump.path() + "/slave-seen.txt");
+    EXPECT_NE(seen.find(" DEATH FROM ABOVE! | The enemy successfully bombed and killed Infantry-"), std::string::npos)
+        << seen;
+    EXPECT_NE(seen.find("which was in your city Hed-Nacu."), std::string::npos) << "a name with a dash crossed whole";
+    EXPECT_NE(last.find("\nname Hed-Nacu\n"), std::string::npos);
 }
 
 } // namespace

@@ -579,6 +579,7 @@ TEST_F(ResumeStream, ASlaveWithTheWrongNumberEndsBothMachinesHavingReceivedNoWor
     ResumeGame2PlayerNetMasterInitialize();
     ResumeGame2PlayerNetMasterBuildMapP();
     ResumeLink link(slave, slaveGlobals);
+    const size_t logged = errorLogLines().size();
     ScriptedPrompts prompts;
     prompts.expectMessage("INVALID SECRET CODE", Mb::Ok,
                           "Your opponent entered an invalid secret code.\r\nTo prevent cheating this game will shut "
@@ -595,6 +596,12 @@ TEST_F(ResumeStream, ASlaveWithTheWrongNumberEndsBothMachinesHavingReceivedNoWor
     EXPECT_EQ(link.other().totNumOfPieces, 900) << "no piece record reached the slave";
     for (int32_t square = 1; square <= 900; ++square)
         ASSERT_EQ(link.other().pieces.at(static_cast<size_t>(square)).Typ, Typ::Water) << "no row reached the slave";
+    // Neither number nor code is written down on either side.
+    const std::vector<std::string> lines = errorLogLines();
+    for (size_t k = logged; k < lines.size(); ++k)
+        for (int64_t secret : {int64_t{kMasterNumber}, int64_t{kSlaveNumber}, int64_t{kSlaveNumber + 1},
+                               int64_t{glngSlaveSecretCode}, int64_t{glngMasterSecretCode}})
+            EXPECT_EQ(lines[k].find(std::to_string(secret)), std::string::npos) << lines[k];
 }
 
 TEST_F(ResumeStream, AMapGameTakesAnyNumbersSendsItsAuthorFirstAndItsNameTwice)

@@ -350,15 +350,18 @@ private:
         if (!startWritten_) {
             startWritten_ = true;
             writeStart();
-            if (o_.resume || gbytStartMode == 1)
-                writeResumedWorld(o_.dump + "/" + role(o_.master) + "-resumed.txt");
+            resumed_ = o_.resume || gbytStartMode == 1;
+            if (resumed_)
+                writeResumedWorld(resumedPath(o_.master));
         }
         // Every end of turn, sent or received, is one turn more; the world
-        // is written once what came with it has arrived.
+        // is written once what came with it has arrived. Only a change of
+        // side counts: the day's change between them may be seen more than
+        // once.
+        if (gbytWhosTurn == 3)
+            return;
         if (gbytWhosTurn != lastTurn_) {
             lastTurn_ = gbytWhosTurn;
-            if (gbytWhosTurn == 3)
-                return;
             if (seenFirstTurn_)
                 ++turns_;
             seenFirstTurn_ = true;
@@ -394,11 +397,17 @@ private:
             return;
         if (turns_ > 0 && !QFile::exists(QString::fromStdString(dumpPath(o_, !o_.master, turns_))))
             return;
+        // A resumed game's first move waits until both sides have written
+        // what they resumed.
+        if (turns_ == 0 && resumed_ && !QFile::exists(QString::fromStdString(resumedPath(!o_.master))))
+            return;
         playedTurn_ = turns_;
         playing_ = true;
         playDay(turns_ / 2 + 1);
         playing_ = false;
     }
+
+    std::string resumedPath(bool master) const { return o_.dump + "/" + role(master) + "-resumed.txt"; }
 
     // The master saves as a player does, through Save Game and its dialog,
     // and writes the world it saved to <dump>/master-saved.txt.
@@ -593,6 +602,7 @@ private:
     std::map<int32_t, std::pair<int, int>> seenAt_;
     int shotTurn_ = -1;
     bool startWritten_ = false;
+    bool resumed_ = false;
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -81,6 +83,12 @@ TEST(TwoPlayers, BothMachinesHoldTheSameWorldAfterEveryTurnOfFourDays)
     const QStringList common = {port, "30", "7", dump.path(), "4"};
     QProcess slave;
     QProcess master;
+    // Each machine its own program folder: register, saves and error log.
+    for (auto [process, role] : {std::pair{&slave, "slave"}, std::pair{&master, "master"}}) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TORVANE_HOME", dump.path() + "/" + role + "-home");
+        process->setProcessEnvironment(env);
+    }
     slave.start(NETWORK_PLAYER, QStringList{"slave"} + common);
     ASSERT_TRUE(runEventsUntil([&] { return QFile::exists(dump.path() + "/slave-listening"); }));
     master.start(NETWORK_PLAYER, QStringList{"master"} + common);
@@ -89,6 +97,9 @@ TEST(TwoPlayers, BothMachinesHoldTheSameWorldAfterEveryTurnOfFourDays)
     EXPECT_EQ(master.exitCode(), 0);
     EXPECT_EQ(slave.exitCode(), 0);
 
+    // Nothing either machine received was refused, nothing failed.
+    EXPECT_EQ(readFile(dump.path() + "/slave-home/TvErrorLog.txt"), "");
+    EXPECT_EQ(readFile(dump.path() + "/master-home/TvErrorLog.txt"), "");
     EXPECT_EQ(readFile(dump.path() + "/slave-start.txt"),
               "Connection process complete! Its now the master player's turn.\nSave Game disabled\nAutoSave disabled\n");
     for (int turn = 1; turn <= 8; ++turn) {

@@ -3,7 +3,7 @@
 #include "combat/unload_unit.h"
 #include "display/frm_message_state.h"
 #include "display/map_display.h"
-#include "display/sprite_images.h"
+#include "display/piece_images.h"
 #include "model/piece_life.h"
 #include "model/pieces.h"
 #include "model/rules.h"
@@ -43,12 +43,7 @@ void receivePieceDied(const Fields& f)
         AssignDeadValuesP(k, true);
         dropFromCargoLists(k);
     }
-    const int16_t image = GetICIF(k);
-    if (static_cast<size_t>(image) < imgPiece.size()) {
-        imgPiece[static_cast<size_t>(image)].loaded = false;
-        imgPiece[static_cast<size_t>(image)].visible = false;
-        mapDisplay().imageChanged(image);
-    }
+    unloadPieceImage(k);
 }
 
 void receiveBuild(const Fields& f)

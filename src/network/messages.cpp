@@ -92,8 +92,13 @@ std::string yourFundsMessage(int32_t balance) { return wire::buildMessage(33, {b
 
 std::string pieceRecordMessage(int32_t index, const PieceInfo& p)
 {
+    // Fuel below 0 has no place in two unsigned digits (a sign would shift
+    // every later field). In a network game an aircraft holds it only
+    // between the step that emptied its tank and the crash that follows at
+    // once, so it travels as the empty tank it is.
+    const int16_t fuel = std::max<int16_t>(p.Fue, 0);
     return wire::buildMessage(34,
-                        {index, p.Cat, p.Typ, p.Loc, p.Own, p.Str, p.Spd, p.Fue, p.Val, p.Ord, p.Des, p.Pat, p.Hnt,
+                        {index, p.Cat, p.Typ, p.Loc, p.Own, p.Str, p.Spd, fuel, p.Val, p.Ord, p.Des, p.Pat, p.Hnt,
                          p.Alv, p.Age, p.Bat, p.OcT, p.OcI},
                         p.Cry);
 }

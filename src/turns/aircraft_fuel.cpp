@@ -85,10 +85,18 @@ void FuelReductionP()
             if (p.Cat != Cat::Air || p.Own != gbytWhosTurn || piece(p.Loc).OcI != i)
                 continue;
             p.Fue = static_cast<int16_t>(p.Fue - p.Spd);
+            if (gbytGameType != GameType::Network)
+                continue;
             // The other machine burns nothing of this side's: it takes the
-            // record, as it does the healing's.
-            if (gbytGameType == GameType::Network)
-                RemoteUpdatePropertiesP(i);
+            // record, as it does the healing's. The record's fuel has two
+            // digits and no sign, so here the burn stops at an empty tank,
+            // and both machines hold the same number. Nothing in the game
+            // tells an empty tank from one below empty: the aircraft's next
+            // step crashes it either way, unless it lands in a city, carrier
+            // or air base, which fills the tank.
+            if (p.Fue < 0)
+                p.Fue = 0;
+            RemoteUpdatePropertiesP(i);
         }
     });
 }

@@ -161,6 +161,40 @@ TEST_F(EndOfTurnMessages, FuelTheEndOfTurnBurnsIsBurnedOnTheOtherMachineToo)
     EXPECT_EQ(link.other().pieces.at(static_cast<size_t>(bomber)).Fue, 7);
 }
 
+// The record's fuel has two digits and no sign: a burn past empty would
+// shift its fields and the other machine would refuse it.
+TEST_F(EndOfTurnMessages, FuelBurnedPastEmptyStopsAtEmptyOnBothMachines)
+{
+    struct Case {
+        const char* what;
+        uint8_t type;
+        int16_t fuel, movement;
+    };
+    const Case cases[] = {
+        {"a Fighter with 5 fuel and 7 movement left", Typ::Fighter, 5, 7},
+        {"a Bomber on sentry with an empty tank", Typ::Bomber, 0, 8},
+        {"a Tactical Missile with just enough", Typ::TacticalMissile, 4, 4},
+    };
+    std::vector<int32_t> aircraft;
+    gbytGameType = GameType::OnePlayer;
+    for (int16_t k = 0; k < 3; ++k)
+        aircraft.push_back(w.unit(cases[k].type, Own::Green, 15, static_cast<int16_t>(15 + 2 * k)));
+    gbytGameType = GameType::Network;
+    for (size_t k = 0; k < aircraft.size(); ++k) {
+        piece(aircraft[k]).Fue = cases[k].fuel;
+        piece(aircraft[k]).Spd = cases[k].movement;
+    }
+    Link link(slave());
+    const NewLogLines logged;
+    FuelReductionP();
+    for (size_t k = 0; k < aircraft.size(); ++k) {
+        SCOPED_TRACE(cases[k].what);
+        EXPECT_EQ(piece(aircraft[k]).Fue, 0);
+        EXPECT_EQ(link.other().pieces.at(static_cast<size_t>(aircraft[k])).Fue, 0);
+    }
+    EXPECT_EQ(logged(), std::vector<std::string>{}) << "no record was refused";
+}
+
 TEST_F(EndOfTurnMessages, SurrenderNoticeIsAnsweredAndTheSurrenderingCapitalFalls)
 {
     gstrPlayer2Name = "Bob";

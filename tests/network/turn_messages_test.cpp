@@ -10,9 +10,12 @@
 #include "support/world.h"
 #include "turns/human_turn.h"
 #include "turns/order_dispatcher.h"
+#include "turns/step_check.h"
+#include "turns/step_state.h"
 #include "turns/turn_driver.h"
 #include "turns/turn_driver_display.h"
 #include "turns/turn_state.h"
+#include "turns/unit_step.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -221,6 +224,36 @@ TEST_F(TurnMessages, TheStillYourTurnReminderGoesWhenTheSlaveEndsItsTurn)
     EXPECT_NE(infoBarText.find("Earlier news"), std::string::npos) << infoBarText;
     EXPECT_TRUE(prompts.allAnswered());
     gbytMyPlayerNumber = 1;
+}
+
+// An aircraft whose move ended on an empty tank crashes at its next step
+// out of a city: the step's record, sent just before the crash, carries the
+// fuel below empty as empty, and the other machine takes it.
+TEST_F(TurnMessages, AnAircraftSteppingOnAnEmptyTankCrashesOnBothMachinesAlike)
+{
+    gbytGameType = GameType::OnePlayer;
+    const int32_t fighter = w.unit(Typ::Fighter, Own::Green, 10, 10);
+    gbytGameType = GameType::Network;
+    piece(fighter).Fue = 0;
+    piece(fighter).Spd = 9;
+    gCPI = fighter;
+    Link link(slave());
+    ScriptedPrompts noBoxes;
+    const NewLogLines logged;
+
+    gintNextRow = 10;
+    gintNextCol = 11;
+    CheckMoveP(10, 11, 0);
+    MoveUnitP();
+
+    EXPECT_EQ(logged(), std::vector<std::string>{}) << "no record was refused";
+    const Machine& there = link.other();
+    EXPECT_FALSE(piece(fighter).Alv);
+    EXPECT_FALSE(there.pieces.at(fighter).Alv);
+    for (const int32_t square : {w.square(10, 10), w.square(10, 11)}) {
+        EXPECT_EQ(there.pieces.at(square).OcI, piece(square).OcI) << square;
+        EXPECT_EQ(there.pieces.at(square).OcT, piece(square).OcT) << square;
+    }
 }
 
 TEST_F(TurnMessages, DamagedOrHostileMessagesChangeNothing)

@@ -74,15 +74,23 @@ std::vector<TerrainEntry> terrainRow(int32_t row)
     entries.reserve(static_cast<size_t>(gintMapColumns));
     for (int32_t column = 1; column <= gintMapColumns; ++column) {
         const int32_t square = (row - 1) * gintMapColumns + column;
-        const PieceInfo& p = piece(square);
-        // Two digits hold the value; a larger one (balanced oil) follows in
-        // the square's whole record, so no field of the row shifts.
-        entries.push_back({square, p.Typ, std::clamp<int16_t>(p.Val, 0, 99)});
+        entries.push_back({square, piece(square).Typ, rowValue(piece(square))});
     }
     return entries;
 }
 
 } // namespace
+
+int16_t rowValue(const PieceInfo& square) { return std::clamp<int16_t>(square.Val, 0, 99); }
+
+void sendWideSquareRecordsP(int32_t row)
+{
+    for (int32_t column = 1; column <= gintMapColumns; ++column) {
+        const int32_t square = (row - 1) * gintMapColumns + column;
+        if (rowValue(piece(square)) != piece(square).Val)
+            send(pieceRecordMessage(square, piece(square)));
+    }
+}
 
 bool masterConnectP()
 {
@@ -142,9 +150,7 @@ void NewGame2PlayerNetMasterBuildSlaveP()
         for (int32_t row = 1; row <= gintMapRows; ++row) {
             std::vector<TerrainEntry> entries = terrainRow(row);
             send(newTerrainRowMessage(static_cast<int16_t>(row), entries));
-            for (const TerrainEntry& e : entries)
-                if (e.Val != piece(e.index).Val)
-                    send(pieceRecordMessage(e.index, piece(e.index)));
+            sendWideSquareRecordsP(row);
             progressWindow().setProgressText("Sending Terrain Data To Slave For Row " + std::to_string(row) + "/" +
                                              std::to_string(gintMapRows));
             progressWindow().setProgressValue(row);

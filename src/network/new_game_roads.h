@@ -4,6 +4,10 @@
 // starts the turn loop; the slave listens, digs its water, and builds the
 // rest of its world in the receiver as the master's messages arrive.
 
+#include "model/pieces.h"
+
+#include <cstdint>
+
 void NewGame2PlayerNetMasterP();
 void NewGame2PlayerNetSlaveP();
 // The slave's road once the master's settings are in: its map of water,
@@ -19,6 +23,12 @@ bool waitForStartFlag(const bool& flag);
 // file). Connects to the slave as the connection dialog left it; false when
 // no connection stands, the program then being ended.
 bool masterConnectP();
+// A square's value as its row (12, 57) carries it: two digits. A larger one
+// (balanced oil) follows the row in the square's whole record (34), sent by
+// sendWideSquareRecordsP, so no field of the row shifts and both machines
+// hold the same value.
+int16_t rowValue(const PieceInfo& square);
+void sendWideSquareRecordsP(int32_t row);
 // Message 26: the names of the cities.
 void sendCityNamesP();
 // Once the slave has painted its world: the master's name (18), play

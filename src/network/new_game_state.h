@@ -28,6 +28,9 @@ struct StartHandshake {
     StartPhase phase = StartPhase::None;
     // The slave's next expected terrain row.
     int32_t nextRow = 1;
+    // The slave has taken the first record of a piece in a world from a
+    // file: the rows and their squares' records are over.
+    bool recordsBegun = false;
     // The once-only start codes already taken, by code.
     std::bitset<100> taken;
     // The start failed: the roads stop waiting; nothing more is built.

@@ -28,6 +28,13 @@ struct ReceivedRecord {
     bool alive = false;
 };
 ReceivedRecord readPieceRecord(const Fields& f);
+// Checks a record read from f against this side's world and stores it.
+void takePieceRecord(const Fields& f, const ReceivedRecord& rec);
+// The world transfer of a network start follows a row with the whole record
+// of each of its squares whose value is too wide for the row: true for a
+// square of a row already received, on the slave, before the cities (new
+// game) or the pieces' records (a world from a file).
+bool isStartSquareRecord(int32_t index);
 // A cargo text: empty, or the carried flag "A" / "B" followed by five-digit
 // indexes.
 void checkCargoText(const Fields& f, const std::string& cry);

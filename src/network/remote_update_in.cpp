@@ -38,16 +38,15 @@ void checkCargo(const Fields& f, const std::string& cry, int32_t self, uint8_t t
     }
 }
 
-// The world transfer of a new game ends each row with the whole record of
-// a square whose value is too wide for the row: from the master, for a row
-// already received, before the cities.
+} // namespace
+
 bool isStartSquareRecord(int32_t index)
 {
-    return !gbolIsMaster && gStartHandshake.phase == StartPhase::SlaveReceiving && index >= 1 &&
+    const bool rowTransfer = gStartHandshake.phase == StartPhase::SlaveReceiving ||
+                             (isResumeTransfer() && !gStartHandshake.recordsBegun);
+    return !gbolIsMaster && rowTransfer && index >= 1 &&
            index <= (gStartHandshake.nextRow - 1) * int32_t{gintMapColumns};
 }
-
-} // namespace
 
 ReceivedRecord readPieceRecord(const Fields& f)
 {
@@ -90,7 +89,11 @@ void receivePieceRecord(const Fields& f)
         receiveSavedPieceRecord(f);
         return;
     }
-    const ReceivedRecord rec = readPieceRecord(f);
+    takePieceRecord(f, readPieceRecord(f));
+}
+
+void takePieceRecord(const Fields& f, const ReceivedRecord& rec)
+{
     const int32_t k = rec.index;
     const PieceInfo& r = rec.record;
     const uint8_t ord = rec.ord;
@@ -111,6 +114,9 @@ void receivePieceRecord(const Fields& f)
     if (k <= squareCount()) {
         if (r.Cat != Cat::Square || !alive || r.Loc != k || r.Typ != here.Typ)
             f.fail("square " + std::to_string(k) + " would change its terrain");
+        // During the start the pieces in use are the world's whole count.
+        if (isStartSquareRecord(k) && r.OcI != NoOccupant && (r.OcI <= squareCount() || r.OcI > glngTotNumOfPieces))
+            f.fail("square " + std::to_string(k) + ": top piece " + std::to_string(r.OcI) + " is no piece in use");
     } else if (k < firstPeerUnitIndex()) {
         if (!alive && !here.Alv)
             return;

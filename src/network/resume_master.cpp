@@ -123,7 +123,7 @@ std::vector<SavedTerrainEntry> savedTerrainRow(int32_t row)
         const int32_t square = (row - 1) * gintMapColumns + column;
         const PieceInfo& p = piece(square);
         // The slave's own view is this side's view of the other player.
-        entries.push_back({square, p.Typ, std::clamp<int16_t>(p.Val, 0, 99), p.Ord, p.OcT, p.OcI});
+        entries.push_back({square, p.Typ, rowValue(p), p.Ord, p.OcT, p.OcI});
     }
     return entries;
 }
@@ -205,6 +205,7 @@ bool ResumeGame2PlayerNetMasterBuildSlaveP()
         progressWindow().setProgressValue(0);
         for (int32_t row = 1; row <= gintMapRows; ++row) {
             send(savedTerrainRowMessage(static_cast<int16_t>(row), savedTerrainRow(row)));
+            sendWideSquareRecordsP(row);
             progressWindow().setProgressText("Sending Terrain Data To Slave For Row " + std::to_string(row) + "/" +
                                              std::to_string(gintMapRows));
             progressWindow().setProgressValue(row);

@@ -266,10 +266,17 @@ void receiveSavedTerrainRow(const Fields& f)
 void receiveSavedPieceRecord(const Fields& f)
 {
     ReceivedRecord rec;
-    orFailStart([&f, &rec] {
+    bool square = false;
+    orFailStart([&f, &rec, &square] {
+        rec = readPieceRecord(f);
+        // A square whose value is too wide for its row follows it whole.
+        square = isStartSquareRecord(rec.index);
+        if (square) {
+            takePieceRecord(f, rec);
+            return;
+        }
         if (!stateTaken() || !allRowsTaken())
             f.fail("a piece record before the last row");
-        rec = readPieceRecord(f);
         const int32_t k = rec.index;
         const PieceInfo& r = rec.record;
         if (k <= squareCount() || k > glngTotNumOfPieces)
@@ -283,6 +290,9 @@ void receiveSavedPieceRecord(const Fields& f)
                            : !isUnitRangeKind(r.Typ, r.Cat) || r.Own < Own::Green || r.Own > Own::Red)
             f.fail("type, category or owner of piece " + std::to_string(k));
     });
+    if (square)
+        return;
+    gStartHandshake.recordsBegun = true;
     PieceInfo& p = piece(rec.index);
     p = rec.record;
     p.Ord = rec.ord;

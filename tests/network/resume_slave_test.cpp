@@ -65,6 +65,13 @@ size_t recordAt(const std::vector<std::string>& texts, int32_t index)
     return texts.size();
 }
 
+// The master's record (34) of square k as the stream would carry it.
+std::string squareRecord(const SavedWorldStream& s, int32_t k)
+{
+    const std::string text = pieceRecordMessage(k, s.pieces.at(static_cast<size_t>(k)));
+    return text.substr(0, text.size() - std::string(kMessageEnd).size());
+}
+
 bool loaded(int32_t pieceIndex)
 {
     const int16_t image = GetICIF(pieceIndex);
@@ -406,6 +413,17 @@ TEST_F(ResumeSlave, HostileStreamsAreRefusedAndLoggedWithNothingBuilt)
          [&](Texts& t, const R&) { t.insert(t.end() - 1, withField(record(t, R::kRedFighter), 1, "00910")); },
          Outcome::Ends},
         {"a record for a square", [&](Texts& t, const R&) { t.insert(t.end() - 1, withField(record(t, R::kRedFighter), 1, "00005")); },
+         Outcome::Ends},
+        // A square's whole record may follow its row, changing nothing but
+        // what the row cannot carry.
+        {"a square's record turning it to another terrain",
+         [&](Texts& t, const R& s) { t.insert(t.begin() + static_cast<long>(s.firstRowAt()) + 1, withField(squareRecord(s, 5), 7, zeroPadded(Typ::Forest, 2))); },
+         Outcome::Ends},
+        {"a square's record of a row not yet sent",
+         [&](Texts& t, const R& s) { t.insert(t.begin() + static_cast<long>(s.firstRowAt()) + 1, squareRecord(s, 65)); },
+         Outcome::Ends},
+        {"a square's record with a top piece past the pieces",
+         [&](Texts& t, const R& s) { t.insert(t.begin() + static_cast<long>(s.firstRowAt()) + 1, withField(squareRecord(s, 5), 51, "00910")); },
          Outcome::Ends},
         {"a city record turned Infantry", [&](Texts& t, const R&) { record(t, R::kNeutralCity) = withField(record(t, R::kNeutralCity), 7, "01"); },
          Outcome::Ends},

@@ -519,6 +519,9 @@ TEST_F(ResumeStream, TheSlaveEndsWithTheMastersSavedWorldAndPlayGoesOn)
         const SavedWorld saved = savedNetworkGame();
         gbytWhosTurn = whosTurn;
         piece(saved.redTank).Spd = 2;
+        // Balanced oil worth more than the two digits of its row.
+        piece(31).Typ = Typ::WaterOil;
+        piece(31).Val = 130;
         ResumeGame2PlayerNetMasterInitialize();
         ResumeGame2PlayerNetMasterBuildMapP();
         ResumeLink link(slave, slaveGlobals);
@@ -537,6 +540,7 @@ TEST_F(ResumeStream, TheSlaveEndsWithTheMastersSavedWorldAndPlayGoesOn)
                       std::tuple(mine.Typ, mine.Val, mine.OcT, mine.OcI, mine.Ord))
                 << "square " << square << ": the slave's own view is the master's of it";
         }
+        EXPECT_EQ(there.pieces.at(31).Val, 130);
         ASSERT_EQ(there.totNumOfPieces, glngTotNumOfPieces);
         // Every field of a record that crosses, the mission included.
         for (int32_t k = 901; k <= glngTotNumOfPieces; ++k) {

@@ -18,6 +18,7 @@ void ResumeGame2PlayerNetSlaveBuildMapP()
 {
     static constexpr const char* kName = "ResumeGame2PlayerNetSlaveBuildMapP";
     showStartLabelsP(kName);
+    guardP(kName, [] { showFileIncomeBarsP(!gbolPlayAMapChosen); });
     guardP(kName, [] {
         const int32_t squares = squareCount();
         for (int32_t i = 1; i <= squares; ++i) {

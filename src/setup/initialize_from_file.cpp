@@ -8,6 +8,7 @@
 #include "setup/game_state.h"
 #include "setup/initialize_steps.h"
 #include "setup/setup_outputs.h"
+#include "setup/start_variants.h"
 #include "setup/world_generator.h"
 #include "turns/turn_state.h"
 
@@ -15,36 +16,13 @@ namespace {
 
 int32_t lastCityIndex() { return glngFirstCityIndex + gbytTotNumOfCities - 1; }
 
-// The income bars measure each side's income against all the cities hold.
-void showIncomeBars()
-{
-    int32_t total = 0;
-    for (int32_t city = glngFirstCityIndex; city <= lastCityIndex(); ++city) {
-        const PieceInfo& p = piece(city);
-        if (p.Alv)
-            total += p.Val;
-    }
-    deskDisplay().setIncomeBarMax(1, static_cast<float>(total));
-    deskDisplay().setIncomeBarMax(2, static_cast<float>(total));
-    deskDisplay().setIncomeBarValue(1, gintPlayer1Income);
-    deskDisplay().setIncomeBarValue(2, gintPlayer2Income);
-}
-
 // A world read from a file brings its pieces and game globals; what the
-// game keeps beside them is derived here from what the file holds. A saved
-// game's bars are drawn as play drew them: each side's income after its
-// capital's efficiency, which the saved incomes (taken before it) are not.
+// game keeps beside them is derived here from what the file holds.
 void deriveFromWorld(const char* procedureName, bool savedGame)
 {
     runGuardedSteps({
         {procedureName, [] { fillWaterOilSquares(); }},
-        {procedureName,
-         [savedGame] {
-             if (savedGame)
-                 CosmeticAdjustIncomeBarsP();
-             else
-                 showIncomeBars();
-         }},
+        {procedureName, [savedGame] { showFileIncomeBarsP(savedGame); }},
         {procedureName, [] { gstrSetupName = gbolIsMaster ? gstrPlayer1Name : gstrPlayer2Name; }},
         {procedureName,
          [] {

@@ -49,6 +49,24 @@ void showStartLabelsP(const char* procedureName)
     });
 }
 
+void showFileIncomeBarsP(bool savedGame)
+{
+    if (savedGame) {
+        CosmeticAdjustIncomeBarsP();
+        return;
+    }
+    int32_t total = 0;
+    for (int32_t city = glngFirstCityIndex; city < glngFirstCityIndex + gbytTotNumOfCities; ++city) {
+        const PieceInfo& p = piece(city);
+        if (p.Alv)
+            total += p.Val;
+    }
+    deskDisplay().setIncomeBarMax(1, static_cast<float>(total));
+    deskDisplay().setIncomeBarMax(2, static_cast<float>(total));
+    deskDisplay().setIncomeBarValue(1, gintPlayer1Income);
+    deskDisplay().setIncomeBarValue(2, gintPlayer2Income);
+}
+
 void loadPieceImagesP(const char* procedureName, const std::string& progressText,
                       const std::function<void(int32_t)>& body)
 {

@@ -22,6 +22,11 @@ void NewGame1PlayerFromMapBuildMapP();
 // The parts of those build steps the network's file start shares. The side
 // panel's day, funds and income captions.
 void showStartLabelsP(const char* procedureName);
+// The income bars. A saved game's are drawn as play drew them: each side's
+// income after its capital's efficiency, which the saved incomes (taken
+// before it) are not. A map's measure the incomes it brought against all
+// the cities hold.
+void showFileIncomeBarsP(bool savedGame);
 // One image per live piece from the first city on, at its square, hidden,
 // with its picture composed, then body for it; the progress bar counts every
 // piece under progressText, unless that is empty.

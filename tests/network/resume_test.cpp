@@ -32,6 +32,7 @@
 #include "turns/end_game.h"
 #include "turns/turn_state.h"
 
+#include <QProgressBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -484,6 +485,14 @@ public:
     ResumeGlobals globals;
 };
 
+// Each side's income bar: its maximum and its value.
+using IncomeBars = std::array<int, 4>;
+IncomeBars incomeBarsOf(const FrmMap& window)
+{
+    return {window.pbrPlayer1->maximum(), window.pbrPlayer1->value(), window.pbrPlayer2->maximum(),
+            window.pbrPlayer2->value()};
+}
+
 // A fresh slave, told by the master's settings that the world comes from a
 // file, with its water dug and 14 sent.
 void slaveAwaitsTheWorld(int16_t number, bool mapGame)
@@ -524,9 +533,17 @@ TEST_F(ResumeStream, TheSlaveEndsWithTheMastersSavedWorldAndPlayGoesOn)
         piece(31).Val = 130;
         ResumeGame2PlayerNetMasterInitialize();
         ResumeGame2PlayerNetMasterBuildMapP();
+        // One window stands for both machines: the master's bars, then
+        // cleared for the slave's own.
+        const IncomeBars mastersBars = incomeBarsOf(*window);
+        EXPECT_GT(mastersBars[1], 0) << "Green's capital pays";
+        EXPECT_GT(mastersBars[3], 0) << "Red's capital pays";
+        window->pbrPlayer1->reset();
+        window->pbrPlayer2->reset();
         ResumeLink link(slave, slaveGlobals);
         ScriptedPrompts noBoxes;
         ASSERT_TRUE(ResumeGame2PlayerNetMasterBuildSlaveP());
+        EXPECT_EQ(incomeBarsOf(*window), mastersBars) << "the slave draws the bars play drew";
         ResumeGame2PlayerNetMasterShowUnitsP();
         ASSERT_TRUE(gbolSlavePaintingDone) << "the slave's 52";
         masterStartPlayP("ResumeGame2PlayerNetMasterP");

@@ -13,8 +13,6 @@
 #include "network/new_game_state.h"
 #include "network/resume_roads.h"
 #include "network/secret_code.h"
-#include "platform/pause.h"
-#include "platform/program_end.h"
 #include "setup/city_names.h"
 #include "setup/game_state.h"
 #include "setup/initialize.h"
@@ -24,10 +22,8 @@
 #include "support/bench_world.h"
 #include "turns/turn_state.h"
 
-#include <QApplication>
-
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -115,28 +111,5 @@ int master(int16_t columns, int port)
 
 int main(int argc, char* argv[])
 {
-    useOffscreenPlatform();
-    QApplication app(argc, argv);
-    const BenchHome home;
-    setPauseScale(0);
-    // A failed or ended start stops this program's side, not the bench.
-    setProgramEnd([] {});
-    ClosingPrompts noBoxes;
-    setPrompts(&noBoxes);
-    if (argc == 4 && std::string(argv[1]) == "--master")
-        return master(static_cast<int16_t>(std::atoi(argv[2])), std::atoi(argv[3]));
-
-    std::printf("%8s %8s %7s %10s\n", "columns", "squares", "pieces", "14 to 52 ms");
-    for (int16_t columns : {30, 100, 300}) {
-        gintSlaveSecretNumber = kSlaveNumber;
-        const std::string line = runSlaveAgainstMaster({"--master", QString::number(columns)});
-        int pieces = 0, squares = 0;
-        double ms = 0;
-        if (std::sscanf(line.c_str(), "%d %d %lf", &pieces, &squares, &ms) == 3)
-            std::printf("%8d %8d %7d %10.1f\n", columns, squares, pieces, ms);
-        else
-            std::printf("%8d transfer failed\n", columns);
-    }
-    closeConnectionLink();
-    return 0;
+    return runNetworkBench(argc, argv, master, "pieces", [] { gintSlaveSecretNumber = kSlaveNumber; });
 }

@@ -9,8 +9,6 @@
 #include "network/new_game_roads.h"
 #include "network/new_game_setup.h"
 #include "network/new_game_state.h"
-#include "platform/pause.h"
-#include "platform/program_end.h"
 #include "platform/random.h"
 #include "setup/game_state.h"
 #include "setup/setup_outputs.h"
@@ -18,12 +16,8 @@
 #include "support/bench_network.h"
 #include "support/bench_world.h"
 
-#include <QApplication>
-
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <string>
 
 namespace {
 
@@ -59,27 +53,5 @@ int master(int16_t columns, int port)
 
 int main(int argc, char* argv[])
 {
-    useOffscreenPlatform();
-    QApplication app(argc, argv);
-    const BenchHome home;
-    setPauseScale(0);
-    // A failed or ended start stops this program's side, not the bench.
-    setProgramEnd([] {});
-    ClosingPrompts noBoxes;
-    setPrompts(&noBoxes);
-    if (argc == 4 && std::string(argv[1]) == "--master")
-        return master(static_cast<int16_t>(std::atoi(argv[2])), std::atoi(argv[3]));
-
-    std::printf("%8s %8s %7s %10s\n", "columns", "squares", "cities", "14 to 52 ms");
-    for (int16_t columns : {30, 100, 300}) {
-        const std::string line = runSlaveAgainstMaster({"--master", QString::number(columns)});
-        int cities = 0, squares = 0;
-        double ms = 0;
-        if (std::sscanf(line.c_str(), "%d %d %lf", &cities, &squares, &ms) == 3)
-            std::printf("%8d %8d %7d %10.1f\n", columns, squares, cities, ms);
-        else
-            std::printf("%8d transfer failed\n", columns);
-    }
-    closeConnectionLink();
-    return 0;
+    return runNetworkBench(argc, argv, master, "cities", [] {});
 }

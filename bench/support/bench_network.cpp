@@ -5,14 +5,16 @@
 #include "network/new_game_state.h"
 #include "network/tcp_link.h"
 #include "platform/pause.h"
+#include "platform/program_end.h"
 #include "setup/game_state.h"
 #include "setup/setup_outputs.h"
 #include "support/bench_world.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QProcess>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
 
 void runEventsUntil(const bool& flag)
@@ -53,4 +55,33 @@ std::string runSlaveAgainstMaster(const QStringList& masterArguments)
     while (masterProcess.state() != QProcess::NotRunning && millisecondsSince(started) < 120000)
         PauseP(0.001f);
     return masterProcess.readAllStandardOutput().toStdString();
+}
+
+int runNetworkBench(int argc, char* argv[], int (*master)(int16_t columns, int port), const char* counted,
+                    void (*beforeEachStart)())
+{
+    useOffscreenPlatform();
+    QApplication app(argc, argv);
+    const BenchHome home;
+    setPauseScale(0);
+    // A failed or ended start stops this program's side, not the bench.
+    setProgramEnd([] {});
+    ClosingPrompts noBoxes;
+    setPrompts(&noBoxes);
+    if (argc == 4 && std::string(argv[1]) == "--master")
+        return master(static_cast<int16_t>(std::atoi(argv[2])), std::atoi(argv[3]));
+
+    std::printf("%8s %8s %7s %10s\n", "columns", "squares", counted, "14 to 52 ms");
+    for (int16_t columns : {30, 100, 300}) {
+        beforeEachStart();
+        const std::string line = runSlaveAgainstMaster({"--master", QString::number(columns)});
+        int count = 0, squares = 0;
+        double ms = 0;
+        if (std::sscanf(line.c_str(), "%d %d %lf", &count, &squares, &ms) == 3)
+            std::printf("%8d %8d %7d %10.1f\n", columns, squares, count, ms);
+        else
+            std::printf("%8d transfer failed\n", columns);
+    }
+    closeConnectionLink();
+    return 0;
 }

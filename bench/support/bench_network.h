@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <cstdint>
 #include <string>
 
 // Events run until flag is set or the start has failed.
@@ -26,3 +27,11 @@ public:
 // it listens, a copy of it starts with masterArguments and the port last.
 // Returns what the master printed once it has ended.
 std::string runSlaveAgainstMaster(const QStringList& masterArguments);
+
+// A network benchmark's whole program. Started with "--master COLUMNS PORT"
+// it is the master's side and returns what master returns; master prints
+// one line: the count named by `counted`, the squares, the milliseconds.
+// Otherwise it is the slave of one start per map size, prepared by
+// beforeEachStart, and prints a line per size.
+int runNetworkBench(int argc, char* argv[], int (*master)(int16_t columns, int port), const char* counted,
+                    void (*beforeEachStart)());

@@ -118,6 +118,26 @@ protected:
         glngSlaveSecretCode = 0;
         gintMyUnitStats = gintOpponentUnitStats = {};
     }
+
+    // The slave, on the register row its first start made, takes a game
+    // saved with whosTurn to move; then the master's name (18) arrives, as
+    // the master's start of play sends it. beforeTheName looks at the world
+    // the stream alone left.
+    void resumeSavedWith(uint8_t whosTurn, const std::function<void()>& beforeTheName)
+    {
+        World(30, 30);
+        DatabaseNewGameP();
+        ResumeOptions options;
+        options.whosTurn = whosTurn;
+        options.slaveGameId = glngGameId;
+        const SavedWorldStream stream = savedWorldStream(options);
+        slaveAwaitsStream(options);
+        ClosingPrompts prompts;
+        receiveAll(stream.texts);
+        beforeTheName();
+        DataInP("18Alice");
+    }
+
     std::unique_ptr<FrmMap> window;
 };
 
@@ -218,22 +238,9 @@ TEST_F(ResumeSlave, TheSlaveTakesTheStreamTheMastersOwnSenderWrites)
 
 TEST_F(ResumeSlave, AGameSavedOnRedsTurnGoesOnWithRedsTurn)
 {
-    // The slave's own register row, as its first start made it.
-    World(30, 30);
-    DatabaseNewGameP();
-    ResumeOptions options;
-    options.whosTurn = 2;
-    options.slaveGameId = glngGameId;
-    const SavedWorldStream stream = savedWorldStream(options);
-    slaveAwaitsStream(options);
     const NewLogLines logged;
     SentMessages sent;
-    {
-        ClosingPrompts prompts;
-        receiveAll(stream.texts);
-        EXPECT_EQ(gCPI, 0) << "nothing moves before the master plays";
-        DataInP("18Alice");
-    }
+    resumeSavedWith(2, [] { EXPECT_EQ(gCPI, 0) << "nothing moves before the master plays"; });
     EXPECT_TRUE(gbolIsGameStarted);
     EXPECT_EQ(gbytWhosTurn, 2);
     EXPECT_TRUE(gCPI == R::kRedInfantry || gCPI == R::kRedTank || gCPI == R::kRedFighter)
@@ -244,21 +251,8 @@ TEST_F(ResumeSlave, AGameSavedOnRedsTurnGoesOnWithRedsTurn)
 
 TEST_F(ResumeSlave, AGameSavedBetweenTwoDaysBeginsTheNextDayAsTheMastersLoopDoes)
 {
-    World(30, 30);
-    DatabaseNewGameP();
-    ResumeOptions options;
-    options.whosTurn = 3;
-    options.slaveGameId = glngGameId;
-    const SavedWorldStream stream = savedWorldStream(options);
-    slaveAwaitsStream(options);
     const NewLogLines logged;
-    SentMessages sent;
-    {
-        ClosingPrompts prompts;
-        receiveAll(stream.texts);
-        EXPECT_EQ(gintDayNumber, 17);
-        DataInP("18Alice");
-    }
+    resumeSavedWith(3, [] { EXPECT_EQ(gintDayNumber, 17); });
     EXPECT_TRUE(gbolIsGameStarted);
     EXPECT_EQ(gintDayNumber, 18);
     EXPECT_EQ(gbytWhosTurn, 1) << "Green moves first on the new day; the slave waits for its end of turn";

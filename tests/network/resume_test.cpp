@@ -3,7 +3,7 @@
 // layout, the master's rebuilt display, a player-made map's first light and
 // its names, and the slave's refusal.
 
-#include "two_machines.h"
+#include "resume_link.h"
 
 #include "display/frm_map.h"
 #include "display/sprite_images.h"
@@ -49,8 +49,6 @@ std::string payloadOf(const std::string& text)
 {
     return text.substr(2, text.size() - 2 - std::string(kMessageEnd).size());
 }
-
-std::string bodyOf(const std::string& text) { return text.substr(0, text.size() - std::string(kMessageEnd).size()); }
 
 std::vector<std::string> textsOf(const SentMessages& sent, const std::string& code)
 {
@@ -121,29 +119,6 @@ SavedWorld savedNetworkGame()
     gStartHandshake.fromFile = true;
     return s;
 }
-
-class ResumeStream : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        window = std::make_unique<FrmMap>();
-        setProgramEnd([this] { ++ends; });
-    }
-    void TearDown() override
-    {
-        setProgramEnd({});
-        window.reset();
-        gStartHandshake = StartHandshake{};
-        gbolPlayAMapChosen = gbolPlayMapWithHuman = gbolAllPiecesVisible = gbolIsAllTerrainVisible = false;
-        gbytGameType = GameType::OnePlayer;
-        gbytStartMode = 0;
-        gintMyUnitStats = gintOpponentUnitStats = {};
-        gintDayNumber = 0;
-    }
-    const SpriteImage& imageOf(int32_t index) const { return imgPiece.at(static_cast<size_t>(GetICIF(index))); }
-    std::unique_ptr<FrmMap> window;
-    int ends = 0;
-};
 
 } // namespace
 
@@ -416,105 +391,12 @@ TEST_F(ResumeStream, AMapGamesNameCrossesTwiceAndIsAnsweredTwiceWithTheSameName)
 
 namespace {
 
-// What the resume carries beyond what every two-machine test swaps: each
-// machine keeps its own.
-struct ResumeGlobals {
-    uint8_t gameType = gbytGameType;
-    uint8_t startMode = gbytStartMode;
-    uint8_t whosTurn = gbytWhosTurn;
-    int16_t day = gintDayNumber;
-    bool firstTurn = gbolIsFirstTurn;
-    int16_t income1 = gintPlayer1Income;
-    int16_t income2 = gintPlayer2Income;
-    uint8_t skill = gbytSkillLevel;
-    int32_t hits1 = glngPlayer1HitsScored;
-    int32_t hits2 = glngPlayer2HitsScored;
-    bool allVisible = gbolIsAllTerrainVisible;
-    bool balancing = gbolIsEconomicBalancingOn;
-    bool gameOver = gbolGameOver;
-    int32_t gameId = glngGameId;
-    int32_t slaveGameId = glngSlaveGameId;
-    int32_t codeGameId = glngSecretCodeGameId;
-    int32_t masterCode = glngMasterSecretCode;
-    int32_t slaveCode = glngSlaveSecretCode;
-    bool mapChosen = gbolPlayAMapChosen;
-    bool mapWithHuman = gbolPlayMapWithHuman;
-    std::string mapAuthor = gstrMapAuthor;
-    std::string setupName = gstrSetupName;
-
-    void swapWithGlobals()
-    {
-        using std::swap;
-        swap(gameType, gbytGameType);
-        swap(startMode, gbytStartMode);
-        swap(whosTurn, gbytWhosTurn);
-        swap(day, gintDayNumber);
-        swap(firstTurn, gbolIsFirstTurn);
-        swap(income1, gintPlayer1Income);
-        swap(income2, gintPlayer2Income);
-        swap(skill, gbytSkillLevel);
-        swap(hits1, glngPlayer1HitsScored);
-        swap(hits2, glngPlayer2HitsScored);
-        swap(allVisible, gbolIsAllTerrainVisible);
-        swap(balancing, gbolIsEconomicBalancingOn);
-        swap(gameOver, gbolGameOver);
-        swap(gameId, glngGameId);
-        swap(slaveGameId, glngSlaveGameId);
-        swap(codeGameId, glngSecretCodeGameId);
-        swap(masterCode, glngMasterSecretCode);
-        swap(slaveCode, glngSlaveSecretCode);
-        swap(mapChosen, gbolPlayAMapChosen);
-        swap(mapWithHuman, gbolPlayMapWithHuman);
-        swap(mapAuthor, gstrMapAuthor);
-        swap(setupName, gstrSetupName);
-    }
-};
-
-class ResumeLink : public Link {
-public:
-    ResumeLink(Machine other, ResumeGlobals otherGlobals) : Link(std::move(other)), globals(std::move(otherGlobals))
-    {
-    }
-    void send(const std::string& text) override
-    {
-        globals.swapWithGlobals();
-        Link::send(text);
-        globals.swapWithGlobals();
-    }
-    // The other machine's own (while this one runs).
-    ResumeGlobals globals;
-};
-
 // Each side's income bar: its maximum and its value.
 using IncomeBars = std::array<int, 4>;
 IncomeBars incomeBarsOf(const FrmMap& window)
 {
     return {window.pbrPlayer1->maximum(), window.pbrPlayer1->value(), window.pbrPlayer2->maximum(),
             window.pbrPlayer2->value()};
-}
-
-// A fresh slave, told by the master's settings that the world comes from a
-// file, with its water dug and 14 sent.
-void slaveAwaitsTheWorld(int16_t number, bool mapGame)
-{
-    // A program that has just started: no piece yet.
-    World w(30, 30);
-    glngTotNumOfPieces = glngNextPieceIndex = 0;
-    imgPiece.assign(1, SpriteImage{});
-    gbytGameType = GameType::Network;
-    gbolIsMaster = false;
-    gbytMyPlayerNumber = 2;
-    gintSlaveSecretNumber = number;
-    gstrSetupName = "Red Hand";
-    gstrPlayer2Name = "Red Hand";
-    gintDayNumber = 0;
-    glngGameId = 0;
-    beginStartHandshake(StartPhase::SlaveListening);
-    SentMessages sent;
-    DataInP(bodyOf(gameSettingsMessage(30, false, false, 1, 0, mapGame)));
-    DataInP(bodyOf(versionMessage(kGameVersion)));
-    NewGame2PlayerNetSlaveAfterSettingsP();
-    ASSERT_EQ(sent.codes(), (std::vector<std::string>{"56", "14"}));
 }
 
 } // namespace

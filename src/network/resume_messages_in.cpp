@@ -127,7 +127,9 @@ void applySavedState(const SavedState& st)
     glngTotNumOfPieces = st.totNumOfPieces;
     gbytTotNumOfCities = st.cities;
     gintDayNumber = st.day;
-    if (gintDayNumber > 1)
+    // A player-made map gives Red pieces from the start: its first turn
+    // walks them, as a game on a map does on the master.
+    if (gintDayNumber > 1 || gbolPlayAMapChosen)
         gbolIsFirstTurn = false;
     glngPlayer1BankAccount = st.player1Account;
     glngPlayer2BankAccount = st.player2Account;

@@ -201,10 +201,11 @@ TEST_F(MapGame, AMapSavedByTheMapMakerStartsATwoPlayerGameThatBothMachinesPlay)
     EXPECT_TRUE(gbolIsGameStarted);
 
     // Day 1: the map maker's units cannot move yet. Green's walk ends at
-    // once at the end-turn prompt; Red's first turn opens with the
-    // first-turn window, and Red ends it.
+    // once at the end-turn prompt. Red's walks its pieces to the same
+    // prompt, as a game on a map does, with no first-turn word of a side
+    // that has none; Red stays to buy, then ends its turn.
     answerEndTurnPrompt(player, "cmdEndTurn");
-    player.expectModal("frmMessage", [](QDialog&) { return 0; });
+    answerEndTurnPrompt(player, "cmdBuyUnits");
     window->tmrShared_Timer();
     link.settle();
     ASSERT_EQ(link.globals.whosTurn, 2);

@@ -3,14 +3,10 @@
 // takes the world from it, and both hold the same world and values at the
 // start and after every turn played on, whichever side was to move.
 
-#include "network/loopback.h"
+#include "network/network_players.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,26 +14,6 @@
 #include <string>
 
 namespace {
-
-std::string readFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll().toStdString();
-}
-
-// A free port the connection dialog takes: it holds a 16-bit number.
-uint16_t freePort()
-{
-    for (uint16_t port = static_cast<uint16_t>(20000 + QCoreApplication::applicationPid() % 10000); port < 32767;
-         ++port) {
-        QTcpServer probe;
-        if (probe.listen(QHostAddress::LocalHost, port))
-            return port;
-    }
-    return 0;
-}
 
 // The text up to the line that starts with marker (all of it without one).
 std::string before(const std::string& text, const std::string& marker)
@@ -47,36 +23,11 @@ std::string before(const std::string& text, const std::string& marker)
 }
 
 // Each machine keeps its own program folder (its register, its saves) from
-// one run to the next.
-class Machines {
-public:
-    explicit Machines(const QTemporaryDir& root) : root_(root.path()) {}
-
-    // One run of both players in dump; false when either did not end well.
-    bool play(const QString& dump, const QString& days, const QStringList& masterWords)
-    {
-        const QStringList common = {QString::number(freePort()), "30", "3", dump, days, "0"};
-        QProcess slave;
-        QProcess master;
-        slave.setProcessEnvironment(home("slave"));
-        master.setProcessEnvironment(home("master"));
-        slave.start(NETWORK_PLAYER, QStringList{"slave"} + common);
-        if (!runEventsUntil([&] { return QFile::exists(dump + "/slave-listening"); }))
-            return false;
-        master.start(NETWORK_PLAYER, QStringList{"master"} + common + masterWords);
-        return master.waitForFinished(120000) && slave.waitForFinished(120000) && master.exitCode() == 0 &&
-               slave.exitCode() == 0;
-    }
-
-private:
-    QProcessEnvironment home(const QString& role) const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TORVANE_HOME", root_ + "/" + role + "-home");
-        return env;
-    }
-    QString root_;
-};
+// one run to the next: the one run's failure, or empty.
+std::string play(const QTemporaryDir& root, const QString& dump, const QString& days, const QStringList& masterWords)
+{
+    return playBothSides(root.path(), {QString::number(freePlayerPort()), "30", "3", dump, days, "0"}, masterWords);
+}
 
 struct SavedOn {
     const char* what;
@@ -95,13 +46,14 @@ TEST(TwoPlayersResume, BothMachinesGoOnWithTheSavedWorldAfterBothQuit)
     for (const SavedOn& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir root;
-        Machines machines(root);
         const QString first = root.path() + "/first";
         const QString again = root.path() + "/again";
         ASSERT_TRUE(QDir().mkpath(first) && QDir().mkpath(again));
-        ASSERT_TRUE(machines.play(first, "3", {c.saveWord}));
+        const std::string firstFailure = play(root, first, "3", {c.saveWord});
+        ASSERT_TRUE(firstFailure.empty()) << firstFailure;
         ASSERT_TRUE(QFile::copy(first + "/resume.tvg", again + "/resume.tvg"));
-        ASSERT_TRUE(machines.play(again, "1", {"resume"}));
+        const std::string againFailure = play(root, again, "1", {"resume"});
+        ASSERT_TRUE(againFailure.empty()) << againFailure;
 
         const std::string master = readFile(again + "/master-resumed.txt");
         const std::string slave = readFile(again + "/slave-resumed.txt");

@@ -6,13 +6,8 @@
 // statistics.
 
 #include "model/pieces.h"
-#include "network/loopback.h"
+#include "network/network_players.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -20,18 +15,9 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
-
-std::string readFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll().toStdString();
-}
 
 // A piece's line of a written world: index, then the record's fields in
 // the player program's order.
@@ -67,35 +53,15 @@ std::string owners(const std::vector<Record>& world, int typ, int ord = 0)
     return found;
 }
 
-uint16_t freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 TEST(TwoPlayers, BothMachinesHoldTheSameWorldAfterEveryTurnOfFourDays)
 {
     QTemporaryDir dump;
-    const QString port = QString::number(freePort());
     // On this map Red's capital is Hed-Nacu, and Green's Bomber hits with
-    // its first strike.
-    const QStringList common = {port, "30", "7", dump.path(), "4"};
-    QProcess slave;
-    QProcess master;
-    // Each machine its own program folder: register, saves and error log.
-    for (auto [process, role] : {std::pair{&slave, "slave"}, std::pair{&master, "master"}}) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TORVANE_HOME", dump.path() + "/" + role + "-home");
-        process->setProcessEnvironment(env);
-    }
-    slave.start(NETWORK_PLAYER, QStringList{"slave"} + common);
-    ASSERT_TRUE(runEventsUntil([&] { return QFile::exists(dump.path() + "/slave-listening"); }));
-    master.start(NETWORK_PLAYER, QStringList{"master"} + common);
-    ASSERT_TRUE(master.waitForFinished(120000));
-    ASSERT_TRUE(slave.waitForFinished(120000));
-    EXPECT_EQ(master.exitCode(), 0);
-    EXPECT_EQ(slave.exitCode(), 0);
+    // its first strike. Each machine its own program folder: register,
+    // saves and error log.
+    const std::string failure =
+        playBothSides(dump.path(), {QString::number(freePlayerPort()), "30", "7", dump.path(), "4"});
+    ASSERT_TRUE(failure.empty()) << failure;
 
     // Nothing either machine received was refused, nothing failed.
     EXPECT_EQ(readFile(dump.path() + "/slave-home/TvErrorLog.txt"), "");

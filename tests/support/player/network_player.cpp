@@ -36,6 +36,7 @@
 #include "model/statistics.h"
 #include "network/connection.h"
 #include "network/frm_connect_form.h"
+#include "network/new_game_state.h"
 #include "network/tcp_link.h"
 #include "network/secret_code.h"
 #include "platform/pause.h"
@@ -345,8 +346,10 @@ private:
             listening_ = true;
             std::ofstream(o_.dump + "/slave-listening");
         }
-        if (!gbolIsGameStarted || gbolGameOver)
+        if (!gbolIsGameStarted || gbolGameOver) {
+            reach(gbolGameOver ? std::string("the game is over") : startStep());
             return;
+        }
         if (!startWritten_) {
             startWritten_ = true;
             writeStart();
@@ -380,31 +383,70 @@ private:
             writeWorld(dumpPath(o_, o_.master, turns_));
             writtenTurns_ = turns_;
         }
+        const std::string turn = "turn " + std::to_string(turns_) + ": ";
+        const std::string theirs = dumpPath(o_, !o_.master, turns_);
+        const bool settled = writtenTurns_ == turns_;
+        if (!settled)
+            reach(turn + "letting what came with the end of turn arrive");
         if (turns_ >= o_.days * 2) {
-            if (!o_.stay && writtenTurns_ == turns_ &&
-                QFile::exists(QString::fromStdString(dumpPath(o_, !o_.master, turns_))))
+            if (settled)
+                reach(turn + "the days are played; waiting for " + theirs);
+            if (settled && !o_.stay && QFile::exists(QString::fromStdString(theirs)))
                 QCoreApplication::exit(0);
             return;
         }
         const uint8_t me = o_.master ? 1 : 2;
         if (o_.shot)
             shootTheirMove(gbytWhosTurn != me && gbytWhosTurn != 3);
-        if (gbytWhosTurn != me || playedTurn_ == turns_ || writtenTurns_ != turns_)
+        if (!settled)
             return;
+        if (gbytWhosTurn != me) {
+            reach(turn + "the other side's turn");
+            return;
+        }
+        if (playedTurn_ == turns_) {
+            reach(turn + "played, yet still this side's turn");
+            return;
+        }
         // A player's orders wait until the turn's own work (the walk, a
         // save, an order) has let go of the controls.
-        if (gbolIsTurnWalkBusy || gbolIsOrderInProgress || gbolIsMapClickBusy || playing_)
+        if (gbolIsTurnWalkBusy || gbolIsOrderInProgress || gbolIsMapClickBusy || playing_) {
+            reach(turn + "waiting for the turn's own work to let go of the controls");
             return;
-        if (turns_ > 0 && !QFile::exists(QString::fromStdString(dumpPath(o_, !o_.master, turns_))))
+        }
+        if (turns_ > 0 && !QFile::exists(QString::fromStdString(theirs))) {
+            reach(turn + "waiting for " + theirs);
             return;
+        }
         // A resumed game's first move waits until both sides have written
         // what they resumed.
-        if (turns_ == 0 && resumed_ && !QFile::exists(QString::fromStdString(resumedPath(!o_.master))))
+        if (turns_ == 0 && resumed_ && !QFile::exists(QString::fromStdString(resumedPath(!o_.master)))) {
+            reach(turn + "waiting for " + resumedPath(!o_.master));
             return;
+        }
         playedTurn_ = turns_;
+        reach(turn + "playing day " + std::to_string(turns_ / 2 + 1));
         playing_ = true;
         playDay(turns_ / 2 + 1);
         playing_ = false;
+    }
+
+    // Where this side stands, in <dump>/<role>-step.txt, for a test that
+    // gives up on it to tell. What a day's play waits on stays in the file
+    // until the day is played.
+    void reach(const std::string& where)
+    {
+        if (playing_ || where == reached_)
+            return;
+        reached_ = where;
+        std::ofstream(o_.dump + "/" + role(o_.master) + "-step.txt") << where << "\n";
+    }
+
+    static std::string startStep()
+    {
+        return std::string("starting: ") + (gbolIsConnected ? "connected" : "not connected") + ", start phase " +
+               std::to_string(static_cast<int>(gStartHandshake.phase)) +
+               (gbolSlaveOceansDone ? ", oceans dug" : "") + (gbolSlavePaintingDone ? ", world painted" : "");
     }
 
     std::string resumedPath(bool master) const { return o_.dump + "/" + role(master) + "-resumed.txt"; }
@@ -413,6 +455,7 @@ private:
     // and writes the world it saved to <dump>/master-saved.txt.
     void save()
     {
+        reach("saving the game to " + o_.savedGame());
         prompts_.saveTo = o_.savedGame();
         playing_ = true;
         mainWindow().mnuSaveGame->trigger();
@@ -603,6 +646,7 @@ private:
     int shotTurn_ = -1;
     bool startWritten_ = false;
     bool resumed_ = false;
+    std::string reached_;
 };
 
 } // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// What the two-process game tests share: a free port for the slave, and one
+// run of two network_player programs on loopback, the slave started first
+// and the master once the slave listens. A run that does not end in time
+// says which side stalled and at what step, rather than hang.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <string>
+
+std::string readFile(const QString& path);
+
+// A free loopback port below the system's ephemeral range, where no
+// connection another test opens takes it from the slave, and which the
+// connection dialog's 16-bit number holds.
+uint16_t freePlayerPort();
+
+// Plays both sides with common arguments (PORT COLUMNS SEED DUMP_DIR DAYS
+// ...), the master with masterWords after them. Each side keeps its program
+// folder in <homes>/<role>-home and its output in <dump>/<role>-output.txt.
+// Empty when both ended with 0 in time; otherwise what went wrong, with
+// where each side stood.
+std::string playBothSides(const QString& homes, const QStringList& common, const QStringList& masterWords = {});

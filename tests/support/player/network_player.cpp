@@ -2,9 +2,10 @@
 // headless from a short script. The two-process tests start two of these on
 // loopback, master and slave. Each writes the world it holds after every
 // turn (every end of turn sent or received) to <dump>/<role>-<turn>.txt,
-// what its start left on the screen to <role>-start.txt, and a line for
-// every window it was shown to <role>-seen.txt; the slave writes
-// <dump>/slave-listening once the master may connect. On its own turn it
+// what its start left on the screen to <role>-start.txt, a line for every
+// window it was shown to <role>-seen.txt, and what it waits on or does now
+// to <role>-step.txt; the slave writes <dump>/slave-listening once the
+// master may connect. On its own turn, once the game has begun it, it
 // waits until the other side has written the last turn before it plays the
 // script's day (playGreenDay, playRedDay) as a player would, through the
 // buy panel, map clicks and order keys; then it ends the turn.
@@ -45,6 +46,7 @@
 #include "platform/prompts.h"
 #include "platform/random.h"
 #include "reports/frm_video.h"
+#include "reports/shared_timer.h"
 #include "setup/city_names.h"
 #include "setup/game_state.h"
 #include "setup/setup_outputs.h"
@@ -408,9 +410,9 @@ private:
             reach(turn + "played, yet still this side's turn");
             return;
         }
-        // A player's orders wait until the turn's own work (the walk, a
-        // save, an order) has let go of the controls.
-        if (gbolIsTurnWalkBusy || gbolIsOrderInProgress || gbolIsMapClickBusy || playing_) {
+        // A player's orders wait until the turn's own work (its beginning,
+        // the walk, a save, an order) has let go of the controls.
+        if (turnYetToBegin() || gbolIsTurnWalkBusy || gbolIsOrderInProgress || gbolIsMapClickBusy || playing_) {
             reach(turn + "waiting for the turn's own work to let go of the controls");
             return;
         }
@@ -429,6 +431,16 @@ private:
         playing_ = true;
         playDay(turns_ / 2 + 1);
         playing_ = false;
+    }
+
+    // The game's first turn begins on the start's last timer tick, and a
+    // slave resumed on Red's turn begins it once the master's name came: a
+    // player sees its turn only then, whatever its files say.
+    static bool turnYetToBegin()
+    {
+        const bool startTickDue =
+            mainWindow().tmrShared->isActive() && gbytSharedTimerMode == SharedTimerMode::StartGame;
+        return startTickDue || gStartHandshake.turnAwaitsMaster;
     }
 
     // Where this side stands, in <dump>/<role>-step.txt, for a test that

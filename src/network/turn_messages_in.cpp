@@ -11,7 +11,7 @@
 #include "network/data_out.h"
 #include "network/message_fields.h"
 #include "network/receiver_rules.h"
-#include "network/receiver_rules.h"
+#include "reports/shared_timer.h"
 #include "setup/game_state.h"
 #include "turns/order_dispatcher.h"
 #include "turns/orders_patrol.h"
@@ -29,6 +29,7 @@ void receiveEndTurn(const Fields& f)
     gbolSenderTurnTail = true;
     gintTurnWalkPass = 0;
     glngTurnWalkIndex = glngFirstCityIndex + gbytTotNumOfCities - 1;
+    dropWaitingGameStartP();
     gbolIsRemoteAction = true;
     EndTurnP();
 }

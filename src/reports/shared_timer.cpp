@@ -54,6 +54,13 @@ void armChatBlinkP()
         armBlink(f);
 }
 
+void dropWaitingGameStartP()
+{
+    FrmMap* f = frmMap();
+    if (f && f->tmrShared->isActive() && gbytSharedTimerMode == SharedTimerMode::StartGame)
+        stopForTheStart(*f);
+}
+
 void FrmMap::tmrShared_Timer()
 {
     if (gInTick)

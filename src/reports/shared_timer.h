@@ -18,3 +18,8 @@ inline uint8_t gbytSharedTimerMode = 0;
 // start of the game loop or a replay waits for its tick, the blink begins
 // with that tick instead, so the start is never lost.
 void armChatBlinkP();
+
+// The other side ended its turn while a start of the game loop still waited
+// for its tick: that end has run the loop, which starts once only, so the
+// waiting start is dropped (a blink owed to a chat begins instead).
+void dropWaitingGameStartP();

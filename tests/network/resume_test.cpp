@@ -32,11 +32,16 @@
 #include "turns/end_game.h"
 #include "turns/turn_state.h"
 
+#include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -469,6 +474,48 @@ TEST_F(ResumeStream, TheSlaveEndsWithTheMastersSavedWorldAndPlayGoesOn)
             EXPECT_EQ(there.currentPiece, saved.redTank) << "Red's unit walk goes on at once";
         }
     }
+}
+
+// Red can end a turn resumed on Red's turn within the second before the
+// master's start has its tick. That end runs the master's game loop, which
+// must start once only: Green's walk is not begun a second time.
+TEST_F(ResumeStream, RedsTurnEndedBeforeTheMastersFirstTickBeginsGreensTurnOnce)
+{
+    slaveAwaitsTheWorld(kSlaveNumber, false);
+    Machine slave;
+    ResumeGlobals slaveGlobals;
+    savedNetworkGame();
+    gbytWhosTurn = 2;
+    ResumeGame2PlayerNetMasterInitialize();
+    ResumeGame2PlayerNetMasterBuildMapP();
+    ResumeLink link(slave, slaveGlobals);
+    ScriptedPrompts noBoxes;
+    ASSERT_TRUE(ResumeGame2PlayerNetMasterBuildSlaveP());
+    ResumeGame2PlayerNetMasterShowUnitsP();
+    // Red's resumed walk, begun by the master's name, ends at the prompt;
+    // Red stays to buy, then ends the turn at once.
+    noBoxes.expectModal("frmEndTurn", [](QDialog& form) {
+        form.findChild<QPushButton*>("cmdBuyUnits")->click();
+        return 0;
+    });
+    masterStartPlayP("ResumeGame2PlayerNetMasterP");
+    ASSERT_TRUE(noBoxes.allAnswered());
+    const auto walked = [&link] {
+        return std::count_if(link.texts.begin(), link.texts.end(),
+                             [](const std::string& t) { return t.starts_with("25"); });
+    };
+
+    DataInP("22");
+    ASSERT_EQ(std::tuple(gintDayNumber, gbytWhosTurn), std::tuple(58, 1));
+    const auto walkedOnce = walked();
+    ASSERT_GT(walkedOnce, 0) << "Green's walk began with Red's end of turn";
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(walked(), walkedOnce) << "the start's tick walked Green's units again";
+    EXPECT_EQ(std::tuple(gintDayNumber, gbytWhosTurn), std::tuple(58, 1));
+    EXPECT_EQ(ends, 0);
 }
 
 TEST_F(ResumeStream, ASlaveWithTheWrongNumberEndsBothMachinesHavingReceivedNoWorld)

@@ -31,8 +31,9 @@ std::string play(const QTemporaryDir& root, const QString& dump, const QString& 
 
 struct SavedOn {
     const char* what;
-    const char* saveWord;
+    QStringList masterWords;
     const char* dayAndTurn;
+    const char* funds;
 };
 
 } // namespace
@@ -40,8 +41,8 @@ struct SavedOn {
 TEST(TwoPlayersResume, BothMachinesGoOnWithTheSavedWorldAfterBothQuit)
 {
     const SavedOn cases[] = {
-        {"saved on Green's turn of day 4", "save", "day 4 turn 1"},
-        {"saved on Red's turn of day 3", "save-red", "day 3 turn 2"},
+        {"saved on Green's turn of day 4, Green in debt", {"save", "in-debt"}, "day 4 turn 1", "funds -2500 "},
+        {"saved on Red's turn of day 3", {"save-red"}, "day 3 turn 2", "funds "},
     };
     for (const SavedOn& c : cases) {
         SCOPED_TRACE(c.what);
@@ -49,7 +50,7 @@ TEST(TwoPlayersResume, BothMachinesGoOnWithTheSavedWorldAfterBothQuit)
         const QString first = root.path() + "/first";
         const QString again = root.path() + "/again";
         ASSERT_TRUE(QDir().mkpath(first) && QDir().mkpath(again));
-        const std::string firstFailure = play(root, first, "3", {c.saveWord});
+        const std::string firstFailure = play(root, first, "3", c.masterWords);
         ASSERT_TRUE(firstFailure.empty()) << firstFailure;
         ASSERT_TRUE(QFile::copy(first + "/resume.tvg", again + "/resume.tvg"));
         const std::string againFailure = play(root, again, "1", {"resume"});
@@ -61,6 +62,7 @@ TEST(TwoPlayersResume, BothMachinesGoOnWithTheSavedWorldAfterBothQuit)
         EXPECT_TRUE(master == slave) << "the slave holds what the master resumed";
         EXPECT_NE(master.find(c.dayAndTurn), std::string::npos);
         EXPECT_NE(master.find("names Anna|Bob"), std::string::npos);
+        EXPECT_NE(master.find(std::string("\n") + c.funds), std::string::npos) << "Green's funds";
         // The master resumed what it saved.
         const std::string saved = readFile(first + "/master-saved.txt");
         ASSERT_FALSE(saved.empty());

@@ -19,7 +19,10 @@
 // (master) saves the game to <dump>/resume.tvg through the Save Game dialog
 // once the days are played, Green to move; "save-red" once its own turn of
 // the last day is ended, Red to move, and quits then, the slave with it.
-// Either writes the world it saved to <dump>/master-saved.txt. "resume"
+// Either writes the world it saved to <dump>/master-saved.txt. "in-debt"
+// (master, with "save") charges Green down to -2500 funds just before the
+// save, through the game's one way money changes, as a bombed city's charge
+// can leave a side, so a negative account is saved. "resume"
 // (master) starts from <dump>/resume.tvg as the setup screen's "Play Svd
 // Game" does, typing its number in the connection dialog; the slave starts
 // as ever. Either side of a resumed game writes what it holds at the start,
@@ -103,6 +106,7 @@ struct Options {
     Save save = Save::None;
     bool resume = false;
     bool shot = false;
+    bool inDebt = false;
     std::string savedGame() const { return dump + "/resume.tvg"; }
 };
 
@@ -468,6 +472,8 @@ private:
     void save()
     {
         reach("saving the game to " + o_.savedGame());
+        if (o_.inDebt)
+            AdjustMoneyP(1, static_cast<int16_t>(glngPlayer1BankAccount + 2500), true);
         prompts_.saveTo = o_.savedGame();
         playing_ = true;
         mainWindow().mnuSaveGame->trigger();
@@ -687,6 +693,7 @@ int main(int argc, char* argv[])
         o.stay = o.stay || word == "stay";
         o.shot = o.shot || word == "shot";
         o.resume = o.resume || word == "resume";
+        o.inDebt = o.inDebt || word == "in-debt";
         if (word == "save")
             o.save = Save::GreenToMove;
         if (word == "save-red")

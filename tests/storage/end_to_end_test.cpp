@@ -31,6 +31,8 @@
 
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -123,6 +125,27 @@ protected:
         gbolIntroPlayed = false;
         gbolGameOver = gbolEndGameDone = false;
         gstrConnectionString = ConnectionString{};
+    }
+
+    // A 40 x 40 island with both capitals and a Green Infantry, then what
+    // `more` places, saved as made.tvm by the map maker's Save Map (its
+    // re-pack and writer), by "Mapper".
+    void saveAMapMakersMap(const std::function<void(World&)>& more, std::vector<std::string> cityNames)
+    {
+        World w(40, 40);
+        w.land(2, 2, 38, 38);
+        w.city(Own::Green, 5, 5);
+        w.city(Own::Red, 35, 35);
+        w.unit(Typ::Infantry, Own::Green, 8, 8);
+        more(w);
+        gstrCityNames = std::move(cityNames);
+        gbytGameType = GameType::MapMaker;
+        gbytLandDensity = 5;
+        gbytWhosTurn = 3;
+        gstrMapAuthor = "Mapper";
+        player.file = programFolder() / "Maps" / "made.tvm";
+        MapMakerCorrectGpieceArrayP();
+        MapMakerMapSaveP();
     }
 
     FrmMap& begin(int gameKind)
@@ -286,25 +309,14 @@ TEST_F(EndToEndSaves, PlayAMapStartsFromDarknessWithOnlyOwnPiecesLit)
 // computer starts on it from darkness with only its own pieces lit.
 TEST_F(EndToEndSaves, PlayAMapStartsOnAMapSavedByTheMapMaker)
 {
-    {
-        World w(40, 40);
-        w.land(2, 2, 38, 38);
-        w.city(Own::Green, 5, 5);
-        w.city(Own::Red, 35, 35);
-        w.unit(Typ::Infantry, Own::Green, 8, 8); // placed before the next city
-        w.city(Own::Neutral, 20, 20);
-        piece(w.square(20, 20)).OcT = OcT::City;
-        piece(w.square(20, 20)).OcI = glngTotNumOfPieces;
-        w.unit(Typ::LiteTank, Own::Red, 30, 30);
-        gstrCityNames = {"", "Greenhaven", "Redmoor", "", "Ashford"};
-        gbytGameType = GameType::MapMaker;
-        gbytLandDensity = 5;
-        gbytWhosTurn = 3;
-        gstrMapAuthor = "Mapper";
-        player.file = programFolder() / "Maps" / "made.tvm";
-        MapMakerCorrectGpieceArrayP();
-        MapMakerMapSaveP();
-    }
+    saveAMapMakersMap(
+        [](World& w) {
+            w.city(Own::Neutral, 20, 20); // placed after the Infantry
+            piece(w.square(20, 20)).OcT = OcT::City;
+            piece(w.square(20, 20)).OcI = glngTotNumOfPieces;
+            w.unit(Typ::LiteTank, Own::Red, 30, 30);
+        },
+        {"", "Greenhaven", "Redmoor", "", "Ashford"});
     restartTheProgram();
     FrmMap& f = begin(1);
     EXPECT_TRUE(f.isVisible());
@@ -328,21 +340,7 @@ TEST_F(EndToEndSaves, PlayAMapStartsOnAMapSavedByTheMapMaker)
 // connection dialog; cancelled, the program ends.
 TEST_F(EndToEndSaves, PlayAMapAgainstAHumanTakesTheNetworkMastersRoadOnTheMapMakersMap)
 {
-    {
-        World w(40, 40);
-        w.land(2, 2, 38, 38);
-        w.city(Own::Green, 5, 5);
-        w.city(Own::Red, 35, 35);
-        w.unit(Typ::Infantry, Own::Green, 8, 8);
-        gstrCityNames = {"", "Greenhaven", "Redmoor"};
-        gbytGameType = GameType::MapMaker;
-        gbytLandDensity = 5;
-        gbytWhosTurn = 3;
-        gstrMapAuthor = "Mapper";
-        player.file = programFolder() / "Maps" / "made.tvm";
-        MapMakerCorrectGpieceArrayP();
-        MapMakerMapSaveP();
-    }
+    saveAMapMakersMap([](World&) {}, {"", "Greenhaven", "Redmoor"});
     restartTheProgram();
     std::vector<std::string> forms;
     player.onForm = [&forms](QDialog& form) {

@@ -134,6 +134,31 @@ void masterStartPlayP(const char* procedureName)
     });
 }
 
+void masterShowConnectingP(const char* procedureName)
+{
+    runGuardedSteps({
+        {procedureName, [] { gstrProgressText = "Connecting To Slave Player"; }},
+        {procedureName, [] { showFrmProgress(); }},
+        {procedureName, [] { PauseP(1.0f); }},
+        {procedureName, [] { StartingAnyGameFirstStepP(); }},
+    });
+}
+
+bool masterAwaitSlaveOceansP(const char* procedureName)
+{
+    runGuardedSteps({
+        {procedureName,
+         [] {
+             progressWindow().setProgressText("Waiting For Slave To Finish Digging Oceans.");
+             progressWindow().refreshProgress();
+         }},
+    });
+    if (!waitForStartFlag(gbolSlaveOceansDone))
+        return false;
+    gStartHandshake.phase = StartPhase::MasterWorldSent;
+    return true;
+}
+
 bool waitForStartFlag(const bool& flag)
 {
     while (!flag && !gStartHandshake.failed)
@@ -166,28 +191,16 @@ void NewGame2PlayerNetMasterBuildSlaveP()
 void NewGame2PlayerNetMasterP()
 {
     static constexpr const char* kName = "NewGame2PlayerNetMasterP";
-    runGuardedSteps({
-        {kName, [] { gstrProgressText = "Connecting To Slave Player"; }},
-        {kName, [] { showFrmProgress(); }},
-        {kName, [] { PauseP(1.0f); }},
-        {kName, [] { StartingAnyGameFirstStepP(); }},
-    });
+    masterShowConnectingP(kName);
     beginStartHandshake(StartPhase::MasterConnected);
     if (!masterConnectP())
         return;
     runGuardedSteps({
         {kName, [] { NewGame2PlayerNetInitializeP(); }},
         {kName, [] { NewGame2PlayerNetMasterBuildMapPart1P(); }},
-        {kName,
-         [] {
-             progressWindow().setProgressText("Waiting For Slave To Finish Digging Oceans.");
-             progressWindow().refreshProgress();
-         }},
     });
-    if (!waitForStartFlag(gbolSlaveOceansDone))
+    if (!masterAwaitSlaveOceansP(kName))
         return;
-    // From here the slave's readiness is what counts.
-    gStartHandshake.phase = StartPhase::MasterWorldSent;
     runGuardedSteps({
         {kName, [] { NewGame2PlayerNetMasterBuildSlaveP(); }},
         {kName, [] { NewGame2PlayerNetMasterPBuildMapPart2P(); }},

@@ -20,9 +20,15 @@ void NewGame2PlayerNetMasterBuildSlaveP();
 bool waitForStartFlag(const bool& flag);
 
 // The master's steps both of its roads share (a new world, or one from a
-// file). Connects to the slave as the connection dialog left it; false when
-// no connection stands, the program then being ended.
+// file). The first: the progress window, and the main window laid out for
+// play, under the road's procedure name.
+void masterShowConnectingP(const char* procedureName);
+// Connects to the slave as the connection dialog left it; false when no
+// connection stands, the program then being ended.
 bool masterConnectP();
+// Waits for the slave's water (14), after which the slave's readiness is
+// what counts; false when the start failed meanwhile.
+bool masterAwaitSlaveOceansP(const char* procedureName);
 // A square's value as its row (12, 57) carries it: two digits. A larger one
 // (balanced oil) follows the row in the square's whole record (34), sent by
 // sendWideSquareRecordsP, so no field of the row shifts and both machines

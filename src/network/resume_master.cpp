@@ -28,7 +28,6 @@
 #include "setup/preferences.h"
 #include "setup/progress.h"
 #include "setup/setup_outputs.h"
-#include "setup/start_steps.h"
 #include "storage/game_register_state.h"
 #include "turns/end_game.h"
 #include "turns/turn_state.h"
@@ -234,12 +233,7 @@ void ResumeGame2PlayerNetMasterP()
     if (!masterMayConnect())
         return;
     static constexpr const char* kName = "ResumeGame2PlayerNetMasterP";
-    runGuardedSteps({
-        {kName, [] { gstrProgressText = "Connecting To Slave Player"; }},
-        {kName, [] { showFrmProgress(); }},
-        {kName, [] { PauseP(1.0f); }},
-        {kName, [] { StartingAnyGameFirstStepP(); }},
-    });
+    masterShowConnectingP(kName);
     beginStartHandshake(StartPhase::MasterConnected);
     gStartHandshake.fromFile = true;
     // A slave that never sends its number (56) never matches.
@@ -250,15 +244,9 @@ void ResumeGame2PlayerNetMasterP()
         {kName, [] { PauseP(1.0f); }},
         {kName, [] { ResumeGame2PlayerNetMasterInitialize(); }},
         {kName, [] { ResumeGame2PlayerNetMasterBuildMapP(); }},
-        {kName,
-         [] {
-             progressWindow().setProgressText("Waiting For Slave To Finish Digging Oceans.");
-             progressWindow().refreshProgress();
-         }},
     });
-    if (!waitForStartFlag(gbolSlaveOceansDone))
+    if (!masterAwaitSlaveOceansP(kName))
         return;
-    gStartHandshake.phase = StartPhase::MasterWorldSent;
     if (!ResumeGame2PlayerNetMasterBuildSlaveP()) {
         // The slave answers the refusal with 60, which ends the program.
         waitForStartFlag(gbolSlavePaintingDone);

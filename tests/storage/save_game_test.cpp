@@ -64,6 +64,17 @@ protected:
         gintAiTransportsBought = 0;
     }
 
+    // A new world of two capitals on an island, the game begun.
+    static void startAFreshWorld()
+    {
+        World w(40, 40);
+        w.land(2, 2, 38, 38);
+        w.city(Own::Green, 4, 4);
+        w.city(Own::Red, 36, 36);
+        gstrCityNames = {"", "One", "Two"};
+        w.start();
+    }
+
     static ScriptedPrompts::Asked onlyPrompt(const ScriptedPrompts& script)
     {
         EXPECT_EQ(script.asked().size(), 1u);
@@ -136,12 +147,7 @@ TEST_F(SaveGame, AGameInProgressSavedReadAndSavedAgainGivesTheSameFile)
 
 TEST_F(SaveGame, AFreshWorldSavedReadAndSavedAgainGivesTheSameFile)
 {
-    World w(40, 40);
-    w.land(2, 2, 38, 38);
-    w.city(Own::Green, 4, 4);
-    w.city(Own::Red, 36, 36);
-    gstrCityNames = {"", "One", "Two"};
-    w.start();
+    startAFreshWorld();
     const std::string first = autosave();
     forgetTheGame();
     readSavedGame(savedGames() / "Autosave.tvg");
@@ -150,12 +156,7 @@ TEST_F(SaveGame, AFreshWorldSavedReadAndSavedAgainGivesTheSameFile)
 
 TEST_F(SaveGame, TheSameSecretNumbersSavedInTwoGamesGiveDifferentCodes)
 {
-    World w(40, 40);
-    w.land(2, 2, 38, 38);
-    w.city(Own::Green, 4, 4);
-    w.city(Own::Red, 36, 36);
-    gstrCityNames = {"", "One", "Two"};
-    w.start();
+    startAFreshWorld();
     gbytGameType = GameType::Network;
     gintMasterSecretNumber = 1234;
     gintSlaveSecretNumber = 4321;

@@ -218,7 +218,12 @@ void FrmMap::picScrollMap_MouseMove(int16_t Button, int16_t Shift, float X, floa
     skipOnError([&] {
         const int row = intDiv(Y, gbytTileSize) + 1;
         const int column = intDiv(X, gbytTileSize) + 1;
-        const int32_t square = static_cast<int32_t>(row - 1) * gintMapColumns + column;
+        // Moves keep coming while the held button drags the pointer past the
+        // map; there row and column would name another row's square, or a
+        // piece record above the squares.
+        if (row < 1 || row > gintMapRows || column < 1 || column > gintMapColumns)
+            return;
+        const int32_t square = squareAt(row, column);
         const PieceInfo& p = piece(square);
         if (p.Typ == Typ::Border || p.OcT != OcT::Empty || Shift != 0)
             return;

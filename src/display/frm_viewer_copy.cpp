@@ -13,6 +13,7 @@
 #include "display/picture_box.h"
 #include "display/sounds.h"
 #include "mapmaker/copy_terrain.h"
+#include "mapmaker/map_checks.h"
 #include "platform/guard.h"
 #include "platform/pause.h"
 #include "platform/prompts.h"
@@ -101,7 +102,9 @@ void FrmViewer::picMove_MouseUp(int16_t /*Button*/, int16_t /*Shift*/, float /*X
 {
     guardP("frmViewer_picMove_MouseUp", [&] {
         isDragging_ = false;
-        if (bytCopyMode == 0)
+        // While the map checks let events run the drop waits, as the map's
+        // presses do: the block stays where it was let go.
+        if (bytCopyMode == 0 || gbolIsMapCheckBusy)
             return;
         const int s = gbytViewerScale;
         const int left = snapToGrid(picMove->x(), s);

@@ -228,6 +228,27 @@ TEST_F(CopyTool, BlockTouchingTheEdgeIsAccepted)
     EXPECT_EQ(rowTypes(*w, 29, 28, 30), (std::vector<uint8_t>{Typ::Forest, Typ::Mountain, Typ::Water}));
 }
 
+// The checks' water path test lets events run; a drop that comes then waits
+// like every other edit: nothing is copied, the block stays where it was let
+// go, and dropping it again once the checks are done copies as usual.
+TEST_F(CopyTool, ADropWaitsWhileTheChecksRun)
+{
+    const std::vector<PieceInfo> before = Gpiece;
+    gbolIsMapCheckBusy = true;
+    selectAndDrop(1, 0);
+    gbolIsMapCheckBusy = false;
+    EXPECT_TRUE(Gpiece == before);
+    EXPECT_EQ(v->bytCopyMode, 1);
+    EXPECT_TRUE(v->picMove->isVisible());
+
+    answers.expectMessage("ACCEPT CHANGES?", Mb::Yes);
+    v->picMove_MouseDown(1, 0, 2, 2);
+    v->picMove_MouseUp(1, 0, 2, 2);
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(rowTypes(*w, 2, 2, 5),
+              (std::vector<uint8_t>{Typ::Forest, Typ::Forest, Typ::Mountain, Typ::Water}));
+}
+
 TEST_F(CopyTool, RefreshCancelsACopyInProgress)
 {
     v->picViewer_MouseDown(1, 0, 5, 3);

@@ -1,6 +1,7 @@
 #include "mapmaker/map_author.h"
 
 #include "display/frm_message_state.h"
+#include "mapmaker/typed_values.h"
 #include "platform/ini_file.h"
 #include "platform/prompts.h"
 #include "storage/file_bytes.h"
@@ -19,14 +20,6 @@ std::string setting(const char* key, const char* byDefault)
     return iniRead(settingsPath(), kSection, key).value_or(byDefault);
 }
 
-std::string trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string upper(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -38,7 +31,9 @@ std::string upper(std::string text)
 
 std::string mapAuthorFromAnswer(const std::string& answer)
 {
-    const std::string name = trimmed(answer).substr(0, kFixedTextWidth);
+    // The name fills the file's 15-byte field, so it is cut at whole
+    // characters within 15 bytes as well as at 15 characters.
+    const std::string name = typedName(answer, kFixedTextWidth, kFixedTextWidth, false);
     if (name.empty())
         return name;
     const std::string asTyped = upper(name);

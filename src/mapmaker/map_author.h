@@ -9,8 +9,9 @@
 // The maker's name the code word stands for.
 inline constexpr const char* kMapMakerName = "Torvane Team";
 
-// The name stored for an answer of the prompt: trimmed, cut to 15
-// characters, and the two built-in names replaced (letter case ignored).
+// The name stored for an answer of the prompt: without control characters,
+// trimmed, cut to 15 whole characters within 15 bytes, and the two built-in
+// names replaced (letter case ignored).
 std::string mapAuthorFromAnswer(const std::string& answer);
 
 // While gstrMapAuthor is empty, asks for the creator name and keeps it; a

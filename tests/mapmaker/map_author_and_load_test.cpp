@@ -69,6 +69,13 @@ TEST_F(MapFiles, TheCreatorNameTable)
         {"xKW~58~PZ", "xKW~58~PZ"},                   // merely containing either is kept
         {"Torvane Teams", "Torvane Teams"},
         {"   ", ""},
+        // Cut at whole characters within the 15 bytes: 7 of 10 two-byte
+        // letters, 3 of 8 four-byte ones, 5 letters with their accents.
+        {"ÄÄÄÄÄÄÄÄÄÄ", "ÄÄÄÄÄÄÄ"},
+        {"😀😀😀😀😀😀😀😀", "😀😀😀"},
+        {"e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301",
+         "e\u0301e\u0301e\u0301e\u0301e\u0301"},
+        {"\tAd\x01" "a\x7f\r\n", "Ada"}, // control characters dropped
     };
     for (const Row& r : rows)
         EXPECT_EQ(mapAuthorFromAnswer(r.typed), r.stored) << r.typed;

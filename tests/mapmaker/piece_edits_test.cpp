@@ -95,6 +95,20 @@ TEST_F(PieceEdits, CityNameIsTrimmedAndCut)
         {"Two;6~;6~9;9;\x01Marks", "TwoMarks"},
         {";6~\x01" "9;Port", "Port"},
         {"New-Haven", "New-Haven"},
+        // Fifteen whole characters: a surrogate pair or a letter with its
+        // accent is never cut in two, and the name stays within its 255 bytes.
+        {"😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀", "😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀"},
+        {"e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"
+         "e\u0301e\u0301e\u0301",
+         "e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"
+         "e\u0301e\u0301"},
+        {"Port" + [] {
+             std::string z = "Z";
+             for (int i = 0; i < 200; ++i)
+                 z += "\u0301";
+             return z;
+         }(),
+         "Port"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.answer.value_or("(cancel)"));

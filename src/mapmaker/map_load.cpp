@@ -57,6 +57,11 @@ bool loadMapBytes(const std::string& fileName, const std::function<std::string()
     // The old map's images go only once the new map is known to be good.
     guardP(kLoad, removeMapPieceImages);
     completeSquares(map->world);
+    // The map maker stays the map maker whatever the file says: its game
+    // type and whose turn are kept, so presses edit the map and leaving
+    // saves a map.
+    map->gameType = gbytGameType;
+    map->whosTurn = gbytWhosTurn;
     applyMapFile(std::move(*map));
     return true;
 }

@@ -14,6 +14,7 @@
 #include "storage/map_file.h"
 #include "support/read_back.h"
 #include "support/write_failures.h"
+#include "turns/turn_state.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -21,6 +22,7 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <fstream>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -37,6 +39,12 @@ public:
             static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(file.string()));
             return int(QDialog::Accepted);
         };
+    }
+
+    void loadMap(const fs::path& file)
+    {
+        boxes.expectModal("cdbMap", choose(file, "Select A Map To Load"));
+        window->mnuMapMakerFileLoadMap->trigger();
     }
 };
 
@@ -129,6 +137,31 @@ TEST_F(FileMenu, LeavingSavesAMapWithCapitalsInTheOrderAGameReads)
     EXPECT_TRUE(MapMakerMapLoadP(unfinished));
     EXPECT_EQ(piece(901).Typ, Typ::Infantry);
     EXPECT_EQ(piece(902).Typ, Typ::NeutralCity);
+}
+
+// Every file the map maker writes holds game type 5 and its turn 3; a file
+// that says otherwise still loads as a map, and the map maker stays the map
+// maker: a press edits the map, and leaving writes a map again.
+TEST_F(FileMenu, AMapFileOfAnotherGameTypeLeavesTheMapMakerAMapMaker)
+{
+    start(30, 30);
+    std::string bytes = encodeMapFile(currentMapHeader(), Gpiece, gstrCityNames);
+    bytes[0] = char(GameType::OnePlayer);
+    bytes[32] = 1;
+    const fs::path game = mapsFolder() / "game.tvm";
+    std::ofstream(game, std::ios::binary) << bytes;
+
+    loadMap(game);
+    EXPECT_EQ(gbytGameType, GameType::MapMaker);
+    EXPECT_EQ(gbytWhosTurn, 3);
+    press(5, 5);
+    EXPECT_EQ(piece(at(5, 5)).Typ, Typ::Clear);
+    const fs::path left = mapsFolder() / "left.tvm";
+    boxes.expectModal("cdbMap", choose(left, "Enter A Name For The Map"));
+    MapMakerMapSaveOnExitP();
+    const std::string saved = fileBytes(left);
+    EXPECT_EQ(saved[0], char(GameType::MapMaker));
+    EXPECT_EQ(saved[32], char(3));
 }
 
 // A click of the real mouse on square (row, column) of the map, queued as

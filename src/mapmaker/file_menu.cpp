@@ -9,7 +9,7 @@
 #include "mapmaker/map_author.h"
 #include "mapmaker/map_checks.h"
 #include "mapmaker/map_load.h"
-#include "mapmaker/map_repack.h"
+#include "mapmaker/map_save.h"
 #include "mapmaker/map_writer.h"
 #include "model/pieces.h"
 #include "platform/busy_pointer.h"
@@ -27,10 +27,7 @@ void FrmMap::mnuMapMakerFileSaveMap_Click()
             return;
         }
         askForMapAuthor();
-        showBusyPointer();
-        MapMakerCorrectGpieceArrayP();
-        showDefaultPointer();
-        MapMakerMapSaveP();
+        saveMapPacked();
     });
 }
 

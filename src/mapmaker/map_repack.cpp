@@ -59,12 +59,14 @@ struct Packing {
     std::vector<std::string> names;     // entry 0 unused, 1 .. C
     std::vector<int32_t> squareTops;    // square indexes, in placement order
     std::vector<int32_t> newTops;       // the new index each of those squares points at
+    int32_t greenCapital = 0;           // the capitals' new indexes, 0 when not set
+    int32_t redCapital = 0;
 };
 
-// The packed order: Green's capital, Red's capital, the other live cities,
-// then the live units; a unit that was its square's top piece takes the
-// square's pointer with it, a city always does. Only reads the piece array,
-// so a fault found here leaves the map as it was.
+// The packed order: Green's capital, Red's capital (each only when set), the
+// other live cities, then the live units; a unit that was its square's top
+// piece takes the square's pointer with it, a city always does. Only reads
+// the piece array, so a fault found here leaves the map as it was.
 Packing planPacking()
 {
     const int32_t squares = glngFirstCityIndex - 1;
@@ -102,9 +104,13 @@ Packing planPacking()
         plan.records.push_back(p);
         if (isCity(p))
             plan.names.at(static_cast<size_t>(next - squares)) = gstrCityNames.at(static_cast<size_t>(old - squares));
+        return next;
     };
-    place(glngGreenCapital, true);
-    place(glngRedCapital, true);
+    // A map left unfinished may have either capital, or neither.
+    if (glngGreenCapital != 0)
+        plan.greenCapital = place(glngGreenCapital, true);
+    if (glngRedCapital != 0)
+        plan.redCapital = place(glngRedCapital, true);
     for (int32_t i : cities)
         place(i, true);
     for (int32_t i : units)
@@ -185,8 +191,8 @@ void repack()
 
     // An edit let in from here on would be overwritten by the plan.
     flashGreen();
-    glngGreenCapital = squares + 1;
-    glngRedCapital = squares + 2;
+    glngGreenCapital = plan.greenCapital;
+    glngRedCapital = plan.redCapital;
     const int32_t bound = GetMaxGpieceArraySizeF();
     Gpiece.resize(static_cast<size_t>(bound) + 1);
     for (size_t k = 0; k < plan.squareTops.size(); ++k)

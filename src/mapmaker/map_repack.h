@@ -1,13 +1,14 @@
 #pragma once
-// The re-pack Save Map runs before writing: the piece array rebuilt in the
-// order the map file expects (squares, Green's capital, Red's capital, the
-// other live cities, the live units), the city names with it, and the cargo
-// lists of the containers on top of their squares rebuilt.
+// The re-pack every map save runs before writing: the piece array rebuilt
+// in the order the map file expects (squares, Green's capital, Red's
+// capital, the other live cities, the live units), the city names with it,
+// and the cargo lists of the containers on top of their squares rebuilt.
 
 #include <cstdint>
 
-// Requires both capitals. No piece moves on the map; the slots freed at the
-// end become empty records.
+// A capital not set stays 0 and the cities move up in its place: every map,
+// finished or not, is saved in this order. No piece moves on the map; the
+// slots freed at the end become empty records.
 void MapMakerCorrectGpieceArrayP();
 
 // The images of the live pieces from the first city to the highest index: all

@@ -2,15 +2,12 @@
 
 #include "mapmaker/map_repack.h"
 #include "mapmaker/map_writer.h"
-#include "model/pieces.h"
 #include "platform/busy_pointer.h"
 
-void MapMakerMapSaveOnExitP()
+void saveMapPacked()
 {
-    if (glngGreenCapital != 0 && glngRedCapital != 0) {
-        showBusyPointer();
-        MapMakerCorrectGpieceArrayP();
-        showDefaultPointer();
-    }
+    showBusyPointer();
+    MapMakerCorrectGpieceArrayP();
+    showDefaultPointer();
     MapMakerMapSaveP();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Saving the map being made: on leaving the map maker.
+// Saving the map being made: Save Map's last steps, and the save the main
+// window's unload offers on leaving the map maker.
 
-// The save the main window's unload offers. A map with both capitals is
-// re-packed first, so the file is in the order a game reads; without them it
-// is written as it stands, for the map maker to load again.
-void MapMakerMapSaveOnExitP();
+// Re-packs the map, then writes it through the save dialog. Every map is
+// re-packed, finished or not, so its file is one Load Map reads back whole
+// (and a game too, once both capitals are set).
+void saveMapPacked();

@@ -177,7 +177,7 @@ void FrmMap::Form_Unload()
              if (!gbolIsMaster || gbolWatchingMovie)
                  return;
              if (gbytGameType == GameType::MapMaker)
-                 MapMakerMapSaveOnExitP();
+                 saveMapPacked();
              else
                  SaveGameP();
          }},

@@ -1,7 +1,7 @@
 // The map maker's File menu in its window: Save Map refuses a failing map
 // and touches no file, asks for the creator name until one is given, and
-// writes a map that Load Map brings back; leaving the map maker saves a map
-// with both capitals in the order a game reads, and one without as it stands.
+// writes a map that Load Map brings back; leaving the map maker saves the
+// map in the order a game reads, finished or not.
 
 #include "mapmaker/map_maker_fixture.h"
 
@@ -21,8 +21,10 @@
 #include <QPushButton>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <cstdio>
 #include <fstream>
 #include <functional>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -45,6 +47,32 @@ public:
     {
         boxes.expectModal("cdbMap", choose(file, "Select A Map To Load"));
         window->mnuMapMakerFileLoadMap->trigger();
+    }
+
+    // Every live city and unit as the player sees it: its square, type and
+    // owner, a city's name, and the type of the container listing it.
+    static std::multiset<std::string> standing()
+    {
+        std::multiset<std::string> seen;
+        for (int32_t i = glngFirstCityIndex; i <= glngTotNumOfPieces; ++i) {
+            const PieceInfo& p = piece(i);
+            if (!p.Alv)
+                continue;
+            std::string s = "square " + std::to_string(p.Loc) + " type " + std::to_string(p.Typ) + " owner " +
+                            std::to_string(p.Own);
+            if (p.Typ == Typ::City || p.Typ == Typ::NeutralCity) {
+                const auto slot = size_t(i - int32_t{gintMapColumns} * gintMapRows);
+                s += " named " + (slot < gstrCityNames.size() ? gstrCityNames[slot] : std::string("(no entry)"));
+            }
+            char digits[6];
+            std::snprintf(digits, sizeof digits, "%05d", i);
+            for (int32_t c = glngFirstCityIndex; c <= glngTotNumOfPieces; ++c)
+                for (size_t at = 1; piece(c).Alv && at + 5 <= piece(c).Cry.size(); at += 5)
+                    if (piece(c).Cry.compare(at, 5, digits) == 0)
+                        s += " aboard type " + std::to_string(piece(c).Typ);
+            seen.insert(s);
+        }
+        return seen;
     }
 };
 
@@ -109,14 +137,14 @@ TEST_F(FileMenu, AMapOverAHundredAndTwentySquaresHidesTheRadarWhenLoaded)
 }
 
 // On leaving: a map with both capitals is re-packed first, so a game reads
-// it; one without is written as placed, for the map maker to load again,
-// and a game refuses it.
+// it; one without is re-packed too, for the map maker to load again, and a
+// game refuses it.
 TEST_F(FileMenu, LeavingSavesAMapWithCapitalsInTheOrderAGameReads)
 {
     buildMap(30, 20);
     const fs::path packed = mapsFolder() / "left.tvm";
     boxes.expectModal("cdbMap", choose(packed, "Enter A Name For The Map"));
-    MapMakerMapSaveOnExitP();
+    saveMapPacked();
     EXPECT_NO_THROW(checkPackedOrder(decodeMapFile(fileBytes(packed))));
 
     start(30, 30);
@@ -126,7 +154,7 @@ TEST_F(FileMenu, LeavingSavesAMapWithCapitalsInTheOrderAGameReads)
     found(7, 6, 6);
     const fs::path unfinished = mapsFolder() / "unfinished.tvm";
     boxes.expectModal("cdbMap", choose(unfinished, "Enter A Name For The Map"));
-    MapMakerMapSaveOnExitP();
+    saveMapPacked();
     try {
         checkPackedOrder(decodeMapFile(fileBytes(unfinished)));
         ADD_FAILURE() << "a game accepted the unfinished map";
@@ -135,8 +163,53 @@ TEST_F(FileMenu, LeavingSavesAMapWithCapitalsInTheOrderAGameReads)
     }
     start(30, 30);
     EXPECT_TRUE(MapMakerMapLoadP(unfinished));
-    EXPECT_EQ(piece(901).Typ, Typ::Infantry);
-    EXPECT_EQ(piece(902).Typ, Typ::NeutralCity);
+    EXPECT_EQ(piece(901).Typ, Typ::NeutralCity);
+    EXPECT_EQ(piece(902).Typ, Typ::Infantry);
+}
+
+// Leaving is the only way to keep a map that fails the checks: whatever its
+// state, Load Map brings it back whole, every piece where it stood, each
+// city under its name and every unit aboard what carried it.
+TEST_F(FileMenu, AnUnfinishedMapSavedOnLeavingLoadsBackWhole)
+{
+    const struct {
+        const char* name;
+        std::function<void(FileMenu&)> build;
+        const char* seen; // one piece as it must come back
+    } rows[] = {
+        {"a Transport, a city, then an Infantry put aboard",
+         [](FileMenu& t) {
+             t.armUnit(Typ::Transport, Own::Green);
+             t.press(12, 12);
+             t.found(8, 4, 4);
+             t.armUnit(Typ::Infantry, Own::Green);
+             t.press(12, 12);
+         },
+         "square 342 type 1 owner 1 aboard type 16"},
+        {"an Infantry, then two cities",
+         [](FileMenu& t) {
+             t.armUnit(Typ::Infantry, Own::Green);
+             t.press(5, 5);
+             t.found(8, 4, 4);
+             t.found(9, 6, 6);
+         },
+         "square 125 type 1 owner 1"},
+    };
+    const fs::path file = mapsFolder() / "unfinished.tvm";
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        start(30, 30);
+        paint(Typ::Clear, 3, 3, 8, 8);
+        r.build(*this);
+        const std::multiset<std::string> before = standing();
+        ASSERT_EQ(before.count(r.seen), 1u);
+        boxes.expectModal("cdbMap", choose(file, "Enter A Name For The Map"));
+        saveMapPacked();
+
+        start(30, 30);
+        loadMap(file);
+        EXPECT_EQ(standing(), before);
+    }
 }
 
 // Every file the map maker writes holds game type 5 and its turn 3; a file
@@ -158,7 +231,7 @@ TEST_F(FileMenu, AMapFileOfAnotherGameTypeLeavesTheMapMakerAMapMaker)
     EXPECT_EQ(piece(at(5, 5)).Typ, Typ::Clear);
     const fs::path left = mapsFolder() / "left.tvm";
     boxes.expectModal("cdbMap", choose(left, "Enter A Name For The Map"));
-    MapMakerMapSaveOnExitP();
+    saveMapPacked();
     const std::string saved = fileBytes(left);
     EXPECT_EQ(saved[0], char(GameType::MapMaker));
     EXPECT_EQ(saved[32], char(3));

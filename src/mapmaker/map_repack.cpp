@@ -3,7 +3,6 @@
 #include "display/map_display.h"
 #include "display/piece_images.h"
 #include "model/pieces.h"
-#include "platform/guard.h"
 #include "platform/pause.h"
 #include "setup/city_names.h"
 
@@ -16,7 +15,6 @@
 
 namespace {
 
-constexpr const char* kRepack = "MapMakerCorrectGpieceArrayP";
 constexpr int32_t kProgressStep = 500;
 
 bool isCity(const PieceInfo& p) { return p.Typ == Typ::City || p.Typ == Typ::NeutralCity; }
@@ -63,6 +61,15 @@ struct Packing {
     int32_t redCapital = 0;
 };
 
+const std::string& nameOfCity(int32_t city, int32_t squares)
+{
+    const auto entry = static_cast<size_t>(city - squares);
+    if (entry >= gstrCityNames.size())
+        throw std::out_of_range("City " + std::to_string(city) + " has no name: the city names end at entry " +
+                                std::to_string(gstrCityNames.size() - 1) + ".");
+    return gstrCityNames[entry];
+}
+
 // The packed order: Green's capital, Red's capital (each only when set), the
 // other live cities, then the live units; a unit that was its square's top
 // piece takes the square's pointer with it, a city always does. Only reads
@@ -103,7 +110,7 @@ Packing planPacking()
         }
         plan.records.push_back(p);
         if (isCity(p))
-            plan.names.at(static_cast<size_t>(next - squares)) = gstrCityNames.at(static_cast<size_t>(old - squares));
+            plan.names.at(static_cast<size_t>(next - squares)) = nameOfCity(old, squares);
         return next;
     };
     // A map left unfinished may have either capital, or neither.
@@ -211,7 +218,7 @@ void repack()
 
 } // namespace
 
-void MapMakerCorrectGpieceArrayP() { guardP(kRepack, repack); }
+void MapMakerCorrectGpieceArrayP() { repack(); }
 
 void removeMapPieceImages()
 {

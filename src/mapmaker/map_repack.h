@@ -8,7 +8,9 @@
 
 // A capital not set stays 0 and the cities move up in its place: every map,
 // finished or not, is saved in this order. No piece moves on the map; the
-// slots freed at the end become empty records.
+// slots freed at the end become empty records. A failure is thrown for the
+// save to report, which then writes nothing: one found before the first
+// change (a city with no entry in the city names) leaves the map as it was.
 void MapMakerCorrectGpieceArrayP();
 
 // The images of the live pieces from the first city to the highest index: all

@@ -4,5 +4,7 @@
 
 // Re-packs the map, then writes it through the save dialog. Every map is
 // re-packed, finished or not, so its file is one Load Map reads back whole
-// (and a game too, once both capitals are set).
+// (and a game too, once both capitals are set). A re-pack that fails writes
+// nothing: the failure box says the map was not saved and why, and the old
+// file stays as it was.
 void saveMapPacked();

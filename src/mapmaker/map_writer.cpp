@@ -45,17 +45,6 @@ void checkCountedStrings(const FileWorld& w, const std::vector<PieceInfo>& piece
         checkFits(cityNames.at(k), "The name of city ", k);
 }
 
-void reportFailure(int number, const std::string& description)
-{
-    showDefaultPointer();
-    unloadMessageWindow();
-    gbolHideMessageOk = false;
-    prompts().messageBox("An unknown error occured while trying to save\r\n this map. The file was not saved, sorry.\r\n",
-                         Mb::OkOnly + Mb::Exclamation,
-                         "MAP NOT SAVED! ERROR # = " + std::to_string(number) + "\r\nError description = " +
-                             description);
-}
-
 void writeMap(const fs::path& file)
 {
     showSavingWindow("  SAVING MAP", "Saving map in progress.....");
@@ -121,6 +110,17 @@ MapFile currentMapHeader()
     return m;
 }
 
+void reportMapNotSaved(int number, const std::string& description)
+{
+    showDefaultPointer();
+    unloadMessageWindow();
+    gbolHideMessageOk = false;
+    prompts().messageBox("An unknown error occured while trying to save\r\n this map. The file was not saved, sorry.\r\n",
+                         Mb::OkOnly + Mb::Exclamation,
+                         "MAP NOT SAVED! ERROR # = " + std::to_string(number) + "\r\nError description = " +
+                             description);
+}
+
 void MapMakerMapSaveP()
 {
     mapDisplay().refreshWindow();
@@ -135,13 +135,13 @@ void MapMakerMapSaveP()
         gstrLastMapFile = file->string();
         writeMap(*file);
     } catch (const MapStringTooLong& e) {
-        reportFailure(kOverflowError, e.what());
+        reportMapNotSaved(kOverflowError, e.what());
         return;
     } catch (const Overflow& e) {
-        reportFailure(kOverflowError, e.what());
+        reportMapNotSaved(kOverflowError, e.what());
         return;
     } catch (const std::exception& e) {
-        reportFailure(kFileAccessErrorNumber, e.what());
+        reportMapNotSaved(kFileAccessErrorNumber, e.what());
         return;
     }
     setMessageWindowText("The map was successfully saved.\r\n");

@@ -35,3 +35,7 @@ MapFile currentMapHeader();
 // Asks for a file name and writes the current world there as a map. A failed
 // write leaves the previous file of that name as it was.
 void MapMakerMapSaveP();
+
+// The box of a save that failed: the map was not saved, with the run time's
+// error number and what went wrong.
+void reportMapNotSaved(int number, const std::string& description);

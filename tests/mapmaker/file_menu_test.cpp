@@ -1,7 +1,8 @@
 // The map maker's File menu in its window: Save Map refuses a failing map
 // and touches no file, asks for the creator name until one is given, and
 // writes a map that Load Map brings back; leaving the map maker saves the
-// map in the order a game reads, finished or not.
+// map in the order a game reads, finished or not, and a save that cannot put
+// the map in that order writes nothing.
 
 #include "mapmaker/map_maker_fixture.h"
 
@@ -209,6 +210,54 @@ TEST_F(FileMenu, AnUnfinishedMapSavedOnLeavingLoadsBackWhole)
         start(30, 30);
         loadMap(file);
         EXPECT_EQ(standing(), before);
+    }
+}
+
+// A map loaded from a file written in placement order (a unit standing
+// before the last city, whose name the file then has no entry for) cannot be
+// re-packed once its capitals are set: neither Save Map nor leaving writes
+// it, the old file stays as it was, and the box says why.
+TEST_F(FileMenu, AMapWhoseRepackFailsIsNotWrittenAndTheBoxSaysSo)
+{
+    buildMap(30, 20);
+    gstrMapAuthor = "Ada";
+    window->imgMapMaker_MouseDown(10, 1, 0, 0, 0);
+    pressPiece(905);
+    armUnit(Typ::Infantry, Own::Green);
+    press(4, 4);
+    const int32_t city = found(7, 25, 24);
+    ASSERT_EQ(city, 908);
+    glngGreenCapital = 0;
+    glngRedCapital = 0;
+    const fs::path placed = mapsFolder() / "placed.tvm";
+    std::ofstream(placed, std::ios::binary) << encodeMapFile(currentMapHeader(), Gpiece, gstrCityNames);
+
+    start(30, 30);
+    loadMap(placed);
+    window->mnuToolsSetCapitalGreen_Click();
+    pressPiece(901);
+    window->mnuToolsSetCapitalRed_Click();
+    pressPiece(902);
+    ASSERT_TRUE(MapMakerReportsCheckForErrorsF(false));
+
+    const fs::path file = mapsFolder() / "islands.tvm";
+    std::ofstream(file, std::ios::binary) << "an old map";
+    gstrLastMapFile = file.string();
+    const auto names = namesIn(mapsFolder());
+    const std::pair<const char*, std::function<void()>> saves[] = {
+        {"Save Map", [&] { window->mnuMapMakerFileSaveMap->trigger(); }},
+        {"leaving", [] { saveMapPacked(); }},
+    };
+    for (const auto& [name, save] : saves) {
+        SCOPED_TRACE(name);
+        boxes.expectMessage("MAP NOT SAVED! ERROR # = 9\r\nError description = City 908 has no name: the city "
+                            "names end at entry 6.",
+                            Mb::Ok,
+                            "An unknown error occured while trying to save\r\n this map. The file was not saved, "
+                            "sorry.\r\n");
+        save();
+        EXPECT_EQ(fileBytes(file), "an old map");
+        EXPECT_EQ(namesIn(mapsFolder()), names);
     }
 }
 

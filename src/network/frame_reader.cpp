@@ -11,6 +11,11 @@ std::vector<std::string> FrameReader::feed(std::string_view bytes)
     buffer_.append(bytes);
     size_t start = 0;
     for (size_t at; (at = buffer_.find(mark, searched_)) != std::string::npos;) {
+        // One read may carry a whole oversized frame and its end mark.
+        if (at - start > kMaxFrame) {
+            stop();
+            return messages;
+        }
         messages.emplace_back(buffer_, start, at - start);
         start = at + mark.size();
         searched_ = start;
@@ -18,10 +23,14 @@ std::vector<std::string> FrameReader::feed(std::string_view bytes)
     buffer_.erase(0, start);
     // A mark may be split between this piece and the next.
     searched_ = buffer_.size() >= mark.size() ? buffer_.size() - (mark.size() - 1) : 0;
-    if (buffer_.size() > kMaxFrame) {
-        overflowed_ = true;
-        buffer_.clear();
-        buffer_.shrink_to_fit();
-    }
+    if (buffer_.size() > kMaxFrame)
+        stop();
     return messages;
+}
+
+void FrameReader::stop()
+{
+    overflowed_ = true;
+    buffer_.clear();
+    buffer_.shrink_to_fit();
 }

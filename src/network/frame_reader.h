@@ -14,7 +14,8 @@ public:
     static constexpr size_t kMaxFrame = 64 * 1024;
 
     // Adds bytes; returns the messages they complete, without end marks, in
-    // order. After an overflow it takes nothing more.
+    // order, up to a frame that passes the limit. After an overflow it takes
+    // nothing more.
     std::vector<std::string> feed(std::string_view bytes);
     // True once a frame passed kMaxFrame without an end mark.
     bool overflowed() const { return overflowed_; }
@@ -22,6 +23,9 @@ public:
     size_t pending() const { return buffer_.size(); }
 
 private:
+    // Takes nothing more and lets go of what it kept.
+    void stop();
+
     std::string buffer_;
     // Where the search for the next end mark resumes.
     size_t searched_ = 0;

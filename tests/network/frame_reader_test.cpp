@@ -10,6 +10,21 @@
 
 using Texts = std::vector<std::string>;
 
+namespace {
+
+// The stream handed to reader in pieces of `piece` bytes; the messages it
+// gave back, in order.
+Texts feedInPieces(FrameReader& reader, std::string_view stream, size_t piece)
+{
+    Texts got;
+    for (size_t at = 0; at < stream.size(); at += piece)
+        for (std::string& t : reader.feed(stream.substr(at, piece)))
+            got.push_back(std::move(t));
+    return got;
+}
+
+} // namespace
+
 TEST(FrameReader, CutsAtEveryEndMarkWhereverThePiecesBreak)
 {
     const std::string stream = "2100903000461;6~9;22;6~9;;6~9;10a;6~;6~9;";
@@ -17,11 +32,7 @@ TEST(FrameReader, CutsAtEveryEndMarkWhereverThePiecesBreak)
     for (size_t piece = 1; piece <= stream.size(); ++piece) {
         SCOPED_TRACE(piece);
         FrameReader reader;
-        Texts got;
-        for (size_t at = 0; at < stream.size(); at += piece)
-            for (std::string& t : reader.feed(std::string_view(stream).substr(at, piece)))
-                got.push_back(t);
-        EXPECT_EQ(got, whole);
+        EXPECT_EQ(feedInPieces(reader, stream, piece), whole);
         EXPECT_EQ(reader.pending(), 0u);
     }
 }
@@ -38,4 +49,19 @@ TEST(FrameReader, AFrameLongerThan64KiBWithoutAnEndStopsTheReader)
     EXPECT_TRUE(reader.overflowed());
     EXPECT_EQ(reader.pending(), 0u) << "nothing kept";
     EXPECT_TRUE(reader.feed("22;6~9;").empty()) << "a stopped reader takes nothing more";
+}
+
+// A frame past the limit is refused whether the network hands it over in
+// one read, with its end mark and the next message in the same read, or in
+// small pieces; what came whole before it is still handed on.
+TEST(FrameReader, AFrameLongerThan64KiBIsRefusedHoweverTheBytesArrive)
+{
+    const std::string stream = "22;6~9;" + std::string(70 * 1024, '7') + "5612345;6~9;" + "22;6~9;";
+    for (size_t piece : {stream.size(), size_t{70 * 1024}, size_t{4096}, size_t{1}}) {
+        SCOPED_TRACE(piece);
+        FrameReader reader;
+        EXPECT_EQ(feedInPieces(reader, stream, piece), Texts{"22"});
+        EXPECT_TRUE(reader.overflowed());
+        EXPECT_EQ(reader.pending(), 0u);
+    }
 }

@@ -6,6 +6,43 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+// A peer that vanishes without closing (a pulled cable, a sleeping laptop)
+// sends nothing, and the other side, waiting for its turn, would wait for
+// ever. After a minute of silence the system probes it every ten seconds;
+// six unanswered probes lose the connection, about two minutes in all.
+// A program that only waits still answers: its system does.
+constexpr int kKeepAliveIdleSeconds = 60;
+constexpr int kKeepAliveIntervalSeconds = 10;
+constexpr int kKeepAliveProbes = 6;
+
+void setUpPeerSocket(QTcpSocket& socket)
+{
+    // A purchase waits on the index query's round trip, and a short message
+    // held back for the answer to the last one costs a delay each time.
+    socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    socket.setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+    const auto fd = static_cast<int>(socket.socketDescriptor());
+    for (const auto& [name, value] : {std::pair{TCP_KEEPIDLE, kKeepAliveIdleSeconds},
+                                      std::pair{TCP_KEEPINTVL, kKeepAliveIntervalSeconds},
+                                      std::pair{TCP_KEEPCNT, kKeepAliveProbes}})
+        if (setsockopt(fd, IPPROTO_TCP, name, &value, sizeof value) != 0) {
+            ErrorHandlerWriteErrorP(std::string("Keep-alive timing not set: ") + std::strerror(errno), "TcpLink");
+            return;
+        }
+}
+
+} // namespace
+
 TcpLink::TcpLink(Events events, QObject* parent) : QObject(parent), events_(std::move(events)) {}
 
 TcpLink::~TcpLink()
@@ -61,6 +98,7 @@ void TcpLink::connectTo(const std::string& host, uint16_t port)
 void TcpLink::adoptPeer(QTcpSocket* socket)
 {
     peer_ = socket;
+    setUpPeerSocket(*peer_);
     connect(peer_, &QTcpSocket::readyRead, this, &TcpLink::readPeer);
     connect(peer_, &QTcpSocket::disconnected, this, &TcpLink::lose);
     // Data that came with the connection is read at once.

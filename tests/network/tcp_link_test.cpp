@@ -18,6 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -115,6 +119,33 @@ TEST(TcpLink, AHandlerThatWaitsForAnAnswerGetsItAndNothingIsLeftUnread)
     while (!guard.hasExpired() && pair.slave.received.size() < 3)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(pair.slave.received, (std::vector<std::string>{"A", "R", "C"}));
+}
+
+// The options as the operating system holds them on each end's socket: a
+// peer that vanishes without closing (a pulled cable, a sleeping laptop) is
+// found out within two minutes, and a short message such as the index
+// query leaves at once instead of waiting for the answer to the last one.
+TEST(TcpLink, BothEndsProbeASilentPeerAndSendWithoutDelay)
+{
+    Pair pair;
+    for (Side* side : {&pair.slave, &pair.master}) {
+        SCOPED_TRACE(side == &pair.slave ? "slave" : "master");
+        const auto* socket = side->link.findChild<QTcpSocket*>();
+        ASSERT_NE(socket, nullptr);
+        const auto option = [fd = static_cast<int>(socket->socketDescriptor())](int level, int name) {
+            int value = -1;
+            socklen_t size = sizeof value;
+            EXPECT_EQ(getsockopt(fd, level, name, &value, &size), 0);
+            return value;
+        };
+        EXPECT_EQ(option(SOL_SOCKET, SO_KEEPALIVE), 1);
+        EXPECT_EQ(option(IPPROTO_TCP, TCP_NODELAY), 1);
+        const int idle = option(IPPROTO_TCP, TCP_KEEPIDLE);
+        const int interval = option(IPPROTO_TCP, TCP_KEEPINTVL);
+        const int probes = option(IPPROTO_TCP, TCP_KEEPCNT);
+        EXPECT_GT(probes, 1) << "one lost probe is not a lost peer";
+        EXPECT_LE(idle + interval * probes, 120);
+    }
 }
 
 TEST(TcpLink, ASecondMasterIsTurnedAwayAndTheFirstKeepsTalking)

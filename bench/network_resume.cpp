@@ -2,8 +2,8 @@
 // 14 to its message 52: the master streams the game state, every row and
 // every piece's record of a full piece array, and the slave checks,
 // rebuilds and paints the world. This program is the slave; it starts
-// itself again as the master for each size. Prints one line per map size:
-// columns, squares, pieces sent, milliseconds.
+// itself again as the master for each start. Prints one line per map size:
+// columns, squares, pieces sent, best and median milliseconds.
 
 #include "display/sprite_images.h"
 #include "model/money.h"

@@ -1,8 +1,8 @@
 // Time of a new world's transfer over loopback, from the slave's message 14
 // to its message 52: the master sends every row, the cities and the names,
 // and the slave rebuilds and paints the world. This program is the slave;
-// it starts itself again as the master for each size. Prints one line per
-// map size: columns, squares, cities, milliseconds.
+// it starts itself again as the master for each start. Prints one line per
+// map size: columns, squares, cities, best and median milliseconds.
 
 #include "model/pieces.h"
 #include "network/connection.h"

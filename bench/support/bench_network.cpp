@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 void runEventsUntil(const bool& flag)
 {
@@ -71,16 +72,36 @@ int runNetworkBench(int argc, char* argv[], int (*master)(int16_t columns, int p
     if (argc == 4 && std::string(argv[1]) == "--master")
         return master(static_cast<int16_t>(std::atoi(argv[2])), std::atoi(argv[3]));
 
-    std::printf("%8s %8s %7s %10s\n", "columns", "squares", counted, "14 to 52 ms");
-    for (int16_t columns : {30, 100, 300}) {
-        beforeEachStart();
-        const std::string line = runSlaveAgainstMaster({"--master", QString::number(columns)});
+    struct Start {
         int count = 0, squares = 0;
         double ms = 0;
-        if (std::sscanf(line.c_str(), "%d %d %lf", &count, &squares, &ms) == 3)
-            std::printf("%8d %8d %7d %10.1f\n", columns, squares, count, ms);
-        else
+    };
+    auto start = [&](int16_t columns) -> std::optional<Start> {
+        beforeEachStart();
+        const std::string line = runSlaveAgainstMaster({"--master", QString::number(columns)});
+        Start s;
+        if (std::sscanf(line.c_str(), "%d %d %lf", &s.count, &s.squares, &s.ms) != 3)
+            return std::nullopt;
+        return s;
+    };
+    // The first start of this program also reads the sprite sheet and makes
+    // the windows that later starts find ready: it is not counted.
+    start(30);
+    constexpr int kRuns = 5;
+    std::printf("%8s %8s %7s %10s %10s\n", "columns", "squares", counted, "best ms", "median ms");
+    for (int16_t columns : {30, 100, 300}) {
+        Timings times;
+        Start last;
+        for (int run = 0; run < kRuns; ++run)
+            if (const std::optional<Start> s = start(columns)) {
+                times.add(s->ms);
+                last = *s;
+            }
+        if (times.empty())
             std::printf("%8d transfer failed\n", columns);
+        else
+            std::printf("%8d %8d %7d %10.1f %10.1f\n", columns, last.squares, last.count, times.best(),
+                        times.median());
     }
     closeConnectionLink();
     return 0;

@@ -31,7 +31,8 @@ std::string runSlaveAgainstMaster(const QStringList& masterArguments);
 // A network benchmark's whole program. Started with "--master COLUMNS PORT"
 // it is the master's side and returns what master returns; master prints
 // one line: the count named by `counted`, the squares, the milliseconds.
-// Otherwise it is the slave of one start per map size, prepared by
-// beforeEachStart, and prints a line per size.
+// Otherwise it is the slave of one uncounted start, then of five starts per
+// map size, each prepared by beforeEachStart, and prints a line per size
+// with the best and the median milliseconds.
 int runNetworkBench(int argc, char* argv[], int (*master)(int16_t columns, int port), const char* counted,
                     void (*beforeEachStart)());

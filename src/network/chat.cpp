@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int16_t kEnterKey = 13;
+// The most a line edit holds, the chat box's limit.
+constexpr size_t kChatBoxLength = 32767;
 const char* const kTesting = "Testing connection with remote system.";
 
 QTimer* testTimer(FrmMap& f) { return f.findChild<QTimer*>("tmrTestConnection"); }
@@ -138,7 +140,10 @@ namespace datain {
 void receiveChat(const Fields& f)
 {
     SoundPlayP(6);
-    gstrPendingChatText += " " + f.text();
+    // A peer that sends line after line while nobody reads them would grow
+    // the text without end; the box would not show the rest anyway.
+    if (gstrPendingChatText.size() < kChatBoxLength)
+        gstrPendingChatText += (" " + f.text()).substr(0, kChatBoxLength - gstrPendingChatText.size());
     armChatBlinkP();
 }
 

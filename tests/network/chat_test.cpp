@@ -78,6 +78,23 @@ TEST_F(Chat, LinesReceivedBeforeReadingAreJoinedByBlanks)
     EXPECT_EQ(box(), "") << "nothing waiting empties the box";
 }
 
+// A peer that sends line after line while nobody reads them fills the
+// waiting text only up to what the chat box can show.
+TEST_F(Chat, TextWaitingToBeReadStopsAtWhatTheBoxShows)
+{
+    std::string joined;
+    for (int n = 0; n < 100; ++n) {
+        const std::string line = std::to_string(n) + std::string(1000, static_cast<char>('a' + n % 26));
+        DataInP("10" + line);
+        joined += " " + line;
+    }
+    const auto shown = static_cast<size_t>(f->txtMessage->maxLength());
+    EXPECT_EQ(gstrPendingChatText, joined.substr(0, shown));
+    EXPECT_EQ(sounds.count(6), 100) << "every line still rings";
+    f->cmdReadMessage->click();
+    EXPECT_EQ(box(), joined.substr(0, shown));
+}
+
 TEST_F(Chat, TheTestCountsTwentySecondsThenGivesUp)
 {
     f->cmdTestConnection->click();

@@ -9,12 +9,18 @@
 
 namespace {
 
-// An overflowing counter keeps its old value (logged); the report still goes
-// out with the value the counter holds.
+// The count crosses in four digits: a wider one would be refused over there
+// and the two machines' statistics would part, so in a network game a count
+// stops at 9,999. Elsewhere an overflowing counter keeps its old value
+// (logged). The report goes out with the value the counter holds.
 void countAndReport(const char* procedureName, uint8_t type, uint8_t column, bool report)
 {
+    constexpr int16_t kMostSent = 9'999;
     int16_t& value = *statCounter(gintMyUnitStats.at(type), column);
-    guardP(procedureName, [&value] { value = checkedNarrow<int16_t>(value + 1); });
+    if (gbytGameType == GameType::Network && value >= kMostSent)
+        value = kMostSent;
+    else
+        guardP(procedureName, [&value] { value = checkedNarrow<int16_t>(value + 1); });
     if (report) {
         std::string text = statisticMessage(type, column, value);
         DataOutP(text);

@@ -35,8 +35,12 @@ TEST(Statistics, PurchasesAreCountedAndReported)
 
     gintMyUnitStats[1].Purchased = 9999;
     UpdatePurchaseStatsP(Typ::Infantry);
-    EXPECT_EQ(sent.texts.back(), "55011" "10000" ";6~9;") << "a wider count is sent with all its digits";
+    EXPECT_EQ(gintMyUnitStats[1].Purchased, 9999);
+    EXPECT_EQ(sent.texts.back(), "55011" "9999" ";6~9;") << "a network count stops at its four digits";
 
+    gbytGameType = GameType::OnePlayer;
+    UpdatePurchaseStatsP(Typ::Infantry);
+    EXPECT_EQ(gintMyUnitStats[1].Purchased, 10000) << "with no other machine the count goes on";
     gintMyUnitStats[2].Purchased = 32767;
     UpdatePurchaseStatsP(Typ::Engineer);
     EXPECT_EQ(gintMyUnitStats[2].Purchased, 32767);

@@ -20,7 +20,9 @@
 #include <QTextBrowser>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +35,17 @@ protected:
     SoundsAsked sounds;
 
     static QString page() { return helpViewer().currentPage(); }
+
+    static QString pageText(const QString& page)
+    {
+        QFile file(QStringLiteral(":/help/") + page);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    static QString plainText(const QString& html)
+    {
+        return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
+    }
 
     static void click(QWidget* w, QPoint at = {3, 3})
     {
@@ -114,6 +127,23 @@ TEST_F(Help, EveryControlOfTheMainWindowHasItsPage)
         EXPECT_NE(topic, 0) << w->objectName().toStdString();
         EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/topic%1.html").arg(topic)))
             << w->objectName().toStdString();
+    }
+}
+
+// The game buys with a press of the buy button and then a click on one's own
+// city; the pages that teach buying give the steps in that order.
+TEST_F(Help, BuyingPressesTheBuyButtonBeforeTheCityIsClicked)
+{
+    static const QRegularExpression press(QStringLiteral("press the buy button"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression click(QStringLiteral("click your (city|capital)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    for (const char* page : {"topic17.html", "topic84.html"}) {
+        const QString text = plainText(pageText(QString::fromLatin1(page)));
+        const qsizetype pressed = text.indexOf(press);
+        const qsizetype clicked = text.indexOf(click);
+        ASSERT_GE(pressed, 0) << page;
+        EXPECT_GT(clicked, pressed) << page;
     }
 }
 

@@ -50,11 +50,25 @@ bar. A reply shows that both machines are still connected.</p>"""),
 side: the buy panel ({17}), your funds ({18}), the day ({19}), the income
 ({21}) and oil gauges ({22}) and the radar ({23}).</p>"""),
     (17, "Buying Units", """
-<p>Click the land, air or sea picture to choose what to buy; the caption of
-the buy button names the unit and its price. Units are bought in a city of
-yours that is the current piece: click the city, choose the unit and press
-the buy button. Sea units need a city on the coast. Every unit also uses
-oil ({22}): without free oil nothing new can be bought.</p>"""),
+<p>You buy units on your own turn, in a city you hold; the new unit appears
+inside that city. Buy in this order:</p>
+<ol>
+<li>Choose the unit: click the <b>Land</b>, <b>Air</b> or <b>Sea</b>
+picture of the buy panel. Each left click on a picture chooses the next
+unit of its kind, each right click the one before. The buy button under the
+pictures names the chosen unit and its price, for example
+<b>Buy Infantry $450</b>.</li>
+<li>Press the buy button.</li>
+<li>Click your city: the capital or any other city of yours. The price
+leaves your funds ({18}) and the unit stands in the city. A click on
+anything else cancels the purchase with "BUYING VIOLATION!".</li>
+</ol>
+<p>A new unit moves from your next turn on. A purchase is refused, with the
+reason, when your funds are too low, or when the unit uses oil and all your
+oil is in use ({22}): infantry, engineers, spies and missiles need none. An
+ICBM Sub is bought only in a city at least 11 squares from the enemy
+capital, and in a two-player game each side may buy only a few Invasion
+Crafts, more on larger maps.</p>"""),
     (18, "Funds", """
 <p>Your bank account. Income from your cities is paid at the start of every
 day ({33}); buying units spends it. A spy can steal from it.</p>"""),
@@ -143,22 +157,24 @@ connects;</li>
 </ul>
 <p>Start the game again on both machines and connect once more.</p>"""),
     (84, "Tutorial: Your First War", """
-<p>Welcome, General. This short course takes you through your first
-game.</p>
+<p>Welcome, General. This short course takes you through your first game.
+Choose <b>Tutorial</b> on the setup screen to open it again.</p>
 <ol>
 <li><b>Set up.</b> On the setup screen choose <b>Play A Game</b> against the
-computer, skill 1, a 30 x 30 map, and press <b>BEGIN</b>.</li>
+<b>Computer</b>, skill 1, a 30 x 30 map, and press <b>BEGIN</b>.</li>
 <li><b>Look around.</b> Your capital is the animated city. The radar at the
 right shows the whole world ({23}); dark squares are still unexplored.</li>
-<li><b>Buy.</b> Click your capital, choose Infantry on the buy panel and
-press the buy button ({17}).</li>
-<li><b>Move.</b> The new unit blinks as the current unit. Press <b>D</b>
-and click a neutral city nearby: the unit walks there over the next turns
-({31}).</li>
+<li><b>Buy.</b> The buy button reads <b>Buy Infantry $450</b> when the
+game begins. Press the buy button, then click your capital ({17}). The new
+infantry waits in the city until your next turn.</li>
+<li><b>End the turn.</b> When every unit has moved, the game asks whether
+to end the turn; <b>E</b> ends it at any time. The computer then moves, and
+a new day begins.</li>
+<li><b>Move.</b> Your units blink in turn as the current unit. Press
+<b>D</b> and click a neutral city nearby: the unit walks there over the
+next turns ({31}).</li>
 <li><b>Take cities.</b> A land unit that reaches a neutral city takes it;
 every city adds to your income ({33}).</li>
-<li><b>End the turn.</b> When every unit has moved, the game asks whether
-to end the turn; <b>E</b> ends it at any time. The computer then moves, and a new day begins.</li>
 <li><b>Win.</b> Build an army and a navy, and take the enemy's capital
 ({32}).</li>
 </ol>"""),

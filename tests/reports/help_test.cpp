@@ -1,4 +1,6 @@
 #include "display/frm_message.h"
+#include "network/frm_connect_form.h"
+#include "setup/frm_game_setup.h"
 #include "display/map_view.h"
 #include "display/picture_box.h"
 #include "display/frm_message_state.h"
@@ -10,6 +12,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +22,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTextBrowser>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -45,6 +50,32 @@ protected:
     static QString plainText(const QString& html)
     {
         return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
+    }
+
+    // What the pages set in bold: the captions they name.
+    static QStringList boldTexts()
+    {
+        static const QRegularExpression bold(QStringLiteral("<b>(.*?)</b>"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+        QStringList named;
+        for (const QString& page : QDir(QStringLiteral(":/help")).entryList())
+            for (const auto& m : bold.globalMatch(pageText(page)))
+                named << plainText(m.captured(1));
+        return named;
+    }
+
+    // The captions of a menu's entries a player can see, its submenus' titles
+    // and entries included.
+    static void addEntries(const QMenu* menu, QStringList& captions)
+    {
+        ASSERT_NE(menu, nullptr);
+        for (const QAction* entry : menu->actions()) {
+            if (entry->isSeparator() || !entry->isVisible())
+                continue;
+            captions << entry->text();
+            if (entry->menu())
+                addEntries(entry->menu(), captions);
+        }
     }
 
     static void click(QWidget* w, QPoint at = {3, 3})
@@ -127,6 +158,29 @@ TEST_F(Help, EveryControlOfTheMainWindowHasItsPage)
         EXPECT_NE(topic, 0) << w->objectName().toStdString();
         EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/topic%1.html").arg(topic)))
             << w->objectName().toStdString();
+    }
+}
+
+// A player finds every menu entry, game kind and 2-Player Setup choice in the
+// book under the caption the game shows.
+TEST_F(Help, EveryMenuEntryAndSetupChoiceIsNamedInTheBook)
+{
+    QStringList captions;
+    for (const char* menu : {"mnuFile", "mnuReports", "mnuPreferences", "mnuHelp", "mnuMapMakerFile", "mnuTools"})
+        addEntries(map->findChild<QMenu*>(menu), captions);
+    captions << map->mnuSurrender->text();
+    FrmGameSetup setup;
+    for (int kind = 0; kind < setup.cboGameType->count(); ++kind)
+        captions << setup.cboGameType->itemText(kind);
+    captions << setup.optOpponent[1]->text() << setup.optOpponent[2]->text() << setup.cmdBegin->text();
+    FrmConnect connect;
+    captions << connect.lblSlave->text() << connect.lblMaster->text() << connect.lblYourComPort->text()
+             << connect.cmdSlaveIpNum->text() << connect.cmdConnect->text() << connect.cmdCancel->text();
+
+    const QStringList named = boldTexts();
+    for (QString caption : captions) {
+        caption = caption.remove(QLatin1Char('&')).simplified();
+        EXPECT_TRUE(named.contains(caption)) << caption.toStdString();
     }
 }
 

@@ -25,13 +25,16 @@ window. While you give a destination or a patrol, the next click on the map
 picks the square ({31}).</p>"""),
     (11, "The Scroll Bars", """
 <p>The bar at the left of the map moves the view up and down, the bar under
-it left and right. The radar ({23}) and the strategic map move the view in
-one step.</p>"""),
+it left and right. The radar ({23}) and the strategic map ({53}) move the
+view in one step.</p>"""),
     (12, "The Help Button", """
 <p>The small <b>?</b> button in the corner between the scroll bars asks for
 help on one control: press it, then click any control of the main window
 and its page opens here. The click only opens help; the control does
-nothing.</p>"""),
+nothing. Escape leaves the help mode without a page.</p>
+<p>The <b>Help</b> menu holds <b>Contents</b>, which opens this book at its
+contents, and <b>About</b>, which shows the game's version beside the map
+while the game goes on.</p>"""),
     (13, "The Info Bar", """
 <p>The text box under the map tells what is happening: the current unit's
 name, strength, moves and fuel, the results of attacks, and in the
@@ -92,9 +95,38 @@ framed. Click it to move the view there.</p>"""),
 <p>The radar is drawn again when you press <b>Update</b>; on large maps it
 is not redrawn after every move.</p>"""),
     (25, "The Map Maker's Palette", """
-<p>In the map maker ({35}) the palette holds terrain, cities and structures.
-Click an item with the left or right mouse button to put it on that
-button; the colour options choose whose cities and units you place.</p>"""),
+<p>In the map maker ({35}) the palette in the General's Desk holds ten
+tiles: <b>Clear</b>, <b>Forest</b>, <b>Mountain</b>, <b>Water</b>,
+<b>Water Oil</b>, <b>Land Oil</b>, <b>Neu City</b> (a neutral city),
+<b>Grn City</b>, <b>Red City</b> and <b>Delete</b>. Each mouse button
+carries one of them: click a tile with the left button to put it on the
+left button (the yellow frame, named under <b>Left Btn</b>), with the right
+button to put it on the right button (the white frame, under
+<b>Right Btn</b>). The right button never carries Delete.</p>
+<ul>
+<li><b>Terrain.</b> Click a square with the button that carries the
+terrain, or hold the button down and drag over the map. Dragging paints
+only squares that hold nothing. The grey border ring stays as it is. A new
+oil field holds 10 oil.</li>
+<li><b>Cities.</b> Click a Clear square that holds nothing. A new city gets
+a name drawn at random and the value 150. A map holds at most 190
+cities.</li>
+<li><b>Units.</b> Click the <b>Land</b>, <b>Air</b> or <b>Sea</b> picture
+(a left click for the next unit of its kind, a right click for the one
+before): the left button now places that unit. The <b>Green</b> and
+<b>Red</b> options under the pictures choose whose units it places. Land
+units stand on land, sea units on Water, aircraft anywhere inside the
+border. A unit clicked onto a city, transport or carrier of its own side
+goes inside when it fits. A refused placement tells why in an "ERROR!"
+box.</li>
+<li><b>Delete.</b> With Delete on the left button, click a city or unit: it
+is removed with everything inside it.</li>
+</ul>
+<p>Hold Shift while you click to change a value: Shift and a right click on
+a city sets its value (75 to 999), Shift and a left click on a city its
+name (up to 15 characters), Shift and a right click on an oil field its oil
+(5 to 99). A right click without Shift on a city or unit tells what it
+is. The info bar shows the row and column of every square you click.</p>"""),
     (26, "Replays", """
 <p>A recorded game can be played back; the replay window shows every move
 as it happened.</p>"""),
@@ -128,34 +160,342 @@ taken by a land unit once its defence is gone.</p>"""),
     (33, "Cities and Income", """
 <p>Every city you hold pays income each day; neutral cities can be taken.
 Your capital sets the efficiency of all your income. If your capital falls,
-the war is lost.</p>"""),
+the war is lost ({56}).</p>"""),
     (34, "The Two-Player Game", """
-<p>Two players on two machines: one chooses <b>Slave</b> in the 2-Player
-Setup and waits on a port; the other chooses <b>Master</b>, types the
-slave's address and the same port, and connects. The master's machine makes
-the world and sends it to the slave; then every move of one side is shown
-on the other. Both type a secret number, which protects a saved network
-game from being resumed by someone else.</p>"""),
+<p>Two players on two machines connected over a network. One machine is
+the slave: it plays Red and waits. The other is the master: it plays Green,
+connects to the slave, makes the world from its own setup screen and sends
+it to the slave. Then every move of one side is shown on the other. The
+slave starts first.</p>
+<h2>On the slave's machine (Red)</h2>
+<ol>
+<li>On the setup screen type your name, choose <b>Play A Game</b> and the
+opponent <b>Human</b>, and press <b>BEGIN</b>. The
+<b>2-Player Setup</b> opens.</li>
+<li>Choose <b>Slave Player</b>. Set the port in <b>Slave Port#:</b> (type
+it, or use the arrows beside the box). Press <b>View IP Address</b> to see
+this machine's address, and tell the master the address and the
+port.</li>
+<li>Type a secret number from 1 to 25000 in the box that reads
+"Secret-Number" and keep it: you need it again to resume the game
+({37}).</li>
+<li>Press <b>Begin</b>. The machine waits for the master.</li>
+</ol>
+<h2>On the master's machine (Green)</h2>
+<ol>
+<li>On the setup screen type your name, choose <b>Play A Game</b>,
+<b>Human</b>, the map size and the other options, and press
+<b>BEGIN</b>.</li>
+<li>In the 2-Player Setup choose <b>Master Player</b>. Type the slave's
+address in the box that reads "Enter-Remote-IP#" and the slave's port in
+<b>Slave Port#:</b>.</li>
+<li>Type your own secret number, 1 to 25000, and keep it.</li>
+<li>Press <b>Begin</b>. The master connects and sends the world.</li>
+</ol>
+<p><b>Cancel</b> closes the 2-Player Setup and goes back to the setup
+screen. If the master cannot reach the slave, read {40}. Green moves first
+every day. The players can chat ({14}) and test the connection ({15}). If
+the connection is lost during the war, both programs end ("DISCONNECTED!").
+Only the master saves a two-player game; {37} tells how both players resume
+it.</p>"""),
     (35, "The Map Maker", """
-<p>Choose <b>Map Maker</b> on the setup screen to draw your own world:
-paint terrain with the mouse, found cities, place units, set both capitals,
-then check the map and save it. A saved map is played with <b>Play A
-Map</b>.</p>"""),
-    (36, "Saved Games", """
-<p><b>Save Game</b> in the File menu writes the game to a file; autosave
-does it for you every turn or every third turn. <b>Play Svd Game</b> on the
-setup screen goes on with a saved game.</p>"""),
+<p>The map maker builds a world of your own, to play later against the
+computer or a human.</p>
+<ol>
+<li>On the setup screen click <b>Change Map Size</b> until the size you
+want shows (a left click makes the map larger, a right click smaller; 30 x
+30 to 300 x 300). Choose <b>Map Maker</b> and press <b>BEGIN</b>.</li>
+<li>The map maker opens on a map of water inside a grey border ring. The
+General's Desk holds the palette instead of the buy button and the
+funds.</li>
+<li>Paint land and oil fields, found cities and place both sides' units
+with the palette ({25}).</li>
+<li>Make one Green and one Red city the capitals with <b>Tools</b> &gt;
+<b>Set Capital</b> ({61}).</li>
+<li>Check the map with <b>Tools</b> &gt; <b>Check For Errors</b> ({62}) and
+mend what the report names.</li>
+<li>Save it with <b>File</b> &gt; <b>Save Map</b>, then play it with
+<b>Play A Map</b> on the setup screen ({63}).</li>
+</ol>
+<p>The map maker has two menus, <b>File</b> and <b>Tools</b>. Nobody has a
+turn in it: the order keys do nothing.</p>"""),
+    (36, "Saving and Resuming a Game", """
+<h2>Saving</h2>
+<ul>
+<li><b>File</b> &gt; <b>Save Game</b> asks for a name ("Enter A Name For
+The Saved Game") and writes the game to a .tvg file in the SavedGames
+folder of the game's data folder (~/.local/share/Torvane).</li>
+<li><b>File</b> &gt; <b>AutoSave</b> &gt; <b>Every Turn</b>,
+<b>Every 3rd Turn</b> or <b>Off</b>. Autosave writes Autosave.tvg in the
+same folder without asking. A game against the computer autosaves after
+each of the computer's turns, with Every 3rd Turn only after days 3, 6,
+9 and so on; a two-player game autosaves on the master at the start of
+each of its turns from day 2 on. The game remembers the choice for the
+next games.</li>
+<li>Leaving the game (<b>File</b> &gt; <b>Exit</b>, then Yes, or the
+window's close box) offers the save dialog once more; Cancel there leaves
+without saving.</li>
+</ul>
+<h2>Resuming a game against the computer</h2>
+<ol>
+<li>On the setup screen choose <b>Play Svd Game</b> and press
+<b>BEGIN</b>.</li>
+<li>In "Select A Saved Game To Play" choose the saved game (Autosave.tvg
+for the last autosave) and open it.</li>
+<li>The game goes on from the day it was saved, with the map, skill and
+options it was started with.</li>
+</ol>
+<p>A game that has ended cannot be resumed: the whole map was shown at its
+end, and the game says "GAME OVER!" and closes. A saved two-player game is
+resumed on both machines: read {37}.</p>"""),
+    (37, "Resuming a Two-Player Game", """
+<p>Only the master's machine saves a two-player game: on the slave
+<b>Save Game</b> and <b>AutoSave</b> are switched off. The saved game keeps
+a code of each player's secret number, so each player types again the
+number typed on that machine when the game began. As for a new game ({34}), the slave
+starts first.</p>
+<h2>On the slave's machine (Red): first</h2>
+<ol>
+<li>On the setup screen choose <b>Play A Game</b> and the opponent
+<b>Human</b>, and press <b>BEGIN</b>, exactly as for a new game. The slave
+chooses no file: the master sends it the saved world.</li>
+<li>In the 2-Player Setup choose <b>Slave Player</b> and set the port in
+<b>Slave Port#:</b>.</li>
+<li>Type the secret number you typed when the game began.</li>
+<li>Press <b>Begin</b>. The machine waits for the master.</li>
+</ol>
+<h2>On the master's machine (Green): second</h2>
+<ol>
+<li>On the setup screen choose <b>Play Svd Game</b> and press
+<b>BEGIN</b>.</li>
+<li>In "Select A Saved Game To Play" choose the saved two-player game
+(Autosave.tvg for the last autosave) and open it. The main window opens
+with the 2-Player Setup.</li>
+<li>Choose <b>Master Player</b>, type the slave's address and port.</li>
+<li>Type the secret number you typed when the game began.</li>
+<li>Press <b>Begin</b>.</li>
+</ol>
+<p>The master sends the saved world to the slave row by row; then both play
+on from the day and the turn at which the game was saved. A wrong number
+ends the game with "INVALID SECRET CODE": the master's own number is
+checked before it connects, and a wrong number on the slave ends both
+programs.</p>
+<p>A new game on a map from the map maker against a human starts the same
+way, except that the master chooses <b>Play A Map</b> and the map, and any
+secret number will do ({63}).</p>"""),
     (40, "Invalid IP Address", """
 <p>The master could not reach the slave at the address typed in the
 2-Player Setup. Check that:</p>
 <ul>
 <li>the address is the slave's own address as its <b>View IP Address</b>
 button shows it, four numbers from 0 to 255 separated by points;</li>
-<li>the slave has pressed <b>OK</b> and is waiting before the master
+<li>the slave has pressed <b>Begin</b> and is waiting before the master
 connects;</li>
 <li>both use the same port, and no firewall blocks it.</li>
 </ul>
 <p>Start the game again on both machines and connect once more.</p>"""),
+    (50, "The Reports Menu", """
+<p>The <b>Reports</b> menu opens these windows at any time of the game,
+also during the other side's turn:</p>
+<ul>
+<li><b>Statistics Report</b>: the game's settings, your score and your
+economy ({51}).</li>
+<li><b>Units Report</b>: for each kind of unit, city and structure, how
+many your side has bought (Purchased), holds now (Have) and has lost
+(Lost), and how many of the enemy's it has destroyed (Killed). Units riding
+in transports and standing in cities count as held.</li>
+<li><b>Sleeping Units Report</b>: every unit of yours on sentry (<b>S</b>,
+{31}) with its Row/Col and its strength, now and at full strength; "You
+have no sleeping units" when there is none.</li>
+<li><b>Strategic Map</b>: the whole world in one window ({53}).</li>
+<li><b>Hall Of Fame</b>: the five best generals ({54}).</li>
+</ul>
+<p>A report opens in the report window, which closes as soon as you click
+outside it; a second report replaces the first. The reports show your own
+side: in a two-player game the slave's reports show Red.</p>"""),
+    (51, "The Statistics Report and Your Score", """
+<p><b>Reports</b> &gt; <b>Statistics Report</b> shows the map size and the
+options of the game, the skill level (N/A in a two-player game), the day
+("Turn Number"), your current score ("Curnt Score") and, in a two-player
+game, your opponent's ("Oppnt Score"), both sides' economic efficiency,
+your oil users and oil capacity, your cities, your income and what your
+cities are worth, and how often each side has hit the other. A game on a
+map from the map maker also names the map's creator. The same report shows
+the final score when the war ends.</p>
+<h2>The score</h2>
+<ul>
+<li>The map: 500,000 points on a 30 x 30 map, more on larger maps in
+proportion to their squares (2,000,000 at 60 x 60).</li>
+<li>Less the time, which costs more every day: 30 points by day 1, 8,997
+by day 10, 50,092 by day 20, 484,697 by day 50. Win quickly.</li>
+<li>Plus your economy: your daily income at your capital's efficiency.</li>
+<li>Less four times your losses, each lost unit weighed by its kind:
+Infantry, Engineer and Mine 2; Artillery, every aircraft and the Tactical
+Missile 3; Spy, Lite Tank and Nuclear Missile 4; Heavy Tank 6; Transport 7;
+Destroyer 12; Invasion Craft 14; Cruiser and Aircraft Carrier 18;
+Submarine and ICBM Sub 21; Battleship 24. One lost Battleship costs 96
+points, one Infantry 8.</li>
+<li>Plus 8,300.</li>
+</ul>
+<p>For example, a war won on day 10 of a 30 x 30 map with no losses and an
+income of 500 at full efficiency scores 499,802. A war lost against the
+computer scores only its economy. A won game whose score earns a place
+enters the hall of fame ({54}).</p>"""),
+    (53, "The Strategic Map", """
+<p><b>Reports</b> &gt; <b>Strategic Map</b> opens the whole world in one
+window beside the map: your pieces in dark green or red by side, neutral
+cities in white, oil fields in black and unexplored squares dark. Click a
+place on it to bring the main map there; while you choose a destination
+(<b>D</b>, {31}) the click picks the destination instead.</p>
+<ul>
+<li><b>Settings</b> &gt; <b>Information</b> chooses what it shows:
+<b>Detailed</b> (forest and mountains in their own colours),
+<b>Normal</b>, <b>Units Only</b>, <b>Terrain Only</b>, <b>Known Oil</b>
+or <b>Sleeping Units</b> (your units on sentry, also those in cities and
+transports).</li>
+<li><b>Settings</b> &gt; <b>Refresh</b> draws it again with the latest
+moves.</li>
+<li><b>Settings</b> &gt; <b>Window Status</b> keeps it
+<b>Always On Top</b> of the main window, or <b>Normal</b>.</li>
+<li><b>Size</b> draws it larger or smaller, as far as the screen
+allows.</li>
+</ul>"""),
+    (54, "The Hall of Fame", """
+<p><b>Reports</b> &gt; <b>Hall Of Fame</b> shows the five best generals
+who played on this computer, with their PLAYERS name, SKILL, SCORES, MAP
+SIZE, TURNS and DATE. Press <b>OK</b> to close it.</p>
+<p>The table is ranked by skill first and score second: a win at skill 6
+ranks above every win at skill 5. A two-player game counts as skill 0. A
+score that only equals one in the table does not pass it.</p>
+<p>When you win the war ({56}) and your score earns a place, the hall of
+fame opens for your name: "Great job! You have earned the right to place
+your name amoungst the top 5 generals." Your name from the setup screen
+stands in the name box; change it if you like (up to 15 characters) and
+press <b>OK</b> or Enter. The entry is saved, the lowest of a full table
+drops out, and the table shows your place. Closing the window with its
+close box instead saves nothing.</p>
+<p>The table is kept in Torvane.ini in the game's data folder.</p>"""),
+    (55, "Preferences", """
+<p>The <b>Preferences</b> menu sets how the game sounds and how fast your
+units move. The game remembers each choice, with the autosave choice, for
+the next games.</p>
+<ul>
+<li><b>Sound</b>: <b>All Sounds On</b>; <b>Speech Off</b> silences your
+units' spoken answers; <b>Movement Off</b> silences the sounds of moving
+units (both may be checked); <b>All Sounds Off</b> silences everything.
+Choose All Sounds On to hear everything again.</li>
+<li><b>Midi Music</b>: <b>Off</b>, or one of four pieces,
+<b>Selection 1</b>, <b>Selection 2</b>, <b>Selection 3</b> or
+<b>Selection 4</b>, played over and over. The mark
+of the last choice is kept, but in a new game the music begins only when
+you choose a selection. Where the computer has no sound device the music
+stays silent.</li>
+<li><b>Auto Movement</b>: <b>Slow</b>, <b>Medium</b>, <b>Fast</b> or
+<b>Very Fast</b>, the speed of your units moving by themselves on
+destinations, patrols and explorations.</li>
+</ul>
+<p>Autosave is chosen under <b>File</b> &gt; <b>AutoSave</b> ({36}).</p>"""),
+    (56, "Surrender and the End of the War", """
+<p>The war ends when a capital falls: the side whose capital is taken or
+destroyed has lost.</p>
+<p>To give up, choose <b>Orders</b> &gt; <b>Surrender</b> and answer Yes to
+"Are you sure you want to surrender?": your capital falls and you lose. In
+a two-player game surrender on your own turn: the notice goes to your
+opponent, whose machine announces your surrender, and your capital falls
+when it answers.</p>
+<p>At the end of the war:</p>
+<ol>
+<li>The winner sees "VICTORY FOR" and the winner's name, the loser "DEFEAT
+FOR" and the loser's name, each with its own music. Close the window.</li>
+<li>When the winner's score earns a place, the hall of fame asks for the
+winner's name ({54}).</li>
+<li>The whole map is shown, buying stops and the Statistics Report shows
+the final score ({51}). Close it.</li>
+<li>The credits roll over the map; a click on them stops them.</li>
+</ol>
+<p>The reports still open after the end. Leave with <b>File</b> &gt;
+<b>Exit</b>; a game against the computer that has ended cannot be resumed
+({36}).</p>"""),
+    (61, "The Map Maker's Tools", """
+<p>The <b>Tools</b> menu of the map maker ({35}):</p>
+<ul>
+<li><b>Fill To</b> &gt; <b>Clear</b>, <b>Forest</b>, <b>Mountains</b> or
+<b>Water</b>: every square inside the border that holds nothing becomes
+that terrain, empty oil fields too. Squares with cities or units keep their
+terrain.</li>
+<li><b>Set Capital</b> &gt; <b>Green</b> or <b>Red</b>, then click a city
+of that colour: it becomes the capital, and the old capital of that colour
+an ordinary city. A click anywhere else cancels.</li>
+<li><b>Change A City Value</b>, <b>Change A City Name</b> and
+<b>Change An Oil Value</b> show in the info bar which Shift click does it
+({25}).</li>
+<li><b>Check For Errors</b>: the map checks ({62}).</li>
+<li><b>Map Statistics</b>: the map's creator, each side's cities with their
+values, the oil fields, and how much of the map each terrain covers.
+<b>Units Summary</b>: how many units of each kind each side has. These two
+reports name Green's side "Red", Red's side "Black" and the neutral cities
+"White".</li>
+<li><b>Strategic Map</b>: the whole map in one window. Its
+<b>Settings</b> &gt; <b>Copy Terrain</b> copies a block of terrain: drag
+with the left button from the block's upper left to its lower right
+corner, drag the red block that appears to its new place and answer Yes to
+"Would you like to accept these changes?". Only terrain is copied; cities
+and units in the new place are removed.</li>
+</ul>"""),
+    (62, "Checking a Map", """
+<p>A map is saved only when it keeps these rules. <b>Tools</b> &gt;
+<b>Check For Errors</b> tests them all and names, in its "Map Error
+Summary", every rule the map breaks; "No errors were found." means the map
+can be saved.</p>
+<ol>
+<li>Both capitals are set (<b>Set Capital</b>, {61}).</li>
+<li>The oil fields, on land and at sea, hold at least 3 oil for each city,
+neutral cities and capitals included.</li>
+<li>There are at least 3 Water Oil fields, and one for every five cities
+on a map of 20 cities or more.</li>
+<li>A ship can sail from Green's capital to Red's.</li>
+<li>The capitals stand at least half the map's width apart: 15 squares on a
+30 x 30 map.</li>
+<li>Each capital has a Land Oil field within 3 squares that its land units
+can walk to.</li>
+<li>There is at least one city for every five columns: 6 on a 30 x 30
+map.</li>
+</ol>
+<p>On a large map the search for the sea route may take up to a
+minute.</p>"""),
+    (63, "Saving a Map and Playing It", """
+<h2>Saving a map</h2>
+<ol>
+<li>Choose <b>File</b> &gt; <b>Save Map</b>. The map is checked first; a
+map that breaks a rule is not saved ({62}).</li>
+<li>The first time a map is saved, type your name, up to 15 characters,
+in "ENTER YOUR NAME": it is kept with the map as its creator and can never
+be changed.</li>
+<li>Name the file in "Enter A Name For The Map". Maps are .tvm files in the
+Maps folder of the game's data folder (~/.local/share/Torvane).</li>
+</ol>
+<p><b>File</b> &gt; <b>Load Map</b> opens a saved map again to change it.
+<b>File</b> &gt; <b>Exit</b> leaves the map maker and offers the save
+dialog once more (Cancel leaves without saving); a map saved there is not
+checked, so save your finished map with Save Map.</p>
+<h2>Playing a map against the computer</h2>
+<ol>
+<li>On the setup screen choose <b>Play A Map</b>, the opponent
+<b>Computer</b> and the skill level, and press <b>BEGIN</b>.</li>
+<li>In "Select A Map To Play" choose the map and open it.</li>
+</ol>
+<p>The war begins on day 1 with the map's cities, capitals, units and
+funds, at the map's own size. The Statistics Report names the map's
+creator ({51}).</p>
+<h2>Playing a map against a human</h2>
+<p>The slave starts first, as for any two-player game: <b>Play A Game</b>,
+<b>Human</b>, <b>BEGIN</b>, then <b>Slave Player</b>, the port, a secret
+number and <b>Begin</b> ({34}). Then the master chooses <b>Play A Map</b>
+and <b>Human</b>, presses <b>BEGIN</b>, chooses the map and, in the
+2-Player Setup, <b>Master Player</b>, the slave's address and port, a
+secret number and <b>Begin</b>. A game on a map checks no secret number
+when it starts; the numbers typed now are the ones to type to resume it
+later ({37}).</p>"""),
     (84, "Tutorial: Your First War", """
 <p>Welcome, General. This short course takes you through your first game.
 Choose <b>Tutorial</b> on the setup screen to open it again.</p>
@@ -176,14 +516,17 @@ next turns ({31}).</li>
 <li><b>Take cities.</b> A land unit that reaches a neutral city takes it;
 every city adds to your income ({33}).</li>
 <li><b>Win.</b> Build an army and a navy, and take the enemy's capital
-({32}).</li>
+({32}, {56}).</li>
 </ol>"""),
 ]
 
 CONTENTS_GROUPS = [
-    ("Getting Started", [84, 31, 30, 32, 33]),
+    ("Getting Started", [84, 31, 30, 32, 33, 56]),
     ("The Main Window", [10, 11, 12, 13, 16, 17, 18, 19, 20, 21, 22, 23, 24]),
-    ("Other Ways to Play", [34, 14, 15, 40, 36, 35, 25, 26]),
+    ("Reports and Preferences", [50, 51, 53, 54, 55]),
+    ("Saving and Resuming", [36, 37, 26]),
+    ("The Two-Player Game", [34, 14, 15, 40]),
+    ("The Map Maker", [35, 25, 61, 62, 63]),
 ]
 
 STYLE = """<style>

@@ -326,8 +326,8 @@ the final score when the war ends.</p>
 <ul>
 <li>The map: 500,000 points on a 30 x 30 map, more on larger maps in
 proportion to their squares (2,000,000 at 60 x 60).</li>
-<li>Less the time, which costs more every day: 30 points by day 1, 8,997
-by day 10, 50,092 by day 20, 484,697 by day 50. Win quickly.</li>
+<li>Less the time, which costs more every day: 30 points on day 1, 8,997
+on day 10, 50,092 on day 20, 484,697 on day 50. Win quickly.</li>
 <li>Plus your economy: your daily income at your capital's efficiency.</li>
 <li>Less four times your losses, each lost unit weighed by its kind:
 Infantry, Engineer and Mine 2; Artillery, every aircraft and the Tactical
@@ -343,8 +343,9 @@ computer scores only its economy. A won game whose score earns a place
 enters the hall of fame ({54}).</p>"""),
     (53, "The Strategic Map", """
 <p><b>Reports</b> &gt; <b>Strategic Map</b> opens the whole world in one
-window beside the map: your pieces in dark green or red by side, neutral
-cities in white, oil fields in black and unexplored squares dark. Click a
+window beside the map: Green's pieces in dark green, Red's in red,
+neutral cities in white, oil fields in black and unexplored squares
+dark. Click a
 place on it to bring the main map there; while you choose a destination
 (<b>D</b>, {31}) the click picks the destination instead.</p>
 <ul>
@@ -400,9 +401,8 @@ destinations, patrols and explorations.</li>
 destroyed has lost.</p>
 <p>To give up, choose <b>Orders</b> &gt; <b>Surrender</b> and answer Yes to
 "Are you sure you want to surrender?": your capital falls and you lose. In
-a two-player game surrender on your own turn: the notice goes to your
-opponent, whose machine announces your surrender, and your capital falls
-when it answers.</p>
+a two-player game the notice goes to your opponent, whose machine
+announces your surrender, and your capital falls when it answers.</p>
 <p>At the end of the war:</p>
 <ol>
 <li>The winner sees "VICTORY FOR" and the winner's name, the loser "DEFEAT

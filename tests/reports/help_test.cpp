@@ -1,11 +1,11 @@
 #include "display/frm_message.h"
-#include "network/frm_connect_form.h"
-#include "setup/frm_game_setup.h"
 #include "display/map_view.h"
 #include "display/picture_box.h"
 #include "display/frm_message_state.h"
+#include "network/frm_connect_form.h"
 #include "platform/help_viewer.h"
 #include "reports/help.h"
+#include "setup/frm_game_setup.h"
 #include "support/map_window.h"
 #include "support/sounds_asked.h"
 #include "support/world.h"
@@ -21,8 +21,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
-#include <QTextBrowser>
 #include <QMenu>
+#include <QTextBrowser>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>

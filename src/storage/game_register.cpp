@@ -131,6 +131,10 @@ void DatabasePreventSurrenderCheatP()
 void DatabaseEndGameP()
 {
     guardP("DatabaseEndGameP", [] {
+        // A network slave makes its row on its first turn: a game that ends
+        // before it has none to close.
+        if (glngGameId == 0)
+            return;
         const std::string& winner = gbolLocalSideLost ? otherPlayerName() : localPlayerName();
         Database& db = registerDatabase();
         if (gbytGameType == GameType::OnePlayer)

@@ -160,6 +160,18 @@ TEST_F(GameRegister, AnIdWithoutARowIsLoggedByEachOperation)
     EXPECT_NE(rows()[0].gameOver, "Yes");
 }
 
+TEST_F(GameRegister, AGameThatEndsBeforeItHasARowClosesNothingAndLogsNothing)
+{
+    handBuiltGame();
+    DatabaseNewGameP();
+    glngGameId = 0;
+    const NewLogLines logged;
+    DatabaseEndGameP();
+    EXPECT_EQ(logged(), std::vector<std::string>{});
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_NE(rows()[0].gameOver, "Yes") << "another game's row is left as it was";
+}
+
 TEST_F(GameRegister, TheEndClosesTheRowWithTheWinner)
 {
     const struct {

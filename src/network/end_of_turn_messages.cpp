@@ -78,8 +78,10 @@ void receiveSurrenderNotice(const Fields& f)
         DataOutP(ack);
         return;
     }
-    // Only a started game can be given up, and only by the side to move.
-    if (!gbolIsGameStarted || !senderIsToMove())
+    // Only a started game can be given up; the Surrender menu works in
+    // either side's turn, and its sender waits with its window shut until
+    // the answer comes.
+    if (!gbolIsGameStarted)
         f.fail("no surrender expected now");
     const std::string name = gbolIsMaster ? gstrPlayer2Name : gstrPlayer1Name;
     gstrMessageCaption = "  NO MORE WAR!";

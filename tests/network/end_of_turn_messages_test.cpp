@@ -195,11 +195,15 @@ TEST_F(EndOfTurnMessages, FuelBurnedPastEmptyStopsAtEmptyOnBothMachines)
     EXPECT_EQ(logged(), std::vector<std::string>{}) << "no record was refused";
 }
 
-TEST_F(EndOfTurnMessages, SurrenderNoticeIsAnsweredAndTheSurrenderingCapitalFalls)
+// The Surrender menu works in either turn: the notice comes in the
+// sender's turn or in this side's own.
+class SurrenderInEitherTurn : public EndOfTurnMessages, public testing::WithParamInterface<uint8_t> {};
+
+TEST_P(SurrenderInEitherTurn, SurrenderNoticeIsAnsweredAndTheSurrenderingCapitalFalls)
 {
     gstrPlayer2Name = "Bob";
     gstrSetupName = "Anna";
-    gbytWhosTurn = Own::Red;
+    gbytWhosTurn = GetParam();
     std::string notice;
     prompts.expectModal("frmMessage", [&notice](QDialog&) {
         notice = gstrMessageCaption + "|" + gstrMessageText;
@@ -222,6 +226,11 @@ TEST_F(EndOfTurnMessages, SurrenderNoticeIsAnsweredAndTheSurrenderingCapitalFall
     EXPECT_FALSE(piece(glngRedCapital).Alv);
     EXPECT_EQ(title, " VICTORY FOR ANNA!");
 }
+
+INSTANTIATE_TEST_SUITE_P(EndOfTurnMessages, SurrenderInEitherTurn, testing::Values(Own::Red, Own::Green),
+                         [](const testing::TestParamInfo<uint8_t>& turn) {
+                             return turn.param == Own::Red ? "InTheSendersTurn" : "InThisSidesOwnTurn";
+                         });
 
 TEST_F(EndOfTurnMessages, AcknowledgedSurrenderDestroysTheSlavesOwnCapital)
 {

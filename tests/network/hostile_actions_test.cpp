@@ -65,10 +65,9 @@ TEST(HostileActions, ThisSidesOwnPiecesAndTurnAreNotTheSendersToUse)
         EXPECT_EQ(logged().size(), 1u);
     }
 
-    // Out of turn, even a move of the sender's own tank is refused, and a
-    // surrender notice opens no window.
+    // Out of turn, even a move of the sender's own tank is refused.
     gbytWhosTurn = Own::Red;
-    for (const std::string& text : {"21" + at(greenTank) + zeroPadded(piece(greenTank).Loc + 1, 5), std::string("48"),
+    for (const std::string& text : {"21" + at(greenTank) + zeroPadded(piece(greenTank).Loc + 1, 5),
                                     "28" + at(greenTank), "50" + at(greenTank)}) {
         SCOPED_TRACE(text);
         const std::vector<PieceInfo> before = Gpiece;

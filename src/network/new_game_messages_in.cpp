@@ -334,7 +334,13 @@ void compareVersion(const Fields& f)
 
 void receiveVersion(const Fields& f)
 {
-    requirePhase(f, 61, {StartPhase::SlaveListening, StartPhase::SlaveSettled}, true);
+    // The master sends it right after its settings, but the slave may
+    // already be digging, or taking the world, when it arrives: until the
+    // world has crossed it is still checked.
+    requirePhase(f, 61,
+                 {StartPhase::SlaveListening, StartPhase::SlaveSettled, StartPhase::SlaveReceiving,
+                  StartPhase::SlaveResuming, StartPhase::SlaveAwaitingNames},
+                 true);
     compareVersion(f);
 }
 

@@ -15,8 +15,8 @@ enum class StartPhase : uint8_t {
     None,               // no network start runs: no start message is taken
     MasterConnected,    // master: 56, 14 and a version reply until the world is sent
     MasterWorldSent,    // master: 52
-    SlaveListening,     // slave: 11 and 61
-    SlaveSettled,       // slave: settings taken; 61 and 51 while it digs
+    SlaveListening,     // slave: 11 and 61; 61 is taken in every slave phase up to Started
+    SlaveSettled,       // slave: settings taken; 51 while it digs
     SlaveReceiving,     // slave: water dug and 14 sent: 51, the rows in order, then 17
     SlaveAwaitingNames, // slave: cities built and painted: 26
     SlaveResuming,      // slave: water dug and 14 sent in a world from a file: 66, then

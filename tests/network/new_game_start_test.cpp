@@ -281,6 +281,53 @@ TEST_F(NewGameStart, ADifferentVersionEndsBothGamesAndAnEqualOneDrawsNoReply)
     EXPECT_EQ(end.ends, 1);
 }
 
+// The master's version follows its settings at once, but the slave may
+// be digging or taking the world by the time it arrives.
+TEST_F(NewGameStart, AVersionThatComesLateIsCheckedUntilTheWorldHasCrossed)
+{
+    const struct {
+        const char* what;
+        Stage stage;
+        StartPhase phase;
+    } cases[] = {
+        {"while the slave digs", Stage::Receiving, StartPhase::SlaveSettled},
+        {"once the water is dug", Stage::Receiving, StartPhase::SlaveReceiving},
+        {"among the rows", Stage::AllRows, StartPhase::SlaveReceiving},
+        {"before the names", Stage::CitiesBuilt, StartPhase::SlaveAwaitingNames},
+        {"among a saved world", Stage::Receiving, StartPhase::SlaveResuming},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        slaveAt(c.stage);
+        gStartHandshake.phase = c.phase;
+        gStartHandshake.taken.reset();
+        SentMessages sent;
+        EndRecorder end;
+        const NewLogLines logged;
+        {
+            ScriptedPrompts prompts;
+            prompts.expectMessage("DIFFERENT GAME VERSIONS!");
+            DataInP("61199");
+        }
+        EXPECT_EQ(sent.texts, (std::vector<std::string>{"62200;6~9;"}));
+        EXPECT_EQ(end.ends, 1);
+        EXPECT_EQ(logged(), std::vector<std::string>{});
+    }
+
+    // Once playing, the start's messages are over.
+    slaveAt(Stage::CitiesBuilt);
+    gStartHandshake.phase = StartPhase::Started;
+    gStartHandshake.taken.reset();
+    SentMessages sent;
+    EndRecorder end;
+    const NewLogLines logged;
+    ScriptedPrompts noBox;
+    DataInP("61199");
+    EXPECT_TRUE(sent.texts.empty());
+    EXPECT_EQ(end.ends, 0);
+    EXPECT_EQ(logged().size(), 1u);
+}
+
 TEST_F(NewGameStart, TheNamesAreExchangedOnceAndAnEmptyNameLeavesItsCaption)
 {
     // The slave takes the master's name and answers with its own at once.

@@ -24,10 +24,21 @@ namespace {
 
 std::unique_ptr<TcpLink> gLink;
 
+// Long enough for a reply such as 62 or 49 to leave over a slow line; a
+// peer that takes nothing more does not hold the end up for long.
+constexpr int kLastWordsMs = 3000;
+
 void install(TcpLink::Events events)
 {
     gLink = std::make_unique<TcpLink>(std::move(events));
     setMessageTransport(gLink.get());
+    // The program ends at once, without the event loop that writes what was
+    // sent: the reply that comes right before the end (62, 60, 49) is
+    // written out first.
+    setBeforeProgramEnd([] {
+        if (gLink)
+            gLink->writeOut(kLastWordsMs);
+    });
 }
 
 // Waits with events running until the connection is up or the link has

@@ -2,6 +2,7 @@
 
 #include "model/error_log.h"
 
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -172,3 +173,13 @@ void TcpLink::send(const std::string& text)
 }
 
 bool TcpLink::isConnected() const { return peer_ && !lost_ && peer_->state() == QAbstractSocket::ConnectedState; }
+
+void TcpLink::writeOut(int limitMs)
+{
+    if (!isConnected())
+        return;
+    const QDeadlineTimer deadline(limitMs);
+    while (peer_->bytesToWrite() > 0 && !deadline.hasExpired())
+        if (!peer_->waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
+            return;
+}

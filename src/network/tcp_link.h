@@ -45,6 +45,9 @@ public:
     // connection is up.
     void send(const std::string& text) override;
     bool isConnected() const;
+    // Writes out what the socket still holds for the other machine, waiting
+    // at most limitMs: at the program's end no event loop will write it.
+    void writeOut(int limitMs);
     // True once a connection was up and is gone, or a connect failed.
     bool isLost() const { return lost_; }
 

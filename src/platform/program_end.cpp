@@ -6,10 +6,13 @@
 
 namespace {
 std::function<void()> gInstead;
+std::function<void()> gFirst;
 } // namespace
 
 void endProgram()
 {
+    if (gFirst)
+        gFirst();
     if (gInstead) {
         gInstead();
         return;
@@ -21,3 +24,5 @@ void endProgram()
 }
 
 void setProgramEnd(std::function<void()> instead) { gInstead = std::move(instead); }
+
+void setBeforeProgramEnd(std::function<void()> first) { gFirst = std::move(first); }

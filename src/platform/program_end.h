@@ -11,3 +11,7 @@ void endProgram();
 // Installs what endProgram does instead (not ending anything); an empty
 // function goes back to ending the process.
 void setProgramEnd(std::function<void()> instead);
+
+// Installs what endProgram does first, however the end is then made: the
+// last words to the other machine are written out while they can be.
+void setBeforeProgramEnd(std::function<void()> first);

@@ -4,6 +4,7 @@
 // the program unless the game is over.
 
 #include "network/connection.h"
+#include "network/data_out.h"
 #include "network/loopback.h"
 #include "network/messages.h"
 #include "network/secret_code.h"
@@ -242,6 +243,25 @@ TEST_F(ConnectedMaster, SendsItsSettingsAndVersionFirst)
     EXPECT_TRUE(slave->received[0].starts_with("11"));
     EXPECT_EQ(slave->received[0].substr(8, 5), "00000") << "the master's secret number stays at home";
     EXPECT_EQ(slave->received[1], "61200");
+}
+
+// A program ends at once, with no event loop left to write what it sent
+// last: the reply is written out before, and so is a long record.
+TEST_F(ConnectedMaster, WhatIsSentRightBeforeTheEndReachesTheSlave)
+{
+    ASSERT_TRUE(runEventsUntil([&] { return slave->received.size() == 2; }));
+    std::string record = mixedMessage(7) + kMessageEnd;
+    std::string reply = versionReplyMessage(kGameVersion);
+    DataOutP(record);
+    DataOutP(reply);
+    endProgram();
+    EXPECT_EQ(ends, 1);
+    // The process is gone: its socket with it.
+    closeConnectionLink();
+    EXPECT_TRUE(runEventsUntil([&] { return slave->received.size() == 4 || slave->lost > 0; }));
+    ASSERT_EQ(slave->received.size(), 4u);
+    EXPECT_EQ(slave->received[2], mixedMessage(7));
+    EXPECT_EQ(slave->received[3], "62200");
 }
 
 TEST_F(ConnectedMaster, ALostSlaveShowsDisconnectedAndEndsTheProgram)

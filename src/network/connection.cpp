@@ -1,6 +1,5 @@
 #include "network/connection.h"
 
-#include "model/error_log.h"
 #include "model/pieces.h"
 #include "network/data_out.h"
 #include "network/incoming.h"
@@ -78,15 +77,23 @@ void SocketSetUpMasterP()
     PauseP(1.0f);
 }
 
-void SocketSetUpSlaveP()
+bool SocketSetUpSlaveP()
 {
     PauseP(1.0f);
     install({frmMap_ipdSlave_Connected, frmMap_ipdSlave_DataIn, frmMap_ipdSlave_Disconnected});
-    if (!gLink->listen(static_cast<uint16_t>(gintListenPort)))
-        ErrorHandlerWriteErrorP("Port " + std::to_string(gintListenPort) + " cannot be listened on",
-                                "SocketSetUpSlaveP");
+    // A port another program holds, or one below 1024 without the right to
+    // it: no master could ever connect, so the player hears of it at once.
+    if (!gLink->listen(static_cast<uint16_t>(gintListenPort))) {
+        const std::string why = gLink->listenError();
+        closeConnectionLink();
+        prompts().messageBox("This machine cannot wait for the master on port " + std::to_string(gintListenPort) +
+                                 ":\r\n" + why + ".\r\n\r\nChoose another port and tell it to the master player.",
+                             Mb::OkOnly + Mb::Exclamation, "CANNOT LISTEN");
+        return false;
+    }
     waitForConnection();
     PauseP(1.0f);
+    return true;
 }
 
 void frmMap_ippMaster_Connected(int status, const std::string& /*description*/)

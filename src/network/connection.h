@@ -31,7 +31,9 @@ class TcpLink;
 void SocketSetUpMasterP();
 // Slave: pauses a second, listens on gintListenPort of every address, waits
 // with events running until the master has connected, then pauses a second.
-void SocketSetUpSlaveP();
+// A port this machine cannot listen on is named in a box, with the reason;
+// then false, and nothing waits.
+bool SocketSetUpSlaveP();
 
 // The link in use, or nullptr before the set-up and after the connection is
 // dropped.

@@ -11,9 +11,12 @@
 #include "network/new_game_setup.h"
 #include "network/new_game_state.h"
 #include "network/connection.h"
+#include "network/frm_connect.h"
 #include "platform/guard.h"
 #include "platform/pause.h"
+#include "platform/program_end.h"
 #include "setup/frm_progress.h"
+#include "setup/game_state.h"
 #include "setup/progress.h"
 #include "setup/setup_outputs.h"
 #include "setup/start_steps.h"
@@ -22,12 +25,28 @@
 void NewGame2PlayerNetSlaveP()
 {
     static constexpr const char* kName = "NewGame2PlayerNetSlaveP";
-    runGuardedSteps({
-        {kName, [] { gstrProgressText = "Waiting For Master Player To Connect"; }},
-        {kName, [] { showFrmProgress(); }},
-    });
-    beginStartHandshake(StartPhase::SlaveListening);
-    SocketSetUpSlaveP();
+    for (;;) {
+        runGuardedSteps({
+            {kName, [] { gstrProgressText = "Waiting For Master Player To Connect"; }},
+            {kName, [] { showFrmProgress(); }},
+        });
+        beginStartHandshake(StartPhase::SlaveListening);
+        if (SocketSetUpSlaveP())
+            break;
+        // A port this machine cannot listen on: the player chooses again in
+        // the connection dialog, with no waiting window over it. Its Cancel
+        // ends the program, as it does on the other start road that shows it.
+        releaseFrmProgress();
+        showFrmConnect();
+        if (gbolConnectCancelled) {
+            endProgram();
+            return;
+        }
+        if (gbolIsMaster) {
+            NewGame2PlayerNetMasterP();
+            return;
+        }
+    }
     // The master's settings come first; the world is sized from them.
     if (!waitForStartFlag(gStartHandshake.settingsTaken))
         return;

@@ -75,6 +75,8 @@ bool TcpLink::listen(uint16_t port)
     return server_->listen(QHostAddress::Any, port);
 }
 
+std::string TcpLink::listenError() const { return server_ ? server_->errorString().toStdString() : std::string(); }
+
 uint16_t TcpLink::listenPort() const { return server_ ? server_->serverPort() : 0; }
 bool TcpLink::isListening() const { return server_ && server_->isListening(); }
 

@@ -33,8 +33,9 @@ public:
     ~TcpLink() override;
 
     // Slave: listens on port (0 picks a free one) of every address; false
-    // when the port cannot be taken.
+    // when the port cannot be taken, and listenError() says why.
     bool listen(uint16_t port);
+    std::string listenError() const;
     // The port listened on.
     uint16_t listenPort() const;
     bool isListening() const;

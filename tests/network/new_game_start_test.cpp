@@ -5,18 +5,27 @@
 #include "two_machines.h"
 
 #include "display/frm_map.h"
+#include "network/connection.h"
+#include "network/frm_connect_form.h"
 #include "network/messages.h"
 #include "network/new_game_messages.h"
 #include "network/new_game_roads.h"
 #include "network/new_game_setup.h"
 #include "platform/program_end.h"
+#include "setup/frm_progress.h"
 #include "setup/world_generator.h"
 #include "support/scripted_prompts.h"
 #include "support/world.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTcpServer>
+#include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -342,6 +351,60 @@ TEST_F(NewGameStart, TheNamesAreExchangedOnceAndAnEmptyNameLeavesItsCaption)
     DataInP("18Mallory");
     EXPECT_EQ(gstrPlayer1Name, "") << "a second name is refused";
     EXPECT_EQ(logged().size(), 1u);
+}
+
+// A port another program holds: the slave names it, with the reason, and
+// the player is back in the connection dialog at once, as often as the port
+// is still taken; the dialog's Cancel then ends the program.
+TEST_F(NewGameStart, ASlaveThatCannotListenNamesThePortAndIsBackInTheConnectionDialog)
+{
+    QTcpServer otherProgram;
+    uint16_t port = 20000;
+    while (!otherProgram.listen(QHostAddress::Any, port))
+        ++port;
+    gbytGameType = GameType::Network;
+    gbolIsMaster = false;
+    gbytMyPlayerNumber = 2;
+    gintListenPort = static_cast<int16_t>(port);
+    const std::string box = "This machine cannot wait for the master on port " + std::to_string(port) +
+                            ":\r\nThe bound address is already in use.\r\n\r\nChoose another port and tell it to "
+                            "the master player.";
+    int dialogs = 0;
+    const auto choose = [&dialogs, port](bool slaveAgain) {
+        return [&dialogs, port, slaveAgain](QDialog& d) {
+            auto& f = static_cast<FrmConnect&>(d);
+            ++dialogs;
+            EXPECT_EQ(frmProgress(), nullptr) << "no waiting window stands over the dialog";
+            if (!slaveAgain) {
+                f.cmdCancel->click();
+                return 0;
+            }
+            f.optConnectAs[1]->click();
+            f.txtSlavePort->setText(QString::number(port));
+            f.txtSecretCode->setPlainText("5");
+            f.cmdConnect->click();
+            return 1;
+        };
+    };
+    EndRecorder end;
+    ScriptedPrompts prompts;
+    prompts.expectMessage("CANNOT LISTEN", Mb::Ok, box)
+        .expectModal("frmConnect", choose(true))
+        .expectMessage("CANNOT LISTEN", Mb::Ok, box)
+        .expectModal("frmConnect", choose(false));
+    // Were the slave to wait for a master after all, this ends the wait.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        closeConnectionLink();
+        gStartHandshake.failed = true;
+    });
+    guard.start(20000);
+    NewGame2PlayerNetSlaveP();
+    EXPECT_TRUE(prompts.allAnswered());
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(end.ends, 1);
+    EXPECT_EQ(connectionLink(), nullptr);
 }
 
 TEST_F(NewGameStart, AnAddressThatIsNoAddressEndsTheMastersStart)

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QWidget>
 
 namespace {
 
@@ -28,12 +29,24 @@ QMessageBox::Icon iconFor(int style)
     }
 }
 
+// A start's progress window stays on top of every other window: while one
+// is shown, a box would open behind it unless it stays on top as well.
+bool aWindowStaysOnTop()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return true;
+    return false;
+}
+
 class QtPrompts final : public Prompts {
 public:
     int messageBox(const std::string& text, int style, const std::string& title) override
     {
         QMessageBox box(iconFor(style), QString::fromStdString(title), QString::fromStdString(text),
                         buttonsFor(style), QApplication::activeWindow());
+        if (aWindowStaysOnTop())
+            box.setWindowFlag(Qt::WindowStaysOnTopHint);
         switch (box.exec()) {
         case QMessageBox::Yes: return Mb::Yes;
         case QMessageBox::No: return Mb::No;

@@ -96,6 +96,40 @@ uint16_t freePlayerPort()
     return 0;
 }
 
+namespace {
+
+// Starts the slave and waits until it listens; false when it never did.
+bool startListeningSlave(Side& slave, const QStringList& common, const QElapsedTimer& clock)
+{
+    slave.start(common);
+    while (!QFile::exists(common.at(3) + "/slave-listening"))
+        if (slave.ended(20) || clock.hasExpired(kRunLimitMs))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::string playSlaveAgainst(const QString& homes, const QStringList& common,
+                             const std::function<std::string()>& master)
+{
+    Side slave("slave", homes, common.at(3));
+    QElapsedTimer clock;
+    clock.start();
+    const auto failed = [&](const std::string& what) {
+        return what + " after " + std::to_string(clock.elapsed() / 1000) + " s\n" + slave.report();
+    };
+    if (!startListeningSlave(slave, common, clock))
+        return failed("the slave never listened");
+    const std::string masterFailure = master();
+    if (!masterFailure.empty())
+        return failed("the master: " + masterFailure);
+    while (!slave.ended(50))
+        if (clock.hasExpired(kRunLimitMs))
+            return failed("the slave had not ended");
+    return slave.endedWell() ? std::string() : failed("the slave ended badly");
+}
+
 std::string playBothSides(const QString& homes, const QStringList& common, const QStringList& masterWords)
 {
     const QString dump = common.at(3);
@@ -107,10 +141,8 @@ std::string playBothSides(const QString& homes, const QStringList& common, const
         return what + " after " + std::to_string(clock.elapsed() / 1000) + " s\n" + slave.report() +
                master.report();
     };
-    slave.start(common);
-    while (!QFile::exists(dump + "/slave-listening"))
-        if (slave.ended(20) || clock.hasExpired(kRunLimitMs))
-            return failed("the slave never listened");
+    if (!startListeningSlave(slave, common, clock))
+        return failed("the slave never listened");
     master.start(common + masterWords);
     // Each side is waited on in turn, briefly: either may stall the other,
     // and one that ends badly ends the run.

@@ -113,3 +113,23 @@ TEST(TwoPlayers, BothMachinesHoldTheSameWorldAfterEveryTurnOfFourDays)
 }
 
 } // namespace
+
+namespace {
+
+// The slave gives up while the master is in its first turn: the master
+// congratulates and answers, and both games end; the master closes its
+// register row with itself as the winner, while the slave, which had no
+// turn yet and so no row, has none to close.
+TEST(TwoPlayers, TheSlaveSurrendersInTheMastersTurnAndBothGamesEnd)
+{
+    QTemporaryDir dump;
+    const std::string failure =
+        playBothSides(dump.path(), {QString::number(freePlayerPort()), "30", "7", dump.path(), "1", "surrender"});
+    ASSERT_TRUE(failure.empty()) << failure;
+    EXPECT_EQ(readFile(dump.path() + "/master-over.txt"), "lost 0\nrow Yes won by Anna\n");
+    EXPECT_EQ(readFile(dump.path() + "/slave-over.txt"), "lost 1\nrow none\n");
+    EXPECT_EQ(readFile(dump.path() + "/slave-home/TvErrorLog.txt"), "");
+    EXPECT_EQ(readFile(dump.path() + "/master-home/TvErrorLog.txt"), "");
+}
+
+} // namespace

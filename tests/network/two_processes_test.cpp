@@ -2,11 +2,14 @@
 // starts itself again as the master, which sends 1,000 messages of mixed
 // codes and sizes after its settings and version. All arrive whole and in
 // order; when the master is killed, the slave shows "DISCONNECTED!" and
-// ends, or stays when its game is over.
+// ends, or stays when its game is over. A game's slave whose master is of
+// another version ends its start, and its reply reaches that master.
 
 #include "network/connection.h"
 #include "network/data_out.h"
 #include "network/loopback.h"
+#include "network/messages.h"
+#include "network/network_players.h"
 #include "network/tcp_link.h"
 #include "platform/program_end.h"
 #include "support/scripted_prompts.h"
@@ -15,6 +18,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -108,4 +112,41 @@ TEST(TwoProcesses, AKilledMasterAfterTheGameLeavesTheSlaveRunning)
     EXPECT_EQ(ends, 0);
     gbolGameOver = false;
     setProgramEnd({});
+}
+
+// A master of version 199 sends its version only once the slave has dug
+// its water: the slave shows the mismatch, answers with its own version and
+// ends, and the answer arrives before the connection drops, so the older
+// master can show the mismatch too.
+TEST(TwoProcesses, ALateVersionOfAnotherGameEndsTheSlaveAndItsReplyReachesTheMaster)
+{
+    QTemporaryDir dump;
+    const uint16_t port = freePlayerPort();
+    std::vector<std::string> received;
+    bool lost = false;
+    const std::string failure = playSlaveAgainst(
+        dump.path(), {QString::number(port), "30", "7", dump.path(), "1"}, [&]() -> std::string {
+            TcpLink olderMaster{{[](int, const std::string&) {},
+                                 [&received](const std::string& text) { received.push_back(text); },
+                                 [&lost] { lost = true; }}};
+            olderMaster.connectTo("127.0.0.1", port);
+            if (!runEventsUntil([&] { return olderMaster.isConnected(); }))
+                return "could not connect";
+            olderMaster.send(gameSettingsMessage(30, true, false, 0, 0, false));
+            if (!runEventsUntil([&] { return received.size() >= 2 || lost; }) || received.at(1) != "14")
+                return "the slave did not dig its water";
+            olderMaster.send("61199" + std::string(kMessageEnd));
+            runEventsUntil([&] { return lost; });
+            return {};
+        });
+    ASSERT_TRUE(failure.empty()) << failure;
+    EXPECT_EQ(received, (std::vector<std::string>{"5600222", "14", "62200"}));
+    const std::string seen = readFile(dump.path() + "/slave-seen.txt");
+    // The window's line breaks are blanks in the list of what was seen.
+    EXPECT_NE(seen.find("DIFFERENT GAME VERSIONS! | You and your opponent are using different game  versions. His "
+                        "version is compatible with version199   and your version is compatible with version 200. "
+                        "You cannot play each other."),
+              std::string::npos)
+        << seen;
+    EXPECT_EQ(readFile(dump.path() + "/slave-home/TvErrorLog.txt"), "");
 }

@@ -27,7 +27,11 @@
 // Game" does, typing its number in the connection dialog; the slave starts
 // as ever. Either side of a resumed game writes what it holds at the start,
 // views and the game's values included, to
-// <dump>/<role>-resumed.txt before it plays its days.
+// <dump>/<role>-resumed.txt before it plays its days. "surrender" (both)
+// plays no day: the master waits in its first turn, which it tells by
+// <dump>/master-waiting, and the slave then gives up through Orders >
+// Surrender. Once its game is over each side writes to <dump>/<role>-over.txt
+// whether it lost and its register row as the database holds it, and ends.
 
 #include "combat/bombing_state.h"
 #include "display/frm_load_units.h"
@@ -55,7 +59,9 @@
 #include "setup/setup_outputs.h"
 #include "setup/start_dispatch.h"
 #include "storage/file_starts.h"
+#include "storage/game_register.h"
 #include "storage/game_register_state.h"
+#include "platform/database.h"
 #include "combat/attack_resolve.h"
 #include "support/answering_prompts.h"
 #include "turns/end_game.h"
@@ -107,6 +113,7 @@ struct Options {
     bool resume = false;
     bool shot = false;
     bool inDebt = false;
+    bool surrender = false;
     std::string savedGame() const { return dump + "/resume.tvg"; }
 };
 
@@ -212,10 +219,14 @@ public:
     std::string saveTo;
     // The master's connection as the dialog takes it.
     int port = 0;
+    // The player means to give up.
+    bool surrendering = false;
 
     int messageBox(const std::string& text, int style, const std::string& title) override
     {
         seen.add(title, text);
+        if (surrendering && title == "SURRENDER")
+            return Mb::Yes;
         return pass_.messageBox(text, style, title);
     }
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
@@ -352,8 +363,17 @@ private:
             listening_ = true;
             std::ofstream(o_.dump + "/slave-listening");
         }
+        // The end's own steps (the register, the windows) run first.
+        if (o_.surrender && gbolEndGameDone && ++overFor_ > 25) {
+            writeOver();
+            return;
+        }
         if (!gbolIsGameStarted || gbolGameOver) {
             reach(gbolGameOver ? std::string("the game is over") : startStep());
+            return;
+        }
+        if (o_.surrender) {
+            playToSurrender();
             return;
         }
         if (!startWritten_) {
@@ -466,6 +486,45 @@ private:
     }
 
     std::string resumedPath(bool master) const { return o_.dump + "/" + role(master) + "-resumed.txt"; }
+
+    // The master waits in its first turn; the slave gives up in it, as a
+    // player does through the Orders menu.
+    void playToSurrender()
+    {
+        const std::string waiting = o_.dump + "/master-waiting";
+        if (o_.master) {
+            if (gbytWhosTurn == Own::Green && !turnYetToBegin() && !gbolIsTurnWalkBusy) {
+                std::ofstream{waiting};
+                reach("waiting in Green's first turn for the slave to give up");
+            }
+            return;
+        }
+        if (surrendered_ || !QFile::exists(QString::fromStdString(waiting))) {
+            reach(surrendered_ ? "surrendered; waiting for the answer" : "waiting for the master's turn");
+            return;
+        }
+        surrendered_ = true;
+        reach("surrendering in the master's turn");
+        prompts_.surrendering = true;
+        mainWindow().mnuSurrender->trigger();
+        prompts_.surrendering = false;
+    }
+
+    // How the game ended here, and the register row as this side's
+    // database holds it; then the program ends.
+    void writeOver()
+    {
+        std::string row = "none";
+        if (glngGameId != 0) {
+            Statement query = registerDatabase().prepare("SELECT fldGameOver, fldWinner FROM tblGames WHERE fldId = ?");
+            query.bind(1, int64_t{glngGameId});
+            if (query.step())
+                row = query.columnText(0) + " won by " + query.columnText(1);
+        }
+        std::ofstream(o_.dump + "/" + role(o_.master) + "-over.txt")
+            << "lost " << gbolLocalSideLost << "\nrow " << row << "\n";
+        QCoreApplication::exit(0);
+    }
 
     // The master saves as a player does, through Save Game and its dialog,
     // and writes the world it saved to <dump>/master-saved.txt.
@@ -664,6 +723,8 @@ private:
     int shotTurn_ = -1;
     bool startWritten_ = false;
     bool resumed_ = false;
+    bool surrendered_ = false;
+    int overFor_ = 0;
     std::string reached_;
 };
 
@@ -694,6 +755,7 @@ int main(int argc, char* argv[])
         o.shot = o.shot || word == "shot";
         o.resume = o.resume || word == "resume";
         o.inDebt = o.inDebt || word == "in-debt";
+        o.surrender = o.surrender || word == "surrender";
         if (word == "save")
             o.save = Save::GreenToMove;
         if (word == "save-red")

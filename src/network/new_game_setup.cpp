@@ -138,6 +138,7 @@ void NewGame2PlayerNetSlaveFinalStepP()
              infoBarText = "Connection process complete! Its now the master player's turn.";
              mapDisplay().infoBarChanged();
          }},
+        {kName, [] { drawRadarOnceStartedP(); }},
         {kName,
          [] {
              progressWindow().unloadProgress();
@@ -150,6 +151,12 @@ void NewGame2PlayerNetSlaveFinalStepP()
          }},
         {kName, [] { slaveNeverSavesP(); }},
     });
+}
+
+void drawRadarOnceStartedP()
+{
+    if (FrmMap* f = frmMap())
+        f->ViewerUpdateP();
 }
 
 void slaveNeverSavesP()

@@ -16,3 +16,6 @@ void NewGame2PlayerNetSlaveFinalStepP();
 // The slave never saves: its Save Game and AutoSave menus are disabled and
 // autosaving is off.
 void slaveNeverSavesP();
+// The slave, once its game has begun: its radar drawn, as the master's
+// last start step draws its own (the slave's ran before the world came).
+void drawRadarOnceStartedP();

@@ -27,6 +27,7 @@ void ResumeGame2PlayerNetSlaveFinalStepP()
          }},
         {kName, [] { ConnectionEnableControlsP(); }},
         {kName, [] { gbolIsGameStarted = true; }},
+        {kName, [] { drawRadarOnceStartedP(); }},
         {kName,
          [] {
              infoBarText = "Connection process complete!";

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -70,6 +71,7 @@ TEST(TwoPlayersResume, BothMachinesGoOnWithTheSavedWorldAfterBothQuit)
         const std::string slaveId = readFile(again + "/slave-resumed.txt.id");
         EXPECT_EQ(slaveId, readFile(again + "/master-resumed.txt.id")) << "the slave plays under its saved id";
         EXPECT_NE(slaveId, "0\n");
+        EXPECT_FALSE(QImage(again + "/slave-radar-start.png").isNull()) << "the resumed slave drew its radar";
         for (int turn = 1; turn <= 2; ++turn) {
             const std::string here = readFile(again + "/master-" + QString::number(turn) + ".txt");
             ASSERT_FALSE(here.empty()) << "turn " << turn << " played on";

@@ -3,11 +3,12 @@
 // after every turn of four days (purchases, an attack, a loaded Transport
 // under way, sentry orders, an engineer's build, a Bomber that kills a unit
 // in Red's capital, ends of turn) both hold the same world, funds and
-// statistics.
+// statistics, and each has drawn its radar.
 
 #include "model/pieces.h"
 #include "network/network_players.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -68,6 +69,9 @@ TEST(TwoPlayers, BothMachinesHoldTheSameWorldAfterEveryTurnOfFourDays)
     EXPECT_EQ(readFile(dump.path() + "/master-home/TvErrorLog.txt"), "");
     EXPECT_EQ(readFile(dump.path() + "/slave-start.txt"),
               "Connection process complete! Its now the master player's turn.\nSave Game disabled\nAutoSave disabled\n");
+    // Each machine draws its radar as its game begins, the slave as well.
+    for (const char* role : {"master", "slave"})
+        EXPECT_FALSE(QImage(dump.path() + "/" + role + "-radar-start.png").isNull()) << role;
     for (int turn = 1; turn <= 8; ++turn) {
         SCOPED_TRACE("turn " + std::to_string(turn));
         const std::string there = readFile(dump.path() + "/slave-" + QString::number(turn) + ".txt");

@@ -15,7 +15,9 @@
 // Words: "visible" (master) starts a world with all terrain visible; "stay"
 // keeps the window open after the last day, to be looked at; "shot" saves
 // the window to <dump>/<role>-moving-<turn>.png the first time in each of
-// the other side's turns that one of its units is seen to move. "save"
+// the other side's turns that one of its units is seen to move; "radar"
+// presses the radar's "Update" as its first day begins and saves the window
+// to <dump>/<role>-radar.png. "save"
 // (master) saves the game to <dump>/resume.tvg through the Save Game dialog
 // once the days are played, Green to move; "save-red" once its own turn of
 // the last day is ended, Red to move, and quits then, the slave with it.
@@ -36,6 +38,7 @@
 #include "combat/bombing_state.h"
 #include "display/frm_load_units.h"
 #include "display/frm_map.h"
+#include "display/picture_box.h"
 #include "display/sprite_images.h"
 #include "model/buying.h"
 #include "model/error_log.h"
@@ -114,6 +117,7 @@ struct Options {
     bool shot = false;
     bool inDebt = false;
     bool surrender = false;
+    bool radar = false;
     std::string savedGame() const { return dump + "/resume.tvg"; }
 };
 
@@ -565,11 +569,22 @@ private:
             QString::fromStdString(o_.dump + "/" + role(o_.master) + "-moving-" + std::to_string(turns_) + ".png"));
     }
 
+    // The radar's "Update" as a player presses it, then the window to
+    // <dump>/<role>-radar.png.
+    void pressRadarUpdate()
+    {
+        FrmMap& f = mainWindow();
+        f.cmdRadarScreen->click();
+        f.grab().save(QString::fromStdString(o_.dump + "/" + role(o_.master) + "-radar.png"));
+    }
+
     // What the start left on the screen: the info bar, and whether the
-    // saving menus can be used.
+    // saving menus can be used; the radar's picture to
+    // <dump>/<role>-radar-start.png.
     void writeStart()
     {
         FrmMap& f = mainWindow();
+        f.picViewer->image().save(QString::fromStdString(o_.dump + "/" + role(o_.master) + "-radar-start.png"));
         std::ofstream(o_.dump + "/" + role(o_.master) + "-start.txt")
             << infoBarText << "\nSave Game " << (f.mnuSaveGame->isEnabled() ? "enabled" : "disabled")
             << "\nAutoSave " << (f.mnuAutoSave->menuAction()->isEnabled() ? "enabled" : "disabled") << "\n";
@@ -577,6 +592,8 @@ private:
 
     void playDay(int day)
     {
+        if (o_.radar && day == 1)
+            pressRadarUpdate();
         if (o_.master)
             playGreenDay(day);
         else
@@ -756,6 +773,7 @@ int main(int argc, char* argv[])
         o.resume = o.resume || word == "resume";
         o.inDebt = o.inDebt || word == "in-debt";
         o.surrender = o.surrender || word == "surrender";
+        o.radar = o.radar || word == "radar";
         if (word == "save")
             o.save = Save::GreenToMove;
         if (word == "save-red")

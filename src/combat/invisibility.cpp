@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int16_t kSightingSound = 14;
-constexpr int16_t kSightRadius = 2;
 
 bool isSub(uint8_t type) { return type == Typ::Submarine || type == Typ::IcbmSub; }
 bool isMissile(uint8_t type) { return type == Typ::TacticalMissile || type == Typ::NuclearMissile; }

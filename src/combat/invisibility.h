@@ -11,6 +11,8 @@ inline bool gbolWakeUpOn = true;
 // The day's chance (20 to 80 percent) that a piece of the other machine two
 // squares from a local piece is seen; drawn at every day change.
 inline int16_t gintSightingChance = 50;
+// How far a piece sees the top pieces around it.
+inline constexpr int16_t kSightRadius = 2;
 
 // Shows the enemy pieces the piece sees. The second argument is not used;
 // callers pass 0.

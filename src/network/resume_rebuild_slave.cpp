@@ -4,6 +4,7 @@
 #include "combat/invisibility.h"
 #include "display/painters.h"
 #include "display/piece_images.h"
+#include "model/geometry.h"
 #include "model/pieces.h"
 #include "network/receiver_rules.h"
 #include "network/start_receiving.h"
@@ -13,6 +14,19 @@
 #include "setup/start_variants.h"
 
 #include <string>
+
+namespace {
+
+// Whether one of Red's live pieces is within sight of piece i.
+bool inRedsSight(int32_t i)
+{
+    for (int32_t seer = glngFirstCityIndex; seer <= glngTotNumOfPieces; ++seer)
+        if (seer != i && piece(seer).Alv && piece(seer).Own == Own::Red && CheckDistanceF(seer, i) <= kSightRadius)
+            return true;
+    return false;
+}
+
+} // namespace
 
 void ResumeGame2PlayerNetSlaveBuildMapP()
 {
@@ -31,11 +45,13 @@ void ResumeGame2PlayerNetSlaveBuildMapP()
         }
     });
     guardP(kName, [] { PaintingTerrainStyleRoughP(); });
-    // A city shows where this side has explored; of the other pieces only
-    // this side's own.
+    // A city shows where this side has explored, or where one of its
+    // pieces is in sight of it, as it showed in play; of the other pieces
+    // only this side's own.
     loadPieceImagesP(kName, "", [](int32_t i) {
         const PieceInfo& p = piece(i);
-        setPieceImageShown(i, datain::isCityType(p.Typ) ? piece(p.Loc).Mis == View::Explored : p.Own == Own::Red);
+        setPieceImageShown(i, datain::isCityType(p.Typ) ? piece(p.Loc).Mis == View::Explored || inRedsSight(i)
+                                                        : p.Own == Own::Red);
         if (isTopPiece(i))
             bringPieceImageToFront(i);
     });

@@ -208,6 +208,25 @@ TEST_F(ResumeSlave, TheSlaveTakesTheMastersSavedWorldWhole)
     EXPECT_TRUE(logged().empty()) << (logged().empty() ? "" : logged().front());
 }
 
+// In play a city comes into view when one of this side's pieces is two
+// squares from it, though the square stays dark: the resumed slave shows it
+// again, as its turn's sighting will, and not a dark square where it was.
+TEST_F(ResumeSlave, ACityInSightOfRedsPiecesShowsOnItsDarkSquareAsInPlay)
+{
+    ResumeOptions options;
+    options.redScoutNearTheCity = true;
+    const SavedWorldStream stream = savedWorldStream(options);
+    slaveAwaitsStream(options);
+    const NewLogLines logged;
+    receiveAll(stream.texts);
+    ASSERT_TRUE(gbolIsGameStarted);
+    EXPECT_EQ(piece(piece(R::kNeutralCity).Loc).Mis, View::Unexplored);
+    EXPECT_TRUE(shown(R::kNeutralCity)) << "the scout two squares off sees it";
+    EXPECT_TRUE(shown(R::kRedFighter + 1));
+    EXPECT_FALSE(shown(R::kTransport)) << "the other side's units still wait for the sighting rules";
+    EXPECT_TRUE(logged().empty()) << (logged().empty() ? "" : logged().front());
+}
+
 TEST_F(ResumeSlave, TheSlaveTakesTheStreamTheMastersOwnSenderWrites)
 {
     const SavedWorldStream expected = savedWorldStream();

@@ -68,6 +68,8 @@ SavedWorldStream savedWorldStream(const ResumeOptions& o)
     piece(w.unit(Typ::Infantry, Own::Red, 20, 20)).Spd = 1;
     w.unit(Typ::HeavyTank, Own::Red, 20, 20);
     w.unit(Typ::Fighter, Own::Red, 21, 21);
+    if (o.redScoutNearTheCity)
+        w.unit(Typ::Infantry, Own::Red, 10, 20);
     piece(piece(dead).Loc).OcT = OcT::Empty;
     piece(piece(dead).Loc).OcI = NoOccupant;
     AssignDeadValuesP(dead, true);
@@ -76,6 +78,11 @@ SavedWorldStream savedWorldStream(const ResumeOptions& o)
         for (int16_t c = 1; c <= 30; ++c)
             if (o.mapGame || (r >= 5 && r <= 12 && c >= 15 && c <= 28))
                 piece(w.square(r, c)).Ord = View::Unexplored;
+    // The scout has lit the squares next to it.
+    if (o.redScoutNearTheCity)
+        for (int16_t r = 9; r <= 11; ++r)
+            for (int16_t c = 19; c <= 21; ++c)
+                piece(w.square(r, c)).Ord = View::Explored;
     piece(w.square(22, 22)).Val = 40;
 
     SavedWorldStream s;

@@ -27,6 +27,9 @@ struct ResumeOptions {
     int16_t savedSlaveNumber = 4321;
     // The slave's own register row as the saved game keeps it.
     int32_t slaveGameId = 77;
+    // A Red Infantry (910) two squares south of the neutral city, whose
+    // square Red has still not explored.
+    bool redScoutNearTheCity = false;
 };
 
 struct SavedWorldStream {

@@ -17,7 +17,10 @@
 // the window to <dump>/<role>-moving-<turn>.png the first time in each of
 // the other side's turns that one of its units is seen to move; "radar"
 // presses the radar's "Update" as its first day begins and saves the window
-// to <dump>/<role>-radar.png. "save"
+// to <dump>/<role>-radar.png; "boxes" shows the message boxes as the game
+// does and waits for their answer, for a screenshot to catch them;
+// "wrong-number" (slave) has the player type a secret number other than the
+// one its saved game was made with. "save"
 // (master) saves the game to <dump>/resume.tvg through the Save Game dialog
 // once the days are played, Green to move; "save-red" once its own turn of
 // the last day is ended, Red to move, and quits then, the slave with it.
@@ -118,6 +121,8 @@ struct Options {
     bool inDebt = false;
     bool surrender = false;
     bool radar = false;
+    bool boxes = false;
+    bool wrongNumber = false;
     std::string savedGame() const { return dump + "/resume.tvg"; }
 };
 
@@ -225,12 +230,20 @@ public:
     int port = 0;
     // The player means to give up.
     bool surrendering = false;
+    // The game's own boxes, left for the player to answer.
+    bool boxes = false;
 
     int messageBox(const std::string& text, int style, const std::string& title) override
     {
         seen.add(title, text);
         if (surrendering && title == "SURRENDER")
             return Mb::Yes;
+        if (boxes) {
+            setPrompts(nullptr);
+            const int answer = prompts().messageBox(text, style, title);
+            setPrompts(this);
+            return answer;
+        }
         return pass_.messageBox(text, style, title);
     }
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
@@ -774,6 +787,8 @@ int main(int argc, char* argv[])
         o.inDebt = o.inDebt || word == "in-debt";
         o.surrender = o.surrender || word == "surrender";
         o.radar = o.radar || word == "radar";
+        o.boxes = o.boxes || word == "boxes";
+        o.wrongNumber = o.wrongNumber || word == "wrong-number";
         if (word == "save")
             o.save = Save::GreenToMove;
         if (word == "save-red")
@@ -782,6 +797,7 @@ int main(int argc, char* argv[])
     setPauseScale(pauseScale);
     PlayerPrompts answers;
     answers.port = o.port;
+    answers.boxes = o.boxes;
     setPrompts(&answers);
     setProgramEnd([] { std::_Exit(0); });
     // As the start-up window does: run-time errors are logged, not fatal.
@@ -802,7 +818,7 @@ int main(int argc, char* argv[])
     gintRemotePort = static_cast<int16_t>(o.port);
     gintListenPort = static_cast<int16_t>(o.port);
     gintMasterSecretNumber = kMasterNumber;
-    gintSlaveSecretNumber = kSlaveNumber;
+    gintSlaveSecretNumber = o.wrongNumber ? kSlaveNumber + 1 : kSlaveNumber;
     seedRandom(o.seed + (o.master ? 0 : 1));
     ensureProgramFolder();
     if (o.master && o.resume) {

@@ -186,13 +186,18 @@ SavedGame decodeSavedGame(std::string_view bytes, const ReadProgress& progress)
         c.wolfPackBuying = in.flag("the computer's wolf-pack flag");
         c.nextPlaneType = in.byte("the computer's memory");
         c.guiltyNukeSub = in.int32("the computer's memory");
+        // What the computer remembers names units of this world, and the
+        // plane it buys next is a plane.
         checkUnitField(w, c.buildingTransport, "the computer's building transport");
         checkUnitField(w, c.guiltyNukeSub, "the computer's guilty submarine");
+        if (c.nextPlaneType != Typ::Fighter && c.nextPlaneType != Typ::Bomber)
+            throw BadFile("the computer's next plane type " + std::to_string(c.nextPlaneType) +
+                          " is neither 7 (Fighter) nor 8 (Bomber)");
         const size_t n = checkedCount(in.int16("the computer's memory"), pieceSlots, 4, in, "spotted structures");
         c.spottedStructures.resize(n);
         for (int32_t& structure : c.spottedStructures) {
             structure = in.int32("the spotted structures");
-            checkIndexField(w, structure, "a spotted structure");
+            checkUnitIndex(w, structure, "a spotted structure");
         }
         c.transportsBought = in.int16("the computer's memory");
     }

@@ -253,11 +253,17 @@ void checkIndexField(const FileWorld& w, int32_t value, const char* what)
         throw BadFile(std::string(what) + " " + std::to_string(value) + " is outside " + range(0, w.bound()));
 }
 
+void checkUnitIndex(const FileWorld& w, int32_t value, const char* what)
+{
+    if (value < w.firstUnit() || value > w.totNumOfPieces)
+        throw BadFile(std::string(what) + " " + std::to_string(value) + " is not a unit's index " +
+                      range(w.firstUnit(), w.totNumOfPieces));
+}
+
 void checkUnitField(const FileWorld& w, int32_t value, const char* what)
 {
-    if (value != 0 && (value < w.firstUnit() || value > w.bound()))
-        throw BadFile(std::string(what) + " " + std::to_string(value) + " is neither 0 nor a unit's index " +
-                      range(w.firstUnit(), w.bound()));
+    if (value != 0)
+        checkUnitIndex(w, value, what);
 }
 
 void checkCapital(const FileWorld& w, int32_t capital, const char* what)

@@ -72,7 +72,10 @@ void checkWorldIndexes(const FileWorld& w);
 void checkPieceIndexes(const FileWorld& w);
 // A piece index field of the header: 0 (none) or an index of the array.
 void checkIndexField(const FileWorld& w, int32_t value, const char* what);
-// A field naming a unit: 0 (none) or an index past the cities.
+// A field naming a unit of this world: an index past the cities, up to the
+// highest in use (an index the game has used stays at or below it).
+void checkUnitIndex(const FileWorld& w, int32_t value, const char* what);
+// The same, or 0 (none).
 void checkUnitField(const FileWorld& w, int32_t value, const char* what);
 // A capital is one of the cities.
 void checkCapital(const FileWorld& w, int32_t capital, const char* what);

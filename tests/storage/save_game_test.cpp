@@ -121,7 +121,7 @@ TEST_F(SaveGame, AGameInProgressSavedReadAndSavedAgainGivesTheSameFile)
     EXPECT_EQ(gbytAiNextPlaneType, 7);
     EXPECT_EQ(glngGuiltyNukeSub, transport);
     EXPECT_EQ(gintSpottedStructureCount, 2);
-    EXPECT_EQ(glngSpottedStructures, (std::vector<int32_t>{0, mine, bombed}));
+    EXPECT_EQ(glngSpottedStructures, (std::vector<int32_t>{0, mine, deadSlot}));
     EXPECT_EQ(gintAiTransportsBought, 3);
     // Only the Red pieces the player could see are listed as shown.
     ASSERT_EQ(gintShownPieceCount, 2);

@@ -64,7 +64,9 @@ SavedGame sampleGame(uint8_t type)
     g.computer.wolfPackBuying = true;
     g.computer.nextPlaneType = 7;
     g.computer.guiltyNukeSub = 0;
-    g.computer.spottedStructures = {905, 901};
+    // A structure destroyed since it was spotted (905) and a slot a new unit
+    // has taken since (903): both stay listed until the next rebuild.
+    g.computer.spottedStructures = {905, 903};
     g.computer.transportsBought = 4;
     g.player1Hits = 70000;
     g.player2Hits = 12;
@@ -184,7 +186,7 @@ TEST(SavedGameFile, SquaresStartWhereTheLayoutSaysForEachGameType)
         size_t firstSquare; // 1-based
     } rows[] = {
         {"computer game, no spotted structures", 1, {}, 274},
-        {"computer game, two spotted structures", 1, {905, 901}, 282},
+        {"computer game, two spotted structures", 1, {905, 903}, 282},
         {"computer game, five spotted structures", 1, {901, 902, 903, 904, 905}, 294},
         {"network game", 3, {905}, 415},
     };

@@ -94,7 +94,7 @@ void StorageFixture::handBuiltGame()
     gbolAiWolfPackBuying = true;
     gbytAiNextPlaneType = 7;
     glngGuiltyNukeSub = transport;
-    glngSpottedStructures = {0, mine, bombed};
+    glngSpottedStructures = {0, mine, deadSlot};
     gintSpottedStructureCount = 2;
     gintAiTransportsBought = 3;
     w.start();

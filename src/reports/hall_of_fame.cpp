@@ -18,9 +18,6 @@ namespace {
 const char* const kSection = "HiScores";
 // What a 255-character buffer brings back of a value.
 constexpr size_t kLongestValue = 254;
-// The separators of an entry's fields; a name keeps none of them, or its
-// line could not be read back.
-const std::string kSeparators = ",;~*%";
 
 std::string scoreKey(int n) { return "Score" + std::to_string(n); }
 
@@ -55,15 +52,26 @@ std::string between(const std::string& text, size_t open, size_t close)
     return text.substr(open, close - open - 1);
 }
 
-size_t positionOf(const std::string& text, char separator)
+// 1-based positions, 0 for a separator not found.
+size_t firstPositionOf(const std::string& text, char separator)
 {
     const auto at = text.find(separator);
     return at == std::string::npos ? 0 : at + 1;
 }
 
+size_t lastPositionOf(const std::string& text, char separator)
+{
+    const auto at = text.rfind(separator);
+    return at == std::string::npos ? 0 : at + 1;
+}
+
+// The name goes in as typed, separators and all; only a line break, which
+// would end the store's line, goes in as a blank.
 std::string highScoreText(const HighScoreInfo& entry)
 {
-    return std::to_string(entry.Skill) + "," + std::to_string(entry.Score) + ";" + trimmed(entry.Name) + "~" +
+    std::string name = trimmed(entry.Name);
+    std::replace_if(name.begin(), name.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return std::to_string(entry.Skill) + "," + std::to_string(entry.Score) + ";" + name + "~" +
            highScoreDateText(entry.Date) + "*" + entry.MapSize + "%" + std::to_string(entry.Days);
 }
 
@@ -121,8 +129,12 @@ void HighScoreGetScoresP(const std::string& settingsFile)
             return;
         }
         value.resize(std::min(value.size(), kLongestValue));
-        const size_t p1 = positionOf(value, ','), p2 = positionOf(value, ';'), p3 = positionOf(value, '~'),
-                     p4 = positionOf(value, '*'), p5 = positionOf(value, '%');
+        // The name may hold any separator; the fields before it hold none,
+        // and neither do the date, map size and days after it: the first ","
+        // and ";" and the last "~", "*" and "%" are the fields' own.
+        const size_t p1 = firstPositionOf(value, ','), p2 = firstPositionOf(value, ';'),
+                     p3 = lastPositionOf(value, '~'), p4 = lastPositionOf(value, '*'),
+                     p5 = lastPositionOf(value, '%');
         if (p1 == 0 || p2 == 0)
             continue; // the slot keeps what it held and still counts
         HighScoreInfo& slot = gHighScores.at(static_cast<size_t>(n));
@@ -131,7 +143,7 @@ void HighScoreGetScoresP(const std::string& settingsFile)
             {name, [&] { slot.Score = wholeNumber<int32_t>(between(value, p1, p2)); }},
             {name, [&] { slot.Name = between(value, p2, p3); }},
             {name, [&] {
-                 const QDate date = highScoreDateFromText(between(value, p3, p4));
+                 const QDate date = highScoreDateFromText(trimmed(between(value, p3, p4)));
                  if (!date.isValid())
                      throw RuntimeError("Type mismatch");
                  slot.Date = date;
@@ -170,7 +182,6 @@ void HighScoreAddScoreAndSaveP(const std::string& name, int32_t score)
         entry.Skill = gbytSkillLevel;
         entry.Score = score;
         entry.Name = name;
-        std::erase_if(entry.Name, [](char ch) { return kSeparators.find(ch) != std::string::npos; });
         entry.Date = QDate::currentDate();
         entry.MapSize = std::to_string(gintMapColumns) + "x" + std::to_string(gintMapRows);
         entry.Days = gintDayNumber;

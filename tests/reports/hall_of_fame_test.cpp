@@ -161,16 +161,53 @@ TEST_F(HallOfFame, TheDateHasOneFormWhateverTheLocale)
         EXPECT_FALSE(highScoreDateFromText(text).isValid()) << text;
 }
 
-// Mend: a name keeps none of the five separators, so its line reads back.
-TEST_F(HallOfFame, ANameIsStoredWithoutTheSeparators)
+// The name is kept as typed, the five separators included: they stand
+// before the name or in it, never in the date, map size and days after it.
+// Only its outer blanks stay out of the file, and a line break, which no line
+// of the store can carry, goes in as a blank.
+TEST_F(HallOfFame, ANameReadsBackAsTyped)
 {
-    HighScoreAddScoreAndSaveP("  A,n;n~a*%  ", 77);
-    EXPECT_EQ(key(1), "5,77;Anna~" + today() + "*30x30%10");
-    gHighScores = {};
+    const struct {
+        const char* typed;
+        const char* inFile;
+    } rows[] = {
+        {"Anna", "Anna"},
+        {"A,n;n~a*%", "A,n;n~a*%"},
+        {"%*~;,", "%*~;,"},
+        {"Sgt. 100% ~Ace~", "Sgt. 100% ~Ace~"},
+        {"5,77;X~1/1/2026", "5,77;X~1/1/2026"},
+        {"  Anna  ", "Anna"},
+        {"Two\r\nLines", "Two  Lines"},
+        {"Cut\nShort", "Cut Short"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        std::filesystem::remove(file);
+        gHighScores = {};
+        gintHighScoreCount = 0;
+        HighScoreAddScoreAndSaveP(row.typed, 77);
+        EXPECT_EQ(gHighScores[1].Name, row.typed) << "in memory exactly as typed";
+        EXPECT_EQ(key(1), std::string("5,77;") + row.inFile + "~" + today() + "*30x30%10");
+        gHighScores = {};
+        const NewLogLines logged;
+        read();
+        ASSERT_EQ(gintHighScoreCount, 1);
+        EXPECT_EQ(gHighScores[1], (HighScoreInfo{row.inFile, 77, 5, QDate::currentDate(), "30x30", 10}));
+        EXPECT_TRUE(logged().empty());
+    }
+}
+
+// A hand-edited store may put blanks around the date, as around the numbers.
+TEST_F(HallOfFame, ADateWithBlanksAroundItIsRead)
+{
+    writeRaw("[HiScores]\r\nScore1=9, 5 ;Ann~ 1/2/2026 *30x30% 4 \r\n");
+    const NewLogLines logged;
     read();
-    EXPECT_EQ(gHighScores[1].Name, "Anna");
-    EXPECT_EQ(gHighScores[1].Score, 77);
-    EXPECT_EQ(gHighScores[1].Days, 10);
+    ASSERT_EQ(gintHighScoreCount, 1);
+    EXPECT_EQ(gHighScores[1].Score, 5);
+    EXPECT_EQ(gHighScores[1].Date, QDate(2026, 1, 2));
+    EXPECT_EQ(gHighScores[1].Days, 4);
+    EXPECT_TRUE(logged().empty());
 }
 
 TEST_F(HallOfFame, AnEmptyNameIsAccepted)

@@ -16,10 +16,12 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 
 #include <cmath>
 
@@ -68,6 +70,25 @@ QListWidget* column(QWidget* parent, const char* name, int left, int width)
     list->setFocusPolicy(Qt::NoFocus);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     return list;
+}
+
+// The entry box takes 15 characters, more than the PLAYERS column holds in
+// the window's font: a name too wide for it is drawn smaller, in a row as
+// high as the other columns' rows, so every name shows whole.
+void addName(QListWidget* list, const QString& name)
+{
+    auto* item = new QListWidgetItem(name, list);
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int room = list->contentsRect().width() - 2 * margin;
+    QFont font = list->font();
+    if (QFontMetrics(font).horizontalAdvance(name) <= room)
+        return;
+    const int rowHeight = list->sizeHintForRow(list->row(item));
+    do
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    while (font.pointSizeF() > 1 && QFontMetrics(font).horizontalAdvance(name) > room);
+    item->setFont(font);
+    item->setSizeHint(QSize(room + 2 * margin, rowHeight));
 }
 
 QLineEdit* entryBox(QWidget* parent, const char* name, int left, int width)
@@ -171,7 +192,7 @@ void FrmScores::DisplayScoresP()
             const HighScoreInfo& entry = gHighScores.at(static_cast<size_t>(k));
             lstSkill->addItem(QString::number(entry.Skill));
             lstScores->addItem(QString::number(entry.Score));
-            lstNames->addItem(QString::fromStdString(entry.Name));
+            addName(lstNames, QString::fromStdString(entry.Name));
             lstDate->addItem(QString::fromStdString(highScoreDateText(entry.Date)));
             lstMapSize->addItem(QString::fromStdString(entry.MapSize));
             lstDays->addItem(QString::number(entry.Days));

@@ -24,10 +24,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -235,6 +238,35 @@ TEST_F(HallOfFameWindow, TheBattleshipFiresOnTheGamesClock)
         EXPECT_EQ(sounds.count(38), before + 1);
         now += 100;
     }
+}
+
+// Every name the entry box takes shows whole in the PLAYERS column, in a row
+// as high as the other columns' rows.
+TEST_F(HallOfFameWindow, EveryNameTheEntryBoxTakesShowsWhole)
+{
+    const char* const names[] = {"Alexander Smith", "WWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMM", "Ann", ""};
+    gintHighScoreCount = 5;
+    for (int k = 1; k <= 5; ++k)
+        gHighScores[size_t(k)] = {names[k - 1], 1000 - k, 5, QDate(2026, 12, 10), "30x30", 10};
+    FrmScores f;
+    f.Form_Load();
+    f.show();
+    QApplication::processEvents();
+    const int margin = f.lstNames->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, f.lstNames) + 1;
+    for (int row = 0; row < 5; ++row) {
+        SCOPED_TRACE(names[row]);
+        QListWidgetItem* item = f.lstNames->item(row);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), QString::fromLatin1(names[row]));
+        // A cell wider than the list shows only what the list's inside holds.
+        const QRect cell = f.lstNames->visualItemRect(item);
+        const int room = std::min(cell.width(), f.lstNames->viewport()->width()) - 2 * margin;
+        const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : f.lstNames->font();
+        EXPECT_LE(QFontMetrics(font).horizontalAdvance(item->text()), room);
+        EXPECT_EQ(cell.top(), f.lstSkill->visualItemRect(f.lstSkill->item(row)).top());
+        EXPECT_EQ(cell.height(), f.lstSkill->visualItemRect(f.lstSkill->item(row)).height());
+    }
+    EXPECT_FALSE(f.lstNames->item(3)->data(Qt::FontRole).isValid()) << "a short name keeps the window's font";
 }
 
 TEST_F(HallOfFameWindow, PicturesAreTheStripAndItsTwoFiringFrames)

@@ -111,7 +111,8 @@ QPushButton* okButton(QWidget* parent, const char* name, int top)
 FrmScores::FrmScores(QWidget* parent) : QDialog(parent)
 {
     setObjectName("frmScores");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(twipsToPixels(kDesignWidth), twipsToPixels(kDesignHeight));
     paintBackground(this, QColor(192, 192, 192));
     setFont(scoresFont(8.25));

@@ -41,7 +41,8 @@ std::string upperCase(std::string text)
 FrmVictoryScreen::FrmVictoryScreen(QWidget* parent) : QDialog(parent)
 {
     setObjectName("frmVictoryScreen");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(twipsToPixels(4935), twipsToPixels(4485));
     picVictoryScreen = makeNamed<QLabel>(this, "picVictoryScreen");
     picVictoryScreen->setGeometry(0, 0, width(), twipsToPixels(3045));

@@ -9,6 +9,7 @@
 #include "platform/ini_file.h"
 #include "platform/random.h"
 #include "reports/frm_scores.h"
+#include "reports/frm_victory_screen.h"
 #include "reports/hall_of_fame.h"
 #include "reports/hall_of_fame_state.h"
 #include "reports/scores.h"
@@ -267,6 +268,23 @@ TEST_F(HallOfFameWindow, EveryNameTheEntryBoxTakesShowsWhole)
         EXPECT_EQ(cell.height(), f.lstSkill->visualItemRect(f.lstSkill->item(row)).height());
     }
     EXPECT_FALSE(f.lstNames->item(3)->data(Qt::FontRole).isValid()) << "a short name keeps the window's font";
+}
+
+// Under a window manager the hall of fame and the victory screen show a title
+// and a close box, and no minimize or maximize button.
+TEST(EndOfGameWindows, HaveNoMinimizeOrMaximizeButton)
+{
+    FrmScores scores;
+    FrmVictoryScreen victory;
+    for (QWidget* w : {static_cast<QWidget*>(&scores), static_cast<QWidget*>(&victory)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        const Qt::WindowFlags flags = w->windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << "without it the window manager adds every button";
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    }
 }
 
 TEST_F(HallOfFameWindow, PicturesAreTheStripAndItsTwoFiringFrames)

@@ -1,14 +1,22 @@
 #include "platform/random.h"
 
+#include "platform/clock.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <random>
 
 namespace {
 
+const char* fixedSeed()
+{
+    const char* seed = std::getenv("TORVANE_SEED");
+    return seed && *seed ? seed : nullptr;
+}
+
 uint32_t environmentSeed()
 {
-    if (const char* seed = std::getenv("TORVANE_SEED"); seed && *seed)
+    if (const char* seed = fixedSeed())
         return static_cast<uint32_t>(std::strtoul(seed, nullptr, 10));
     return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
@@ -30,3 +38,9 @@ float Rnd()
 void seedRandom(uint32_t seed) { generator().seed(seed); }
 
 void seedRandomFromEnvironment() { seedRandom(environmentSeed()); }
+
+void reseedRandomFromClock()
+{
+    if (!fixedSeed())
+        seedRandom(static_cast<uint32_t>(GetTickCount()));
+}

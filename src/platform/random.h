@@ -11,3 +11,6 @@ float Rnd();
 void seedRandom(uint32_t seed);
 // The seed TORVANE_SEED names, or one from the clock.
 void seedRandomFromEnvironment();
+// Reseeds from the game's clock, as the hall of fame's explosion does on each
+// tick; a seed TORVANE_SEED fixes stays in force, so a seeded run repeats.
+void reseedRandomFromClock();

@@ -252,6 +252,7 @@ void FrmScores::tmrBlast_Timer()
             // A rest of 1 to 20 seconds before the battleship fires again.
             tmrBlast->setInterval(static_cast<int32_t>(std::floor(Rnd() * 19001.0f + 1000.0f)));
         }
+        reseedRandomFromClock();
         if (frame_ == 2)
             SoundPlayP(38);
         imgHallOfFame->setPixmap(imlBlast.at(frame_));

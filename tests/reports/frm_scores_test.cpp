@@ -32,8 +32,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -268,6 +270,37 @@ TEST_F(HallOfFameWindow, EveryNameTheEntryBoxTakesShowsWhole)
         EXPECT_EQ(cell.height(), f.lstSkill->visualItemRect(f.lstSkill->item(row)).height());
     }
     EXPECT_FALSE(f.lstNames->item(3)->data(Qt::FontRole).isValid()) << "a short name keeps the window's font";
+}
+
+// Each tick reseeds the game's generator from the clock, as the explosion
+// always did, unless a seed was fixed for the run.
+TEST_F(HallOfFameWindow, EachBlastTickReseedsFromTheClockUnlessASeedIsFixed)
+{
+    const char* const set = std::getenv("TORVANE_SEED");
+    const std::optional<std::string> fixedSeed = set ? std::optional<std::string>(set) : std::nullopt;
+    FakeClock clock;
+    clock.ms = 4242;
+    seedRandom(4242);
+    const float fromTheClock = Rnd();
+    seedRandom(7);
+    const float fromSeven = Rnd();
+
+    setenv("TORVANE_SEED", "7", 1);
+    {
+        FrmScores f;
+        seedRandom(7);
+        f.tmrBlast_Timer();
+        EXPECT_EQ(Rnd(), fromSeven) << "a fixed seed stays in force";
+    }
+    unsetenv("TORVANE_SEED");
+    {
+        FrmScores f;
+        seedRandom(7);
+        f.tmrBlast_Timer();
+        EXPECT_EQ(Rnd(), fromTheClock);
+    }
+    if (fixedSeed)
+        setenv("TORVANE_SEED", fixedSeed->c_str(), 1);
 }
 
 // Under a window manager the hall of fame and the victory screen show a title

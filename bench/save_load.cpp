@@ -1,9 +1,10 @@
 // Time to save and to read back a full game, per map size: a generated
 // world at High density with every unit slot of the piece array used (some
-// units carrying others). Save is SaveGameP as the autosave runs it, to the
-// file; load is ReadSavedGameFileP on the file, checks
+// units carrying others on their squares). Save is SaveGameP as the autosave
+// runs it, to the file; load is ReadSavedGameFileP on the file, checks
 // included. Prints one line per size: columns, pieces, file size, best and
-// median milliseconds of each.
+// median milliseconds of each. A box (the reader refusing the file) ends the
+// run, failing, with its text.
 
 #include "display/sprite_images.h"
 #include "model/containers.h"
@@ -18,6 +19,7 @@
 #include "setup/world_generator.h"
 #include "storage/file_starts.h"
 #include "storage/saved_game_state.h"
+#include "support/bench_prompts.h"
 #include "support/bench_world.h"
 
 #include <QApplication>
@@ -46,13 +48,14 @@ void fullGame(int16_t columns)
     const int32_t squares = int32_t{columns} * columns;
     for (int i = 0; glngTotNumOfPieces < glngGpieceUpperBound && i < units; ++i)
         addBenchInfantry(i, 1 + (i * 7919) % squares);
-    // Every ninth unit carries the eight after it.
+    // Every ninth unit carries the eight after it, on its square.
     const int32_t firstUnit = glngFirstCityIndex + gbytTotNumOfCities;
     for (int32_t c = firstUnit; c + 8 <= glngTotNumOfPieces; c += 9) {
         piece(c).Cry = "A";
         for (int32_t r = c + 1; r <= c + 8; ++r) {
             piece(c).Cry += cargoEntry(r);
             piece(r).Cry = "B";
+            piece(r).Loc = piece(c).Loc;
         }
     }
 }
@@ -78,6 +81,7 @@ int main(int argc, char* argv[])
     useOffscreenPlatform();
     QApplication app(argc, argv);
     const BenchHome home;
+    const BoxesFailTheBench noBoxes;
     setPauseScale(0);
     showFrmGameSetup();
     const std::filesystem::path file = programFolder() / "SavedGames" / "Autosave.tvg";

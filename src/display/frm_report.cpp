@@ -20,11 +20,15 @@ class ReportTextBox final : public QPlainTextEdit {
 public:
     explicit ReportTextBox(frmReport* owner) : QPlainTextEdit(owner), owner_(owner) {}
 
+    // Qt takes the focus from the box while the window is being destroyed;
+    // from then on there is no window to tell.
+    void forgetOwner() { owner_ = nullptr; }
+
 protected:
     void focusOutEvent(QFocusEvent* e) override
     {
         QPlainTextEdit::focusOutEvent(e);
-        if (e->reason() != Qt::PopupFocusReason)
+        if (owner_ && e->reason() != Qt::PopupFocusReason)
             owner_->txtReport_LostFocus();
     }
 
@@ -69,6 +73,8 @@ frmReport::frmReport(QWidget* parent)
 
     Form_Load();
 }
+
+frmReport::~frmReport() { static_cast<ReportTextBox*>(txtReport)->forgetOwner(); }
 
 void frmReport::Form_Load()
 {

@@ -12,6 +12,7 @@ class frmReport : public QDialog {
     Q_OBJECT
 public:
     explicit frmReport(QWidget* parent = nullptr);
+    ~frmReport() override;
 
     QPlainTextEdit* txtReport = nullptr;
 

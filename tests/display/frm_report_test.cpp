@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontInfo>
@@ -82,6 +83,23 @@ TEST_F(FrmReport, ContextMenuDoesNotCloseTheReport)
     loseFocus(form, Qt::PopupFocusReason);
     EXPECT_TRUE(isFrmReportLoaded());
     EXPECT_TRUE(form.isVisible());
+}
+
+// The game can end under a shown report (a surrender reaching the slave):
+// the window is destroyed with the focus in its text, and the text box, which
+// loses the focus during that destruction, must not call into the window.
+TEST_F(FrmReport, DestroyedWhileItsTextHasTheFocus)
+{
+    frmReport& form = frmReportForm();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.txtReport->setFocus();
+    ASSERT_TRUE(form.txtReport->hasFocus());
+
+    delete &form;
+    EXPECT_FALSE(isFrmReportLoaded());
+    flushDeletes();
+    EXPECT_FALSE(isFrmReportLoaded());
 }
 
 TEST_F(FrmReport, ModalReportHoldsTheCallerUntilClosed)

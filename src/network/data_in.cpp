@@ -146,9 +146,22 @@ void cargo(const Fields& f)
         piece(p).Cry = withCargoFlag(piece(p).Cry, 'B');
 }
 
+// Money changes hands only through the sender's own actions (a purchase, a
+// mine, its spies' thefts, its bombers' strikes), all in its turn, and
+// through the stream of a world from a file, which carries whole the
+// balances its fields cannot hold.
+void requireFundsExpected(const Fields& f)
+{
+    if (isResumeTransfer())
+        return;
+    if (!gbolIsGameStarted || !senderIsToMove())
+        f.fail("no funds expected now");
+}
+
 void ownFunds(const Fields& f)
 {
     const auto balance = static_cast<int32_t>(f.wholeNumber(INT32_MIN, INT32_MAX));
+    requireFundsExpected(f);
     (gbolIsMaster ? glngPlayer2BankAccount : glngPlayer1BankAccount) = balance;
     deskDisplay().setLabel("lblPlayer2Funds", "Opponent's Funds = $" + std::to_string(balance));
 }
@@ -156,6 +169,7 @@ void ownFunds(const Fields& f)
 void yourFunds(const Fields& f)
 {
     const auto balance = static_cast<int32_t>(f.wholeNumber(INT32_MIN, INT32_MAX));
+    requireFundsExpected(f);
     (gbolIsMaster ? glngPlayer1BankAccount : glngPlayer2BankAccount) = balance;
     deskDisplay().setLabel("lblBankAccount", "Funds = $" + std::to_string(balance));
 }

@@ -17,6 +17,7 @@
 #include "support/fuzz_random.h"
 #include "support/world.h"
 #include "turns/end_game.h"
+#include "turns/turn_state.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,8 @@ void smallWorld()
     piece(rider).Cry = "B";
     gbytGameType = GameType::Network;
     w.start();
+    // The peer is to move: what it sends is judged by what it says.
+    gbytWhosTurn = Own::Red;
 }
 
 bool wellFormedCargo(const std::string& cry)

@@ -212,11 +212,13 @@ TEST(DataIn, MoneyStatisticsAndAllowances)
     DataInP("33777");
     EXPECT_EQ(glngPlayer1BankAccount, 777);
     gbolIsMaster = false;
+    gbytWhosTurn = Own::Green;
     DataInP("32400");
     EXPECT_EQ(glngPlayer1BankAccount, 400) << "the slave keeps the master's balance";
     DataInP("33125");
     EXPECT_EQ(glngPlayer2BankAccount, 125);
     gbolIsMaster = true;
+    gbytWhosTurn = Own::Red;
 
     DataInP("55" "16" "2" "0003");
     DataInP("55" "16" "3" "0004");

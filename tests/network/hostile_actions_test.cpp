@@ -4,16 +4,33 @@
 
 #include "two_machines.h"
 
+#include "combat/bomber_strike.h"
+#include "combat/spy.h"
+#include "display/frm_load_units.h"
+#include "display/piece_images.h"
+#include "model/rules.h"
 #include "network/messages.h"
+#include "network/remote_update.h"
+#include "setup/hit_numbers.h"
 #include "support/scripted_prompts.h"
 #include "support/world.h"
+#include "turns/cleanup_sweep.h"
 #include "turns/end_game.h"
 
+#include <QDialog>
+#include <QListWidget>
+#include <QPushButton>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace {
 
 std::string at(int32_t index) { return zeroPadded(index, 5); }
+std::string body(const std::string& text) { return text.substr(0, text.size() - std::string(kMessageEnd).size()); }
 
 TEST(HostileActions, ThisSidesOwnPiecesAndTurnAreNotTheSendersToUse)
 {
@@ -97,6 +114,188 @@ TEST(HostileActions, ASurrenderBeforeTheGameHasStartedOpensNoWindow)
     EXPECT_EQ(logged().size(), 1u);
     gbolIsMaster = true;
     gbytGameType = GameType::OnePlayer;
+}
+
+// Both machines over the fake link: this one is the master (Green), the
+// other the slave (Red), each with the same world: the capitals, Red's city
+// "Carthage" with an Infantry in it, a Red tank in the open, a neutral city,
+// Green's Spy, Heavy Bomber, Bomber and tank, and a slot whose piece died.
+class BothMachines : public testing::Test {
+protected:
+    BothMachines() : w(twoCapitalsWorld())
+    {
+        redCity = w.city(Own::Red, 20, 20);
+        neutralCity = w.city(Own::Neutral, 10, 20);
+        gstrCityNames = {"", "Alpha", "Bravo", "Carthage", "Delta"};
+        piece(redCity).Val = 80;
+        infantry = w.unit(Typ::Infantry, Own::Red, 20, 20);
+        redTank = w.unit(Typ::HeavyTank, Own::Red, 15, 15);
+        spy = w.unit(Typ::Spy, Own::Green, 19, 19);
+        heavyBomber = w.unit(Typ::HeavyBomber, Own::Green, 21, 21);
+        bomber = w.unit(Typ::Bomber, Own::Green, 19, 20);
+        piece(bomber).Str = 6; // lives through the city's return fire
+        greenTank = w.unit(Typ::HeavyTank, Own::Green, 5, 5);
+        deadSlot = w.unit(Typ::Fighter, Own::Green, 6, 6);
+        AssignDeadValuesP(deadSlot, true);
+        unloadPieceImage(deadSlot);
+        piece(w.square(6, 6)).OcT = OcT::Empty;
+        piece(w.square(6, 6)).OcI = NoOccupant;
+        StartingAnyGameGetHitNumbersP();
+        gbytGameType = GameType::Network;
+        w.start();
+        gbytWhosTurn = Own::Green;
+        gbolEndGameDone = false;
+        glngPlayer1BankAccount = 5000;
+        glngPlayer2BankAccount = 5000;
+        gintMyUnitStats = {};
+        gintOpponentUnitStats = {};
+        Machine slave;
+        slave.master = false;
+        slave.playerNumber = 2;
+        link.emplace(std::move(slave));
+    }
+    ~BothMachines() override
+    {
+        link.reset();
+        gbytGameType = GameType::OnePlayer;
+    }
+
+    // The record of index as this machine holds it, changed by change.
+    static std::string record(int32_t index, const std::function<void(PieceInfo&)>& change)
+    {
+        PieceInfo p = piece(index);
+        change(p);
+        return body(pieceRecordMessage(index, p));
+    }
+
+    // Both machines hold the same world: every record (the squares' two
+    // views aside: each machine keeps its own) and both balances.
+    void expectSameWorld()
+    {
+        const Machine& there = link->other();
+        ASSERT_EQ(there.pieces.size(), Gpiece.size());
+        for (size_t i = 1; i < Gpiece.size(); ++i) {
+            PieceInfo here = Gpiece[i];
+            if (static_cast<int32_t>(i) <= squareCount()) {
+                here.Mis = there.pieces[i].Mis;
+                here.Ord = there.pieces[i].Ord;
+            }
+            EXPECT_EQ(here, there.pieces[i]) << "record " << i;
+        }
+        EXPECT_EQ(there.player1Account, glngPlayer1BankAccount);
+        EXPECT_EQ(there.player2Account, glngPlayer2BankAccount);
+    }
+
+    World w;
+    std::optional<Link> link;
+    int32_t redCity = 0, neutralCity = 0, infantry = 0, redTank = 0, spy = 0, heavyBomber = 0, bomber = 0,
+            greenTank = 0, deadSlot = 0;
+};
+
+TEST_F(BothMachines, WhatTheSendersTurnCannotProduceChangesNothingThere)
+{
+    const struct {
+        const char* what;
+        uint8_t turn;
+        std::string text;
+    } rows[] = {
+        {"330 in this side's own turn", Own::Red, "330"},
+        {"32 in this side's own turn", Own::Red, "32999999"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        gbytWhosTurn = r.turn;
+        const Machine before = link->other();
+        const NewLogLines logged;
+        link->send(r.text + kMessageEnd);
+        EXPECT_EQ(link->other().pieces, before.pieces);
+        EXPECT_EQ(link->other().player1Account, before.player1Account);
+        EXPECT_EQ(link->other().player2Account, before.player2Account);
+        EXPECT_EQ(logged().size(), 1u);
+    }
+}
+
+TEST_F(BothMachines, WhatTheSendersTurnDoesStillReachesTheOtherMachine)
+{
+    ScriptedPrompts prompts;
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } rows[] = {
+        {"Green's Spy steals from Carthage (32, 33)", [&] { SpyReportsStealMoneyP(Own::Green, spy, redCity); }},
+        {"Green buys an Infantry into a dead slot, and its record follows (19, 20, 34, 27)",
+         [&] {
+             selectBuyType(Typ::Infantry);
+             gbytBuyCategory = Cat::Land;
+             BuyUnitP(glngGreenCapital);
+             ASSERT_TRUE(piece(deadSlot).Alv);
+             piece(deadSlot).Str = 1;
+             RemoteUpdatePropertiesP(deadSlot);
+         }},
+        {"Green's Heavy Bomber strikes Carthage, which costs Red its income, and ends its move (23, 33, 34)",
+         [&] {
+             gCPI = heavyBomber;
+             glngTargetPiece = redCity;
+             piece(heavyBomber).Spd = GetMaxSpeedF(heavyBomber);
+             seedForNextRoll(10, 10);
+             DoHeavyBomberAttackCityP(heavyBomber, redCity);
+             RemoteUpdatePropertiesP(heavyBomber);
+         }},
+        {"Green's Bomber kills the Infantry in Carthage, whose emptied record comes after the kill (31, 34)",
+         [&] {
+             prompts.expectModal("frmLoadUnits", [](QDialog& d) {
+                 auto& f = dynamic_cast<FrmLoadUnits&>(d);
+                 f.lstCityUnits->setCurrentRow(0);
+                 f.cmdCityUnits->click();
+                 return QDialog::Accepted;
+             });
+             prompts.expectModal("frmVideo", [](QDialog&) { return QDialog::Accepted; });
+             gCPI = bomber;
+             glngTargetPiece = redCity;
+             piece(bomber).Spd = GetMaxSpeedF(bomber);
+             seedForNextRoll(10, 10);
+             const size_t sent = link->texts.size();
+             DoFighterBomberAttackCityP();
+             ASSERT_FALSE(piece(infantry).Alv);
+             ASSERT_TRUE(std::any_of(link->texts.begin() + static_cast<std::ptrdiff_t>(sent), link->texts.end(),
+                                     [&](const std::string& t) {
+                                         return t.starts_with("34" + at(infantry)) && t.size() > 41 && t[41] == '1';
+                                     }))
+                 << "the Infantry's emptied record, alive, after the 31 that killed it there";
+             RemoteUpdatePropertiesP(bomber);
+         }},
+        {"Green's end-of-turn sweep removes its own tank left without a picture (34, 50)",
+         [&] {
+             imgPiece[static_cast<size_t>(GetICIF(greenTank))].loaded = false;
+             EndTurnCleanUpPiecesP();
+             ASSERT_FALSE(piece(greenTank).Alv);
+         }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        const NewLogLines logged;
+        r.act();
+        expectSameWorld();
+        EXPECT_TRUE(logged().empty());
+    }
+    EXPECT_TRUE(prompts.allAnswered());
+    EXPECT_FALSE(piece(infantry).Alv);
+    EXPECT_LT(glngPlayer2BankAccount, 5000) << "Red paid for the theft and the bombing";
+}
+
+TEST_F(BothMachines, TheResumeStreamCarriesTheBalancesTheStateCannotHold)
+{
+    // The slave takes the saved world: play has not begun there, and the
+    // game may have been saved on Red's own turn.
+    gbytWhosTurn = Own::Red;
+    link->other().started = false;
+    link->other().handshake.phase = StartPhase::SlaveResuming;
+    const NewLogLines logged;
+    link->send(ownFundsMessage(1'250'000));
+    link->send(yourFundsMessage(-300));
+    EXPECT_EQ(link->other().player1Account, 1'250'000);
+    EXPECT_EQ(link->other().player2Account, -300);
+    EXPECT_TRUE(logged().empty());
 }
 
 } // namespace

@@ -28,9 +28,12 @@ void receivePieceDied(const Fields& f)
         return;
     PieceInfo& p = piece(k);
     // The sweep removes units and structures; a city dies only with its
-    // side's surrender.
+    // side's surrender. This side's pieces die here through the replays of
+    // the sender's actions, never through its sweep.
     if (p.Alv && (p.Typ == Typ::City || p.Typ == Typ::NeutralCity))
         f.fail("piece " + std::to_string(k) + " is a city");
+    if (p.Alv && p.Own != senderSide())
+        f.fail("piece " + std::to_string(k) + " is not the sender's");
     // The dead record (34) may have come first: its picture still goes.
     if (p.Alv) {
         if (p.Loc >= 1 && p.Loc <= squareCount()) {

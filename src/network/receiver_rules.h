@@ -20,8 +20,9 @@ inline bool gbolSenderTurnTail = false;
 
 namespace datain {
 
-// The side of the other machine.
+// The side of the other machine, and this machine's own.
 inline uint8_t senderSide() { return gbolIsMaster ? Own::Red : Own::Green; }
+inline uint8_t thisSide() { return gbolIsMaster ? Own::Green : Own::Red; }
 // Whose turn it is as the other machine may already see it: between days
 // Green moves next.
 inline bool senderIsToMove()

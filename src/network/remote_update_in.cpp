@@ -2,7 +2,11 @@
 // record may correct any piece, but never rebuilds the world: a square keeps
 // its terrain (an engineer's build arrives as a build), a city stays a city
 // on its square and a capital a capital, nothing past the pieces in use
-// comes alive, and a cargo list names only pieces that can ride.
+// comes alive, and a cargo list names only pieces that can ride. Nor does it
+// act for the sender: a city changes hands only through the attack replayed
+// before its record (a capital is destroyed, never captured), a dead slot
+// comes alive only as a piece bought (19, 20), and this side's own pieces
+// stay where, what, whose and alive as they are here.
 
 #include "network/remote_update.h"
 
@@ -17,10 +21,28 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace datain {
 
 namespace {
+
+// The mission (27) is the second half of the record (34) sent right before
+// it: taken with a record taken, dropped with a record dropped quietly.
+struct AwaitedMission {
+    int32_t index = 0;
+    bool take = false;
+};
+AwaitedMission gAwaitedMission;
+
+// A piece that dies in a city first sets its riders down, and its own
+// emptied record goes out before its death: the replay here has already
+// removed it, and its death record follows.
+bool isRecordBeforeDeathInCity(int32_t k, const PieceInfo& r, bool alive)
+{
+    return alive && !piece(k).Alv && r.Cry == "A" && r.Loc >= 1 && r.Loc <= squareCount() &&
+           piece(r.Loc).OcT == OcT::City;
+}
 
 // A cargo text: empty, or the carried flag "A" / "B" followed by the
 // indexes of live pieces that can ride a container of type.
@@ -89,6 +111,7 @@ void receivePieceRecord(const Fields& f)
         receiveSavedPieceRecord(f);
         return;
     }
+    gAwaitedMission = {};
     takePieceRecord(f, readPieceRecord(f));
 }
 
@@ -103,14 +126,22 @@ void takePieceRecord(const Fields& f, const ReceivedRecord& rec)
     if (!isStartSquareRecord(k)) {
         if (!gbolIsGameStarted)
             f.fail("not expected now");
+        if (isRecordBeforeDeathInCity(k, r, alive)) {
+            gAwaitedMission = {k, false};
+            return;
+        }
         if (!senderIsToMove() && !(gbolSenderTurnTail && k >= firstPeerUnitIndex() && here.Own == senderSide())) {
             // The side not to move only echoes the death of a piece that
             // its replay of the mover's action killed.
-            if (!alive && !here.Alv)
+            if (!alive && !here.Alv) {
+                gAwaitedMission = {k, false};
                 return;
+            }
             f.fail("the sender is not to move");
         }
     }
+    if (k > squareCount() && alive && !here.Alv)
+        f.fail("dead slot " + std::to_string(k) + " comes alive only as a piece bought");
     if (k <= squareCount()) {
         if (r.Cat != Cat::Square || !alive || r.Loc != k || r.Typ != here.Typ)
             f.fail("square " + std::to_string(k) + " would change its terrain");
@@ -118,11 +149,13 @@ void takePieceRecord(const Fields& f, const ReceivedRecord& rec)
         if (isStartSquareRecord(k) && r.OcI != NoOccupant && (r.OcI <= squareCount() || r.OcI > glngTotNumOfPieces))
             f.fail("square " + std::to_string(k) + ": top piece " + std::to_string(r.OcI) + " is no piece in use");
     } else if (k < firstPeerUnitIndex()) {
-        if (!alive && !here.Alv)
+        if (!alive && !here.Alv) {
+            gAwaitedMission = {k, true};
             return;
+        }
         const bool capital = k == glngGreenCapital || k == glngRedCapital;
         if (!alive || r.Cat != Cat::CityOrStructure || r.Loc != here.Loc || !isCityType(r.Typ) ||
-            (capital && r.Typ != Typ::City))
+            (capital && r.Typ != Typ::City) || r.Own != here.Own)
             f.fail("city " + std::to_string(k) + " would change");
     } else if (k > glngTotNumOfPieces) {
         f.fail("index " + std::to_string(k) + " past the pieces in use");
@@ -133,6 +166,9 @@ void takePieceRecord(const Fields& f, const ReceivedRecord& rec)
             f.fail("piece " + std::to_string(k) + " off the map");
         checkCargo(f, r.Cry, k, r.Typ);
     }
+    if (k >= firstPeerUnitIndex() && here.Alv && here.Own == thisSide() &&
+        (!alive || r.Own != here.Own || r.Loc != here.Loc || r.Typ != here.Typ || r.Cat != here.Cat))
+        f.fail("this side's piece " + std::to_string(k) + " would change hands, square, kind or life");
 
     // A piece that dies here leaves no square pointing at it.
     if (here.Alv && !alive && here.Loc >= 1 && here.Loc <= squareCount() && piece(here.Loc).OcI == k) {
@@ -166,6 +202,7 @@ void takePieceRecord(const Fields& f, const ReceivedRecord& rec)
         infoBarText = "Receiving unit data for unit " + std::to_string(k) + "/" + std::to_string(glngTotNumOfPieces);
         mapDisplay().infoBarChanged();
     }
+    gAwaitedMission = {k, true};
 }
 
 void receiveMission(const Fields& f)
@@ -181,12 +218,11 @@ void receiveMission(const Fields& f)
         f.fail("index past the pieces in use");
     if (!gbolIsGameStarted)
         f.fail("not expected now");
-    if (!senderIsToMove() && !(gbolSenderTurnTail && piece(k).Own == senderSide())) {
-        if (!piece(k).Alv)
-            return;
-        f.fail("the sender is not to move");
-    }
-    piece(k).Mis = mis;
+    const AwaitedMission awaited = std::exchange(gAwaitedMission, {});
+    if (awaited.index != k)
+        f.fail("no record of piece " + std::to_string(k) + " before its mission");
+    if (awaited.take)
+        piece(k).Mis = mis;
 }
 
 } // namespace datain

@@ -198,13 +198,43 @@ TEST_F(BothMachines, WhatTheSendersTurnCannotProduceChangesNothingThere)
         const char* what;
         uint8_t turn;
         std::string text;
+        std::string takenBefore = {};
     } rows[] = {
         {"330 in this side's own turn", Own::Red, "330"},
         {"32 in this side's own turn", Own::Red, "32999999"},
+        {"34 giving this side's live capital to the sender", Own::Green,
+         record(glngRedCapital, [](PieceInfo& p) { p.Own = Own::Green; })},
+        {"34 giving this side's city to the sender", Own::Green,
+         record(redCity, [](PieceInfo& p) { p.Own = Own::Green; })},
+        {"34 taking a neutral city with no attack", Own::Green,
+         record(neutralCity, [](PieceInfo& p) {
+             p.Own = Own::Green;
+             p.Typ = Typ::City;
+         })},
+        {"34 giving this side's tank to the sender", Own::Green,
+         record(redTank, [](PieceInfo& p) { p.Own = Own::Green; })},
+        {"34 moving this side's tank", Own::Green, record(redTank, [](PieceInfo& p) { p.Loc += 1; })},
+        {"34 marking this side's tank dead", Own::Green, record(redTank, [](PieceInfo& p) { p.Alv = false; })},
+        {"34 making this side's tank a Fighter", Own::Green, record(redTank, [](PieceInfo& p) {
+             p.Typ = Typ::Fighter;
+             p.Cat = Cat::Air;
+         })},
+        {"34 bringing a dead slot back as a Battleship with no purchase", Own::Green,
+         record(deadSlot, [&](PieceInfo& p) {
+             p = piece(greenTank);
+             p.Typ = Typ::Battleship;
+             p.Cat = Cat::Sea;
+         })},
+        {"50 killing this side's tank", Own::Green, "50" + at(redTank)},
+        {"27 with no record before it", Own::Green, "27" + at(redTank) + "02"},
+        {"27 after the record of another piece", Own::Green, "27" + at(redTank) + "02",
+         record(greenTank, [](PieceInfo& p) { p.Str = 3; })},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         gbytWhosTurn = r.turn;
+        if (!r.takenBefore.empty())
+            link->send(r.takenBefore + kMessageEnd);
         const Machine before = link->other();
         const NewLogLines logged;
         link->send(r.text + kMessageEnd);

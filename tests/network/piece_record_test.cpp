@@ -136,11 +136,14 @@ TEST_F(PieceRecords, TheSideNotToMoveOnlyConfirmsADeathAlreadyReplayedHere)
 
 TEST_F(PieceRecords, ARecordOfDeathFreesTheSquareItTopped)
 {
-    const int32_t square = piece(tank).Loc;
-    ASSERT_EQ(piece(square).OcI, tank);
+    gbytGameType = GameType::OnePlayer;
+    const int32_t greenTank = w.unit(Typ::LiteTank, Own::Green, 12, 12);
+    gbytGameType = GameType::Network;
+    const int32_t square = piece(greenTank).Loc;
+    ASSERT_EQ(piece(square).OcI, greenTank);
     PieceInfo gone;
-    DataInP(body(pieceRecordMessage(tank, gone)));
-    EXPECT_FALSE(piece(tank).Alv);
+    DataInP(body(pieceRecordMessage(greenTank, gone)));
+    EXPECT_FALSE(piece(greenTank).Alv);
     EXPECT_EQ(piece(square).OcI, NoOccupant);
 }
 

@@ -4,10 +4,13 @@
 
 #include "two_machines.h"
 
+#include "combat/attack_resolve.h"
+#include "combat/attack_test.h"
 #include "combat/bomber_strike.h"
 #include "combat/spy.h"
 #include "display/frm_load_units.h"
 #include "display/piece_images.h"
+#include "model/geometry.h"
 #include "model/rules.h"
 #include "network/messages.h"
 #include "network/remote_update.h"
@@ -118,8 +121,9 @@ TEST(HostileActions, ASurrenderBeforeTheGameHasStartedOpensNoWindow)
 
 // Both machines over the fake link: this one is the master (Green), the
 // other the slave (Red), each with the same world: the capitals, Red's city
-// "Carthage" with an Infantry in it, a Red tank in the open, a neutral city,
-// Green's Spy, Heavy Bomber, Bomber and tank, and a slot whose piece died.
+// "Carthage" with an Infantry and an Artillery in it, a Red tank in the
+// open, a neutral city, Green's Spy, Heavy Bomber, Bomber and two tanks, and
+// a slot whose piece died.
 class BothMachines : public testing::Test {
 protected:
     BothMachines() : w(twoCapitalsWorld())
@@ -129,12 +133,14 @@ protected:
         gstrCityNames = {"", "Alpha", "Bravo", "Carthage", "Delta"};
         piece(redCity).Val = 80;
         infantry = w.unit(Typ::Infantry, Own::Red, 20, 20);
+        garrison = w.unit(Typ::Artillery, Own::Red, 20, 20);
         redTank = w.unit(Typ::HeavyTank, Own::Red, 15, 15);
         spy = w.unit(Typ::Spy, Own::Green, 19, 19);
         heavyBomber = w.unit(Typ::HeavyBomber, Own::Green, 21, 21);
         bomber = w.unit(Typ::Bomber, Own::Green, 19, 20);
         piece(bomber).Str = 6; // lives through the city's return fire
         greenTank = w.unit(Typ::HeavyTank, Own::Green, 5, 5);
+        attacker = w.unit(Typ::HeavyTank, Own::Green, 21, 20);
         deadSlot = w.unit(Typ::Fighter, Own::Green, 6, 6);
         AssignDeadValuesP(deadSlot, true);
         unloadPieceImage(deadSlot);
@@ -188,8 +194,8 @@ protected:
 
     World w;
     std::optional<Link> link;
-    int32_t redCity = 0, neutralCity = 0, infantry = 0, redTank = 0, spy = 0, heavyBomber = 0, bomber = 0,
-            greenTank = 0, deadSlot = 0;
+    int32_t redCity = 0, neutralCity = 0, infantry = 0, garrison = 0, redTank = 0, spy = 0, heavyBomber = 0,
+            bomber = 0, greenTank = 0, attacker = 0, deadSlot = 0;
 };
 
 TEST_F(BothMachines, WhatTheSendersTurnCannotProduceChangesNothingThere)
@@ -299,6 +305,23 @@ TEST_F(BothMachines, WhatTheSendersTurnDoesStillReachesTheOtherMachine)
              imgPiece[static_cast<size_t>(GetICIF(greenTank))].loaded = false;
              EndTurnCleanUpPiecesP();
              ASSERT_FALSE(piece(greenTank).Alv);
+         }},
+        {"Green's tank takes Carthage, whose Artillery dies in the replay there before its dead record comes, and "
+         "ends its move (23, 34)",
+         [&] {
+             piece(redCity).Str = 1;
+             link->other().pieces.at(static_cast<size_t>(redCity)).Str = 1;
+             gCPI = attacker;
+             glngTargetPiece = redCity;
+             piece(attacker).Spd = GetMaxSpeedF(attacker);
+             GatherPieceDataP(attacker);
+             CheckAttackP();
+             seedForNextRoll(10, 10);
+             AttackResolveP(false, false, CheckDistanceF(attacker, redCity));
+             ASSERT_EQ(piece(redCity).Own, Own::Green);
+             ASSERT_FALSE(piece(garrison).Alv);
+             RemoteUpdatePropertiesP(piece(attacker).Loc);
+             RemoteUpdatePropertiesP(attacker);
          }},
     };
     for (const auto& r : rows) {

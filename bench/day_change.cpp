@@ -9,6 +9,7 @@
 #include "model/pieces.h"
 #include "platform/random.h"
 #include "setup/game_state.h"
+#include "support/bench_prompts.h"
 #include "support/bench_world.h"
 #include "turns/day_change.h"
 #include "turns/turn_state.h"
@@ -57,6 +58,7 @@ int main(int argc, char* argv[])
     useOffscreenPlatform();
     QApplication app(argc, argv);
     const BenchHome home;
+    const BoxesFailTheBench noBoxes;
     seedRandom(12345);
 
     constexpr int kRuns = 21;

@@ -9,6 +9,7 @@
 #include "model/pieces.h"
 #include "platform/pause.h"
 #include "setup/game_state.h"
+#include "support/bench_prompts.h"
 #include "support/bench_world.h"
 
 #include <QApplication>
@@ -106,6 +107,7 @@ int main(int argc, char* argv[])
     useOffscreenPlatform();
     QApplication app(argc, argv);
     BenchHome home;
+    const BoxesFailTheBench noBoxes;
     setPauseScale(0);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     std::printf("%-8s %-14s %-10s %-10s %-10s %s\n", "map", "water route", "best ms", "median ms", "worst ms",

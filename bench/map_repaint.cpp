@@ -9,6 +9,7 @@
 #include "display/painters_surfaces.h"
 #include "display/sprite_images.h"
 #include "model/pieces.h"
+#include "support/bench_prompts.h"
 #include "support/bench_world.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ int main(int argc, char* argv[])
 {
     useOffscreenPlatform();
     QApplication app(argc, argv);
+    const BoxesFailTheBench noBoxes;
     std::printf("view 1600 x 1000 inner pixels, %d sprite images, tile 32 px\n", kSprites);
     std::printf("%8s %8s %16s %16s %16s\n", "columns", "view", "full cold (ms)", "full warm (ms)",
                 "scroll 1 (ms)");

@@ -13,6 +13,7 @@
 #include "ai/path_finder.h"
 #include "ai/path_state.h"
 #include "model/pieces.h"
+#include "support/bench_prompts.h"
 #include "support/bench_world.h"
 
 #include <QApplication>
@@ -115,6 +116,7 @@ int main(int argc, char* argv[])
     useOffscreenPlatform();
     QApplication app(argc, argv);
     const BenchHome home;
+    const BoxesFailTheBench noBoxes;
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
     std::printf("%5s %-14s %7s %6s %9s %9s %10s %11s %6s %9s %8s\n", "side", "map", "visited", "found", "fast best",

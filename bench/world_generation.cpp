@@ -9,6 +9,7 @@
 #include "setup/initialize.h"
 #include "setup/setup_outputs.h"
 #include "setup/world_generator.h"
+#include "support/bench_prompts.h"
 #include "support/bench_world.h"
 
 #include <QApplication>
@@ -45,6 +46,7 @@ int main(int argc, char* argv[])
     useOffscreenPlatform();
     QApplication app(argc, argv);
     const BenchHome home;
+    const BoxesFailTheBench noBoxes;
 
     constexpr int kRuns = 7;
     std::printf("%8s %8s %7s %10s %10s\n", "columns", "squares", "cities", "best ms", "median ms");

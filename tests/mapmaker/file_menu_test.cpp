@@ -1,8 +1,9 @@
 // The map maker's File menu in its window: Save Map refuses a failing map
 // and touches no file, asks for the creator name until one is given, and
 // writes a map that Load Map brings back; leaving the map maker saves the
-// map in the order a game reads, finished or not, and a save that cannot put
-// the map in that order writes nothing.
+// map in the order a game reads, finished or not, and a city that has no
+// name, in a map an older build wrote, is named so the map is saved whole;
+// a save that cannot put the map in that order writes nothing.
 
 #include "mapmaker/map_maker_fixture.h"
 
@@ -12,6 +13,7 @@
 #include "mapmaker/map_repack.h"
 #include "mapmaker/map_save.h"
 #include "mapmaker/map_writer.h"
+#include "platform/program_end.h"
 #include "storage/map_file.h"
 #include "support/read_back.h"
 #include "support/write_failures.h"
@@ -26,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -213,11 +216,12 @@ TEST_F(FileMenu, AnUnfinishedMapSavedOnLeavingLoadsBackWhole)
     }
 }
 
-// A map loaded from a file written in placement order (a unit standing
-// before the last city, whose name the file then has no entry for) cannot be
-// re-packed once its capitals are set: neither Save Map nor leaving writes
-// it, the old file stays as it was, and the box says why.
-TEST_F(FileMenu, AMapWhoseRepackFailsIsNotWrittenAndTheBoxSaysSo)
+// A map an older build wrote in placement order (a unit standing before the
+// last city, whose name the file then has no entry for), loaded and edited:
+// Save Map and leaving, capitals set or not, write it whole. The city with
+// no name is named as a new city is, the box says which city got which name
+// and how to change it, and Load Map brings back every edit.
+TEST_F(FileMenu, AnOlderMapWithANamelessCityIsSavedWholeAndTheBoxSaysWhichCityWasNamed)
 {
     buildMap(30, 20);
     gstrMapAuthor = "Ada";
@@ -225,40 +229,115 @@ TEST_F(FileMenu, AMapWhoseRepackFailsIsNotWrittenAndTheBoxSaysSo)
     pressPiece(905);
     armUnit(Typ::Infantry, Own::Green);
     press(4, 4);
-    const int32_t city = found(7, 25, 24);
-    ASSERT_EQ(city, 908);
+    // Two neutral cities placed after the Infantry: the file holds names for
+    // entries 1 to 7 only, the Infantry's empty one among them.
+    const std::pair<int16_t, int16_t> nameless[] = {{25, 24}, {25, 22}};
+    ASSERT_EQ(found(7, nameless[0].first, nameless[0].second), 908);
+    ASSERT_EQ(found(7, nameless[1].first, nameless[1].second), 909);
     glngGreenCapital = 0;
     glngRedCapital = 0;
     const fs::path placed = mapsFolder() / "placed.tvm";
     std::ofstream(placed, std::ios::binary) << encodeMapFile(currentMapHeader(), Gpiece, gstrCityNames);
 
-    start(30, 30);
-    loadMap(placed);
-    window->mnuToolsSetCapitalGreen_Click();
-    pressPiece(901);
-    window->mnuToolsSetCapitalRed_Click();
-    pressPiece(902);
-    ASSERT_TRUE(MapMakerReportsCheckForErrorsF(false));
+    const struct {
+        const char* name;
+        bool capitals;
+        std::function<void(FileMenu&)> save;
+    } rows[] = {
+        {"Save Map", true, [](FileMenu& t) { t.window->mnuMapMakerFileSaveMap->trigger(); }},
+        {"leaving unfinished", false, [](FileMenu& t) { t.window->mnuMapMakerFileExit->trigger(); }},
+    };
+    // Leaving ends the program; here it only counts.
+    struct CountedEnds {
+        int ends = 0;
+        CountedEnds() { setProgramEnd([this] { ++ends; }); }
+        ~CountedEnds() { setProgramEnd({}); }
+    } left;
+    const fs::path file = mapsFolder() / "islands.tvm";
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        start(30, 30);
+        loadMap(placed);
+        paint(Typ::Forest, 4, 6, 4, 8);
+        armUnit(Typ::HeavyTank, Own::Green);
+        press(6, 6);
+        if (r.capitals) {
+            window->mnuToolsSetCapitalGreen_Click();
+            pressPiece(901);
+            window->mnuToolsSetCapitalRed_Click();
+            pressPiece(902);
+            EXPECT_TRUE(MapMakerReportsCheckForErrorsF(false));
+        }
+        std::vector<uint8_t> terrain;
+        for (int32_t i = 1; i < glngFirstCityIndex; ++i)
+            terrain.push_back(piece(i).Typ);
+        std::multiset<std::string> before = standing();
+        auto neutralCity = [](int16_t row, int16_t column) {
+            return "square " + std::to_string(at(row, column)) + " type 27 owner 3 named ";
+        };
+        for (const auto& [row, column] : nameless)
+            ASSERT_EQ(before.erase(neutralCity(row, column) + "(no entry)"), 1u);
+        const size_t asked = boxes.asked().size();
+        boxes.expectMessage("CITIES NAMED", Mb::Ok);
+        boxes.expectModal("cdbMap", choose(file, "Enter A Name For The Map"));
+        r.save(*this);
+        ASSERT_TRUE(boxes.allAnswered());
+        const auto box = boxes.asked().at(asked);
 
+        start(30, 30);
+        loadMap(file);
+        std::string given;
+        for (const auto& [row, column] : nameless) {
+            const std::string name = gstrCityNames.at(size_t(piece(at(row, column)).OcI - 900));
+            EXPECT_FALSE(name.empty());
+            before.insert(neutralCity(row, column) + name);
+            given += (given.empty() ? "" : ", ") + name + " (row " + std::to_string(row) + ", column " +
+                     std::to_string(column) + ")";
+        }
+        EXPECT_EQ(standing(), before);
+        for (int32_t i = 1; i < glngFirstCityIndex; ++i)
+            EXPECT_EQ(piece(i).Typ, terrain.at(size_t(i - 1))) << "square " << i;
+        EXPECT_EQ(box.text, "These cities had no name in the map and were given one:\r\n" + given +
+                                ".\r\nTo change the name of a city hold down the <Shift> "
+                                "key while left-clicking on the city, then save the map again.");
+        EXPECT_EQ(box.style, Mb::OkOnly + Mb::Information);
+        if (r.capitals) {
+            EXPECT_NO_THROW(checkPackedOrder(decodeMapFile(fileBytes(file))));
+        }
+    }
+    EXPECT_EQ(left.ends, 1) << "leaving ends the program once";
+
+    // The box's advice holds: a name given with Shift and the left button is
+    // the one the next save keeps, and no box comes again.
+    boxes.expectInput("ENTER NEW NAME", "Harbour");
+    pressPiece(piece(at(25, 24)).OcI, 1, 1);
+    boxes.expectModal("cdbMap", choose(file, "Enter A Name For The Map"));
+    saveMapPacked();
+    start(30, 30);
+    loadMap(file);
+    EXPECT_EQ(gstrCityNames.at(size_t(piece(at(25, 24)).OcI - 900)), "Harbour");
+}
+
+// A save that cannot put the map in order writes nothing: the old file stays
+// byte-identical, no other file appears, the map is as it was and the box
+// says why. No map the map maker builds or loads gets here; a city standing
+// on no square stands in for whatever would.
+TEST_F(FileMenu, AMapWhoseRepackFailsIsNotWrittenAndTheBoxSaysSo)
+{
+    buildMap(30, 20);
+    piece(903).Loc = 0;
+    const std::vector<PieceInfo> map = Gpiece;
     const fs::path file = mapsFolder() / "islands.tvm";
     std::ofstream(file, std::ios::binary) << "an old map";
     gstrLastMapFile = file.string();
     const auto names = namesIn(mapsFolder());
-    const std::pair<const char*, std::function<void()>> saves[] = {
-        {"Save Map", [&] { window->mnuMapMakerFileSaveMap->trigger(); }},
-        {"leaving", [] { saveMapPacked(); }},
-    };
-    for (const auto& [name, save] : saves) {
-        SCOPED_TRACE(name);
-        boxes.expectMessage("MAP NOT SAVED! ERROR # = 9\r\nError description = City 908 has no name: the city "
-                            "names end at entry 6.",
-                            Mb::Ok,
-                            "An unknown error occured while trying to save\r\n this map. The file was not saved, "
-                            "sorry.\r\n");
-        save();
-        EXPECT_EQ(fileBytes(file), "an old map");
-        EXPECT_EQ(namesIn(mapsFolder()), names);
-    }
+    boxes.expectMessage("MAP NOT SAVED! ERROR # = 9\r\nError description = piece 903 stands on no square", Mb::Ok,
+                        "An unknown error occured while trying to save\r\n this map. The file was not saved, "
+                        "sorry.\r\n");
+    saveMapPacked();
+    EXPECT_EQ(fileBytes(file), "an old map");
+    EXPECT_EQ(namesIn(mapsFolder()), names);
+    EXPECT_TRUE(Gpiece == map);
 }
 
 // Every file the map maker writes holds game type 5 and its turn 3; a file

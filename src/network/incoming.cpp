@@ -1,6 +1,9 @@
 #include "network/incoming.h"
 
 #include "network/data_in.h"
+#include "turns/turn_state.h"
+
+#include <QTimer>
 
 #include <deque>
 
@@ -8,10 +11,52 @@ namespace {
 
 std::deque<std::string> gWaiting;
 bool gReplaying = false;
+bool gLookAgainArmed = false;
+
+// The end of this side's action sends no event of its own: a held surrender
+// looks again this often.
+constexpr int kLookAgainMs = 50;
 
 bool runsAtOnce(const std::string& text)
 {
     return text.starts_with("10") || text.starts_with("44") || text.starts_with("45") || text.starts_with("53");
+}
+
+// A surrender ends the game, and this side's move, attack, purchase or
+// removal lets events in at every pause: taken there, the action would go on
+// over a finished game. The busy flag that holds off the player's own keys
+// and clicks meanwhile holds it off too.
+bool waitsForOwnAction(const std::string& text) { return gbolIsTurnWalkBusy && text.starts_with("48"); }
+
+void replayWaiting();
+
+void lookAgainLater()
+{
+    if (gLookAgainArmed)
+        return;
+    gLookAgainArmed = true;
+    QTimer::singleShot(kLookAgainMs, [] {
+        gLookAgainArmed = false;
+        replayWaiting();
+    });
+}
+
+void replayWaiting()
+{
+    if (gReplaying)
+        return;
+    gReplaying = true;
+    while (!gWaiting.empty()) {
+        // What came after a held surrender waits behind it, in order.
+        if (waitsForOwnAction(gWaiting.front())) {
+            lookAgainLater();
+            break;
+        }
+        const std::string next = std::move(gWaiting.front());
+        gWaiting.pop_front();
+        DataInP(next);
+    }
+    gReplaying = false;
 }
 
 } // namespace
@@ -23,13 +68,5 @@ void receiveMessageP(const std::string& text)
         return;
     }
     gWaiting.push_back(text);
-    if (gReplaying)
-        return;
-    gReplaying = true;
-    while (!gWaiting.empty()) {
-        const std::string next = std::move(gWaiting.front());
-        gWaiting.pop_front();
-        DataInP(next);
-    }
-    gReplaying = false;
+    replayWaiting();
 }

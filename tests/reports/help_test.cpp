@@ -2,6 +2,9 @@
 #include "display/map_view.h"
 #include "display/picture_box.h"
 #include "display/frm_message_state.h"
+#include "model/money.h"
+#include "model/names.h"
+#include "model/pieces.h"
 #include "network/frm_connect_form.h"
 #include "platform/help_viewer.h"
 #include "reports/help.h"
@@ -198,6 +201,71 @@ TEST_F(Help, BuyingPressesTheBuyButtonBeforeTheCityIsClicked)
         const qsizetype clicked = text.indexOf(click);
         ASSERT_GE(pressed, 0) << page;
         EXPECT_GT(clicked, pressed) << page;
+    }
+}
+
+// Each page that speaks of oil gives the rule the gauge counts by: every
+// piece the gauge counts stands among the oil users, every one it leaves out
+// among those that use none, and the gauge's reading of a side with only
+// its capital, then with an Oil Rig, stands on the page as the desk shows it.
+TEST_F(Help, TheOilPagesGiveTheRuleTheGaugeCountsBy)
+{
+    world.land(2, 2, 28, 28);
+    world.city(Own::Green, 3, 3);
+    world.city(Own::Red, 25, 25);
+    QStringList readings;
+    CosmeticAdjustOilStatusP();
+    readings << map->lblOil->text();
+    piece(world.unit(Typ::OilRig, Own::Green, 5, 5)).Val = 10;
+    CosmeticAdjustOilStatusP();
+    readings << map->lblOil->text();
+
+    QStringList oilUsers;
+    QStringList oilFree;
+    for (uint8_t type = Typ::Infantry; type <= Typ::Patriot; ++type) {
+        if (type == Typ::City)
+            continue;
+        const int16_t before = gintOilUsed;
+        world.unit(type, Own::Green, 10, type);
+        CosmeticAdjustOilStatusP();
+        const std::string name = GetUnitNameF(0, type);
+        (gintOilUsed > before ? oilUsers : oilFree) << QString::fromStdString(name.substr(0, name.rfind('-')));
+    }
+    ASSERT_FALSE(oilUsers.isEmpty());
+    ASSERT_FALSE(oilFree.isEmpty());
+    for (const QString& reading : readings)
+        ASSERT_TRUE(reading.startsWith(QStringLiteral("Oil Status = "))) << reading.toStdString();
+
+    // The words from a lead-in to the end of its sentence.
+    const auto sentence = [](const QString& text, const QString& lead) {
+        const qsizetype from = text.indexOf(lead);
+        return from < 0 ? QString() : text.mid(from, text.indexOf(QLatin1Char('.'), from) - from);
+    };
+    const auto names = [](const QString& words, const QString& name) {
+        return words.contains(QRegularExpression(QStringLiteral("(?<!\\w)") + QRegularExpression::escape(name) +
+                                                 QStringLiteral("(?!\\w)")));
+    };
+    for (const char* page : {"topic22.html", "topic17.html"}) {
+        SCOPED_TRACE(page);
+        const QString text = plainText(pageText(QString::fromLatin1(page)));
+        const QString usersLine = sentence(text, QStringLiteral("Oil users:"));
+        const QString noneLine = sentence(text, QStringLiteral("These use no oil:"));
+        if (usersLine.isEmpty() || noneLine.isEmpty()) {
+            ADD_FAILURE() << "the page has no \"Oil users:\" or no \"These use no oil:\"";
+            continue;
+        }
+        for (const QString& name : oilUsers) {
+            EXPECT_TRUE(names(usersLine, name)) << name.toStdString() << " uses oil: " << usersLine.toStdString();
+            EXPECT_FALSE(names(noneLine, name)) << name.toStdString() << " uses oil: " << noneLine.toStdString();
+        }
+        for (const QString& name : oilFree) {
+            EXPECT_TRUE(names(noneLine, name)) << name.toStdString() << " uses none: " << noneLine.toStdString();
+            EXPECT_FALSE(names(usersLine, name)) << name.toStdString() << " uses none: " << usersLine.toStdString();
+        }
+        for (const QString& reading : readings) {
+            const QRegularExpression whole(QRegularExpression::escape(reading) + QStringLiteral("(?!\\d)"));
+            EXPECT_TRUE(text.contains(whole)) << reading.toStdString();
+        }
     }
 }
 

@@ -12,6 +12,21 @@ import html
 import pathlib
 import sys
 
+# Which pieces count against the oil and what the oil allows, as the gauge
+# and the Statistics Report count them; the pages that speak of oil give it
+# whole, so none of them tells a different rule.
+OIL_RULE = """
+<p>Oil users: each city you hold, your capital included, and each
+Artillery, Lite Tank, Heavy Tank, Fighter, Bomber, Heavy Bomber, Transport
+Chopper, Appache', Destroyer, Submarine, Transport, Invasion Craft,
+Cruiser, Aircraft Carrier, Battleship and ICBM Sub; each counts as one.
+These use no oil: Infantry, Engineer, Spy, Tactical Missile, Nuclear
+Missile, Mine, Air Base, Oil Rig and Patriot. Your oil capacity is 5 plus
+the oil of each of your Oil Rigs; a rig pumps what its oil field holds. A
+side that holds only its capital reads Oil Status = 1/5, the capital being
+its one oil user; an Oil Rig on a field of 10 oil makes it Oil Status =
+1/15.</p>"""
+
 # (number, title, body). The body is HTML; {N} becomes a link to topic N.
 TOPICS = [
     (10, "The Map", """
@@ -67,11 +82,11 @@ leaves your funds ({18}) and the unit stands in the city. A click on
 anything else cancels the purchase with "BUYING VIOLATION!".</li>
 </ol>
 <p>A new unit moves from your next turn on. A purchase is refused, with the
-reason, when your funds are too low, or when the unit uses oil and all your
-oil is in use ({22}): infantry, engineers, spies and missiles need none. An
-ICBM Sub is bought only in a city at least 11 squares from the enemy
-capital, and in a two-player game each side may buy only a few Invasion
-Crafts, more on larger maps.</p>"""),
+reason, when your funds are too low, or when the unit uses oil and your oil
+users already reach your oil capacity ({22}). That count leaves out your
+ICBM Subs, which the gauge counts. An ICBM Sub is bought only in a city at
+least 11 squares from the enemy capital, and in a two-player game each side
+may buy only a few Invasion Crafts, more on larger maps.</p>""" + OIL_RULE),
     (18, "Funds", """
 <p>Your bank account. Income from your cities is paid at the start of every
 day ({33}); buying units spends it. A spy can steal from it.</p>"""),
@@ -85,9 +100,14 @@ and explorations, so you can take over.</p>"""),
 <p>The two bars compare Green's and Red's income per day. A side's income
 comes from the cities it holds, scaled by its capital's efficiency.</p>"""),
     (22, "The Oil Gauges", """
-<p>Oil fields, oil rigs and your capital give oil; every unit uses some.
-The gauge shows how much oil is free and how much is in use. Capture oil
-fields and build oil rigs with engineers to buy more units.</p>"""),
+<p>The line under the gauge reads Oil Status = your oil users / your oil
+capacity; the black bar shows the oil still free, the white bar the oil in
+use. The Statistics Report ({51}) counts the same: "You have ... oil
+consuming units" and "Your oil capacity is ... units".</p>""" + OIL_RULE + """
+<p>A unit that uses oil is bought only while some oil is free; at a
+purchase your ICBM Subs are not counted ({17}). Build Oil Rigs on oil
+fields with engineers to buy more; right-click an oil field to read its
+Oil Value.</p>"""),
     (23, "The Radar", """
 <p>The small map shows the whole world at a glance, with the part in view
 framed. Click it to move the view there.</p>"""),

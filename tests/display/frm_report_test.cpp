@@ -12,10 +12,14 @@
 #include <QFocusEvent>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QMetaEnum>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -26,6 +30,43 @@ void loseFocus(frmReport& form, Qt::FocusReason reason = Qt::ActiveWindowFocusRe
 }
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// The events that reach the report window while its text box handles the
+// loss of its focus: the filter runs the box's own handling itself, so
+// whatever reaches the window meanwhile is the box calling into it.
+class CallsFromTheTextBox final : public QObject {
+public:
+    explicit CallsFromTheTextBox(frmReport& form) : window_(&form)
+    {
+        form.installEventFilter(this);
+        form.txtReport->installEventFilter(this);
+    }
+
+    int focusLosses = 0;
+    std::vector<QEvent::Type> reached;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == window_) {
+            if (inFocusOut_)
+                reached.push_back(e->type());
+            return false;
+        }
+        if (e->type() != QEvent::FocusOut || inFocusOut_)
+            return false;
+        ++focusLosses;
+        inFocusOut_ = true;
+        watched->event(e);
+        inFocusOut_ = false;
+        return true;
+    }
+
+private:
+    // Compared, never followed: the window may be half destroyed.
+    const QObject* window_;
+    bool inFocusOut_ = false;
+};
 
 class FrmReport : public ::testing::Test {
 protected:
@@ -96,7 +137,13 @@ TEST_F(FrmReport, DestroyedWhileItsTextHasTheFocus)
     form.txtReport->setFocus();
     ASSERT_TRUE(form.txtReport->hasFocus());
 
+    CallsFromTheTextBox calls(form);
     delete &form;
+    ASSERT_EQ(calls.focusLosses, 1) << "the text box loses its focus as its window goes";
+    std::string events;
+    for (QEvent::Type type : calls.reached)
+        events += std::string(" ") + QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
+    EXPECT_TRUE(calls.reached.empty()) << "the text box reached its window as it was destroyed:" << events;
     EXPECT_FALSE(isFrmReportLoaded());
     flushDeletes();
     EXPECT_FALSE(isFrmReportLoaded());

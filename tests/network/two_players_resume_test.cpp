@@ -3,11 +3,12 @@
 // takes the world from it, and both hold the same world and values at the
 // start and after every turn played on, whichever side was to move.
 
+#include "model/pieces.h"
 #include "network/network_players.h"
+#include "network/radar_picture.h"
 
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -71,7 +72,8 @@ TEST(TwoPlayersResume, BothMachinesGoOnWithTheSavedWorldAfterBothQuit)
         const std::string slaveId = readFile(again + "/slave-resumed.txt.id");
         EXPECT_EQ(slaveId, readFile(again + "/master-resumed.txt.id")) << "the slave plays under its saved id";
         EXPECT_NE(slaveId, "0\n");
-        EXPECT_FALSE(QImage(again + "/slave-radar-start.png").isNull()) << "the resumed slave drew its radar";
+        EXPECT_EQ(radarMissesSidesPieces(again + "/slave-radar-start.png", liveRecords(slave), Own::Red, 30), "")
+            << "the resumed slave drew its radar";
         for (int turn = 1; turn <= 2; ++turn) {
             const std::string here = readFile(again + "/master-" + QString::number(turn) + ".txt");
             ASSERT_FALSE(here.empty()) << "turn " << turn << " played on";

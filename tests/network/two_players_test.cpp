@@ -7,6 +7,8 @@
 
 #include "model/pieces.h"
 #include "network/network_players.h"
+#include "network/radar_picture.h"
+#include "network/written_world.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -14,35 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-// A piece's line of a written world: index, then the record's fields in
-// the player program's order.
-struct Record {
-    int index = 0, cat = 0, typ = 0, loc = 0, own = 0, bat = 0, ord = 0;
-    std::string cry;
-};
-
-std::vector<Record> liveRecords(const std::string& world)
-{
-    std::istringstream lines(world);
-    std::vector<Record> records;
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream fields(line);
-        Record r;
-        int str = 0, spd = 0, fue = 0, val = 0, des = 0, pat = 0, hnt = 0, alv = 0, age = 0, ocT = 0, ocI = 0;
-        if (fields >> r.index >> r.cat >> r.typ >> r.loc >> r.own >> str >> spd >> fue >> val >> des >> pat >> hnt >>
-                alv >> age >> r.bat >> ocT >> ocI >> r.cry && alv == 1) {
-            fields >> r.ord;
-            records.push_back(r);
-        }
-    }
-    return records;
-}
 
 // The owners of the live pieces of a type, in piece order.
 std::string owners(const std::vector<Record>& world, int typ, int ord = 0)
@@ -69,9 +46,12 @@ TEST(TwoPlayers, BothMachinesHoldTheSameWorldAfterEveryTurnOfFourDays)
     EXPECT_EQ(readFile(dump.path() + "/master-home/TvErrorLog.txt"), "");
     EXPECT_EQ(readFile(dump.path() + "/slave-start.txt"),
               "Connection process complete! Its now the master player's turn.\nSave Game disabled\nAutoSave disabled\n");
-    // Each machine draws its radar as its game begins, the slave as well.
-    for (const char* role : {"master", "slave"})
-        EXPECT_FALSE(QImage(dump.path() + "/" + role + "-radar-start.png").isNull()) << role;
+    // Each machine draws its radar as its game begins, the slave as well:
+    // Red's pieces, where Green's first turn left them, stand on it in red.
+    EXPECT_FALSE(QImage(dump.path() + "/master-radar-start.png").isNull());
+    EXPECT_EQ(radarMissesSidesPieces(dump.path() + "/slave-radar-start.png",
+                                     liveRecords(readFile(dump.path() + "/slave-1.txt")), Own::Red, 30),
+              "");
     for (int turn = 1; turn <= 8; ++turn) {
         SCOPED_TRACE("turn " + std::to_string(turn));
         const std::string there = readFile(dump.path() + "/slave-" + QString::number(turn) + ".txt");

@@ -2,6 +2,7 @@
 #include "support/scripted_prompts.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -32,7 +33,9 @@ TEST(Prompts, ScriptedInputBoxReturnsPlannedAnswerOrCancel)
 
 // A start's progress window stays on top of every other: a box the start
 // shows while it stands opens in front of it, not behind, and keeps its own
-// colours.
+// colours. The box is looked for until it stands in front or five seconds
+// have passed; then any window the game still waits on is closed, so a box
+// that never shows fails here instead of waiting for ever.
 TEST(Prompts, ABoxOpensInFrontOfTheWindowThatStaysOnTop)
 {
     QWidget mainWindow;
@@ -43,20 +46,34 @@ TEST(Prompts, ABoxOpensInFrontOfTheWindowThatStaysOnTop)
     progress.setPalette(black);
     progress.show();
     mainWindow.activateWindow();
+    bool shown = false;
     bool onTop = false;
     QColor background;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-        background = box->palette().color(QPalette::Window);
-        box->done(QMessageBox::Ok);
+    QElapsedTimer waited;
+    waited.start();
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &look, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = true;
+            onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            background = box->palette().color(QPalette::Window);
+            look.stop();
+            box->done(QMessageBox::Ok);
+        } else if (waited.elapsed() > 5000) {
+            look.stop();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w != &mainWindow && w != &progress)
+                    w->close();
+        }
     });
+    look.start(10);
     // The game's own boxes, not the tests' answers.
     setDefaultPrompts(nullptr);
     const int answer = prompts().messageBox("The secret code you entered doesn't match", Mb::OkOnly, "INVALID SECRET CODE");
     static AnsweringPrompts noDialogWaits;
     setDefaultPrompts(&noDialogWaits);
+    look.stop();
+    ASSERT_TRUE(shown) << "no message box stood in front of the windows within five seconds";
     EXPECT_EQ(answer, Mb::Ok);
     EXPECT_TRUE(onTop);
     EXPECT_EQ(background, QApplication::palette().color(QPalette::Window));

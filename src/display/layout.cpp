@@ -22,13 +22,43 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
+
+// The info bar's height in every layout but a network game's and a replay's.
+constexpr int kInfoBarLaidOutHeight = 51;
+
+// The side panel stands this far right of the map view.
+constexpr int kPanelGap = 5;
+
+// The gap the design leaves under "Test Connection", the panel's lowest
+// control, above the panel's bottom.
+constexpr int kPanelBottomGapTwips = 8535 - 8160 - 300;
 
 uint8_t toByte(int value)
 {
     if (value < 0 || value > 255)
         throw Overflow();
     return static_cast<uint8_t>(value);
+}
+
+// The view's columns and rows are counted with what the layout puts beside
+// and under them, or the side panel, the info bar or the chat box would end
+// past the window's edge. Beside: the vertical bar, the gap and the panel.
+int widthBesideTheView(const FrmMap& f) { return f.vsbMap->width() + kPanelGap + f.freMap->width(); }
+
+// Under: the horizontal bar, the info bar at the height the layout leaves
+// it, and a network game's chat box.
+int heightUnderTheView(const FrmMap& f)
+{
+    const int bar = f.hsbMap->height();
+    if (gbytGameType == GameType::MapMaker)
+        return bar + kInfoBarLaidOutHeight;
+    if (gbytGameType == GameType::Network)
+        return bar + f.txtInfoBar->height() + f.txtMessage->height();
+    // A replay keeps its info bar closed.
+    return bar + (gbolWatchingMovie ? f.txtInfoBar->height() : kInfoBarLaidOutHeight);
 }
 
 } // namespace
@@ -43,12 +73,12 @@ void FrmMap::Form_Resize()
         {"frmMap_Form_Resize",
          [&] {
              if (width > 0 && height > 0)
-                 gbytVisibleColumns = toByte(intDiv(width - vsbMap->width() - freMap->width(), tile));
+                 gbytVisibleColumns = toByte(intDiv(width - widthBesideTheView(*this), tile));
          }},
         {"frmMap_Form_Resize",
          [&] {
              if (width > 0 && height > 0)
-                 gbytVisibleRows = toByte(intDiv(height - hsbMap->height() - txtInfoBar->height(), tile));
+                 gbytVisibleRows = toByte(intDiv(height - heightUnderTheView(*this), tile));
          }},
         {"frmMap_Form_Resize",
          [&] {
@@ -89,7 +119,7 @@ void layOutMapView(FrmMap& f, const char* name)
 void placeSidePanel(FrmMap& f, const char* name)
 {
     runGuardedSteps({
-        {name, [&] { f.freMap->move(f.vsbMap->width() + f.picMap->width() + 5, f.freMap->y()); }},
+        {name, [&] { f.freMap->move(f.vsbMap->width() + f.picMap->width() + kPanelGap, f.freMap->y()); }},
         {name,
          [&] {
              f.freMap->resize(f.freMap->width(), f.picMap->height() + f.hsbMap->height() + f.txtInfoBar->height());
@@ -152,13 +182,19 @@ void FrmMap::BuildingMapResizeElseP()
                                                      txtMessage->height());
              } else if (!gbolWatchingMovie) {
                  // A replay keeps its info bar closed.
-                 txtInfoBar->resize(txtInfoBar->width(), 51);
+                 txtInfoBar->resize(txtInfoBar->width(), kInfoBarLaidOutHeight);
              }
          }},
+        // The panel's pixels turned into twips at 15.5 put the button lower
+        // the taller the panel is: past some 380 pixels it would reach under
+        // the panel's bottom, where the panel cuts it off. It goes no lower
+        // than the design's gap above that bottom.
         {name,
          [&] {
-             setTwipsTop(cmdTestConnection,
-                         (freMap->height() - 17) * kLayoutTwipsPerPixel - twipsHeight(cmdTestConnection));
+             const int height = twipsHeight(cmdTestConnection);
+             const double top = (freMap->height() - 17) * kLayoutTwipsPerPixel - height;
+             const double lowest = pixelsToTwips(freMap->height()) - kPanelBottomGapTwips - height;
+             setTwipsTop(cmdTestConnection, std::min(top, lowest));
          }},
         // The two buttons overlap by 15.5 twips.
         {name,
@@ -171,7 +207,7 @@ void FrmMap::BuildingMapResizeP()
 {
     const char* name = "BuildingMapResizeP";
     layOutMapView(*this, name);
-    guardP(name, [&] { txtInfoBar->resize(txtInfoBar->width(), 51); });
+    guardP(name, [&] { txtInfoBar->resize(txtInfoBar->width(), kInfoBarLaidOutHeight); });
     placeSidePanel(*this, name);
     placeInfoBar(*this, name);
     runGuardedSteps({

@@ -20,6 +20,7 @@
 #include "network/connection_controls.h"
 #include "platform/guard.h"
 #include "platform/pause.h"
+#include "platform/window_placement.h"
 #include "reports/shared_timer.h"
 #include "setup/frm_progress.h"
 #include "setup/game_state.h"
@@ -35,7 +36,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTimer>
@@ -113,11 +113,8 @@ void FrmMap::LoadMovieFirstStepP()
              clearImagePictures();
          }},
         {name, [] { ConnectionDisableControlsP(); }},
-        {name,
-         [this] {
-             const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
-             setGeometry(screen);
-         }},
+        // The whole window, title bar and borders too, on the screen.
+        {name, [this] { placeFramedWindow(*this, 100); }},
         {name,
          [this] {
              const uint8_t types[] = {0, Typ::Infantry, Typ::Fighter, Typ::Destroyer};

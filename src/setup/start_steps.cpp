@@ -12,18 +12,17 @@
 #include "model/pieces.h"
 #include "network/connection_controls.h"
 #include "platform/guard.h"
+#include "platform/window_placement.h"
 #include "setup/game_state.h"
 #include "setup/progress.h"
 #include "setup/start_dispatch.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -149,9 +148,9 @@ void lastStep(FrmMap& f)
 
 void placeMainWindowOnScreen(FrmMap& f)
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    f.resize(static_cast<int>(screen.width() * 0.95), static_cast<int>(screen.height() * 0.95));
-    f.move((screen.width() - f.width()) / 2, (screen.height() - f.height()) / 2);
+    // The whole window, title bar and borders too, stays on the screen and
+    // off the desktop's panels.
+    placeFramedWindow(f, 95);
     layOutHiddenWindow(f);
 }
 

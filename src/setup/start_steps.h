@@ -12,7 +12,8 @@ void StartingAnyGameLastStepP();
 class FrmMap;
 
 // The two parts of the first step that the map maker's start shares: the
-// window at 95% of the screen, centred and laid out; the squares in view,
-// the bars' ranges and the map picture's size for the map.
+// window, frame included, at 95% of the screen's available area, centred
+// and laid out; the squares in view, the bars' ranges and the map picture's
+// size for the map.
 void placeMainWindowOnScreen(FrmMap& f);
 void countVisibleSquares(FrmMap& f, const char* procedureName);

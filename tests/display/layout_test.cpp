@@ -30,8 +30,9 @@ void resizeInner(FrmMap& f, int width, int height)
 
 } // namespace
 
-// Design sizes in pixels: vertical bar 17 wide, panel 139 wide, horizontal
-// bar 17 high, info bar 34 high until the first layout makes it 51.
+// Design sizes in pixels: vertical bar 17 wide, panel 139 wide 5 right of
+// the view, horizontal bar 17 high, info bar 34 high until the first layout
+// makes it 51; the rows are counted with the 51 it is laid out at.
 TEST(LayoutTest, PlayLayoutOverWindowSizes)
 {
     struct Row {
@@ -43,12 +44,12 @@ TEST(LayoutTest, PlayLayoutOverWindowSizes)
         int frameLeft, frameHeight, infoTop;
     };
     const Row rows[] = {
-        // (1000 - 17 - 139) / 32 = 26.4 columns; (700 - 17 - 34) / 32 = 20.3 rows.
-        {"medium window", 30, 1000, 700, 26, 20, 4, 10, 17 + 832 + 5, 640 + 17 + 34, 657},
-        {"exact fit", 30, 17 + 139 + 10 * 32, 17 + 34 + 8 * 32, 10, 8, 20, 22, 17 + 320 + 5, 256 + 17 + 34, 273},
+        // (1000 - 17 - 5 - 139) / 32 = 26.2 columns; (700 - 17 - 51) / 32 = 19.75 rows.
+        {"medium window", 30, 1000, 700, 26, 19, 4, 11, 17 + 832 + 5, 608 + 17 + 34, 625},
+        {"exact fit", 30, 17 + 5 + 139 + 10 * 32, 17 + 51 + 8 * 32, 10, 8, 20, 22, 17 + 320 + 5, 256 + 17 + 34, 273},
         // More room than the map: the ranges go negative and are kept.
-        {"window wider than the map", 30, 2000, 1300, 57, 39, -27, -9, 17 + 1824 + 5, 1248 + 17 + 34, 1265},
-        {"large map", 300, 1000, 700, 26, 20, 274, 280, 17 + 832 + 5, 640 + 17 + 34, 657},
+        {"window wider than the map", 30, 2000, 1300, 57, 38, -27, -8, 17 + 1824 + 5, 1216 + 17 + 34, 1233},
+        {"large map", 300, 1000, 700, 26, 19, 274, 281, 17 + 832 + 5, 608 + 17 + 34, 625},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -69,6 +70,9 @@ TEST(LayoutTest, PlayLayoutOverWindowSizes)
         EXPECT_EQ(f.freMap->x(), r.frameLeft);
         EXPECT_EQ(f.freMap->height(), r.frameHeight);
         EXPECT_EQ(f.txtInfoBar->geometry(), QRect(0, r.infoTop, r.columns * 32 + 17, 51));
+        // The panel and the info bar end inside the window.
+        EXPECT_LE(f.freMap->x() + f.freMap->width(), r.width);
+        EXPECT_LE(r.infoTop + 51, r.height);
         // The left edges and tops the layout never moves.
         EXPECT_EQ(f.picMap->pos(), QPoint(16, 0));
         EXPECT_EQ(f.vsbMap->pos(), QPoint(0, 0));
@@ -77,24 +81,53 @@ TEST(LayoutTest, PlayLayoutOverWindowSizes)
 }
 
 // The frame counts the info bar at its height before the layout: 34 px the
-// first time (ending 17 px short), 51 px from the next resize on.
+// first time (ending 17 px short), 51 px from the next resize on. The rows
+// count it at the 51 px it is laid out at from the first.
 TEST(LayoutTest, InfoBarHeightCountsFromTheNextResize)
 {
     World w(30, 30);
     FrmMap f;
     resizeInner(f, 1000, 700);
-    EXPECT_EQ(gbytVisibleRows, 20);
-    EXPECT_EQ(f.freMap->height(), 640 + 17 + 34);
+    EXPECT_EQ(gbytVisibleRows, 19); // (700 - 17 - 51) / 32 = 19.75
+    EXPECT_EQ(f.freMap->height(), 608 + 17 + 34);
     EXPECT_EQ(f.txtInfoBar->y() + f.txtInfoBar->height(), f.freMap->height() + 17);
 
     resizeInner(f, 1000, 700);
-    EXPECT_EQ(gbytVisibleRows, 19); // (700 - 17 - 51) / 32 = 19.75
+    EXPECT_EQ(gbytVisibleRows, 19);
     EXPECT_EQ(f.freMap->height(), 608 + 17 + 51);
     EXPECT_EQ(f.txtInfoBar->y() + f.txtInfoBar->height(), f.freMap->height());
 
-    // The last two buttons follow the frame's bottom, overlapping by 15.5 twips.
-    EXPECT_EQ(twipsTop(f.cmdTestConnection), 15 * twipsToNearestPixels((676 - 17) * 15.5 - 300));
+    // The last two buttons follow the frame's bottom, overlapping by 15.5
+    // twips; (676 - 17) x 15.5 would put "Test Connection" under the
+    // frame's bottom, so it stands the design's 75 twips above it.
+    EXPECT_EQ(twipsTop(f.cmdTestConnection), 15 * twipsToNearestPixels(676 * 15 - 75 - 300));
     EXPECT_EQ(twipsTop(f.cmdReadMessage), 15 * twipsToNearestPixels(twipsTop(f.cmdTestConnection) - 300 + 15.5));
+}
+
+// A low frame keeps "Test Connection" where (height - 17) x 15.5 twips puts
+// it; a tall one would lose it under its bottom, where the frame cuts it.
+TEST(LayoutTest, TestConnectionStaysInsideTheFrame)
+{
+    struct Row {
+        int windowHeight;
+        int frameHeight;
+        double topTwips;
+    };
+    const Row rows[] = {
+        {300, 224 + 17 + 51, (292 - 17) * 15.5 - 300},
+        {700, 608 + 17 + 51, 676 * 15 - 75 - 300},
+        {1000, 928 + 17 + 51, 996 * 15 - 75 - 300},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.windowHeight);
+        World w(30, 30);
+        FrmMap f;
+        resizeInner(f, 1000, r.windowHeight);
+        resizeInner(f, 1000, r.windowHeight);
+        ASSERT_EQ(f.freMap->height(), r.frameHeight);
+        EXPECT_EQ(f.cmdTestConnection->y(), twipsToNearestPixels(r.topTwips));
+        EXPECT_LE(f.cmdTestConnection->y() + f.cmdTestConnection->height(), f.freMap->height());
+    }
 }
 
 TEST(LayoutTest, NetworkGameKeepsTheInfoBarAndPlacesTheChatBox)
@@ -105,10 +138,12 @@ TEST(LayoutTest, NetworkGameKeepsTheInfoBarAndPlacesTheChatBox)
     resizeInner(f, 1000, 700);
     resizeInner(f, 1000, 700);
     EXPECT_EQ(f.txtInfoBar->height(), 34);
-    EXPECT_EQ(gbytVisibleRows, 20);
+    // The rows leave room for the chat box: (700 - 17 - 34 - 20) / 32 = 19.7.
+    EXPECT_EQ(gbytVisibleRows, 19);
     EXPECT_EQ(f.txtMessage->y(), f.txtInfoBar->y() + 34);
     EXPECT_EQ(f.txtMessage->width(), f.txtInfoBar->width());
-    EXPECT_EQ(f.freMap->height(), 640 + 17 + 34 + 20);
+    EXPECT_EQ(f.freMap->height(), 608 + 17 + 34 + 20);
+    EXPECT_LE(f.txtMessage->y() + f.txtMessage->height(), 700);
 }
 
 // Too narrow or too low for the panel: the negative count does not fit its
@@ -136,7 +171,7 @@ TEST(LayoutTest, MinimisedWindowKeepsItsCountsAndZeroRowsLayNothingOut)
     resizeInner(f, 1000, 700);
     resizeInner(f, 0, 0);
     EXPECT_EQ(gbytVisibleColumns, 26);
-    EXPECT_EQ(gbytVisibleRows, 20);
+    EXPECT_EQ(gbytVisibleRows, 19);
 
     // Less than one whole row: nothing is laid out.
     const QRect frame = f.freMap->geometry();
@@ -167,7 +202,7 @@ TEST(LayoutTest, RadarLocatorShowsTheViewAtTheRadarsScale)
         QSize locator;
     };
     // 120 / 30 = 4 pixels a square; 120 / 50 = 2; wider maps keep the locator.
-    const Row rows[] = {{30, {4 * 26, 4 * 20}}, {50, {2 * 26, 2 * 20}}, {150, {10, 10}}};
+    const Row rows[] = {{30, {4 * 26, 4 * 19}}, {50, {2 * 26, 2 * 19}}, {150, {10, 10}}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.side);
         World w(r.side, r.side);
@@ -186,9 +221,9 @@ TEST(LayoutTest, MapMakerLayoutStacksItsControls)
     FrmMap f;
     const QRect testConnection = f.cmdTestConnection->geometry();
     resizeInner(f, 1000, 700);
-    EXPECT_EQ(gbytVisibleRows, 20);
+    EXPECT_EQ(gbytVisibleRows, 19);
     EXPECT_EQ(f.txtInfoBar->height(), 51);
-    EXPECT_EQ(f.freMap->height(), 640 + 17 + 51);
+    EXPECT_EQ(f.freMap->height(), 608 + 17 + 51);
     // Twips read back as whole pixels x 15: 480 + 510 + 25 = 1015 -> 68 px.
     EXPECT_EQ(f.optColor[1]->y(), 68);
     EXPECT_EQ(f.optColor[2]->y(), 68);

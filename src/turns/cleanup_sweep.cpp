@@ -29,16 +29,25 @@ bool hasImage(int32_t index)
     return image > 0 && static_cast<size_t>(image) < imgPiece.size() && imgPiece[static_cast<size_t>(image)].loaded;
 }
 
-void freeSquareIfOnTop(int32_t index)
+// In a network game a machine removes, and drops the orders of, only its
+// own pieces: the other machine keeps its pieces alive against any death it
+// is told of, so removing one of them here would split the two worlds. The
+// owner's sweep, at the end of the owner's turn, does it on both. In a
+// one-player game both sides are this machine's.
+bool isThisMachines(int32_t index) { return !isNetworkGame() || piece(index).Own == gbytMyPlayerNumber; }
+
+// True when the square named the piece.
+bool freeSquareIfOnTop(int32_t index)
 {
     const int32_t at = piece(index).Loc;
     if (!isOnMap(at))
-        return;
+        return false;
     PieceInfo& square = piece(at);
-    if (square.OcI == index) {
-        square.OcI = NoOccupant;
-        square.OcT = OcT::Empty;
-    }
+    if (square.OcI != index)
+        return false;
+    square.OcI = NoOccupant;
+    square.OcT = OcT::Empty;
+    return true;
 }
 
 void sendPieceDied(int32_t index)
@@ -59,16 +68,21 @@ void removePiece(int32_t index, bool tellOtherMachine)
     if (p.Cry.size() > 1)
         skipOnError([&] { riders = cargoList(p.Cry); });
     const int32_t at = p.Loc;
-    freeSquareIfOnTop(index);
+    const bool freed = freeSquareIfOnTop(index);
     AssignDeadValuesP(index);
     unloadPieceImage(index);
-    if (tellOtherMachine)
+    if (tellOtherMachine) {
         sendPieceDied(index);
+        // The other machine frees a square only for a piece that dies
+        // there; a record already dead leaves its square to be told.
+        if (freed && isNetworkGame())
+            RemoteUpdatePropertiesP(at);
+    }
     for (int32_t rider : riders) {
         if (rider <= 0 || rider >= static_cast<int32_t>(Gpiece.size()))
             continue;
         const PieceInfo& r = piece(rider);
-        if (r.Alv && r.Loc == at && r.Cry.starts_with('B'))
+        if (r.Alv && r.Loc == at && r.Cry.starts_with('B') && isThisMachines(rider))
             removePiece(rider, true);
     }
 }
@@ -110,10 +124,13 @@ void setDownOrphanedRiders(int32_t firstUnit)
 void strandedDestination(int32_t i)
 {
     PieceInfo& p = piece(i);
-    if (!isNetworkGame() || p.Ord != Ord::Destination || p.Mis == Mis::Patrol || p.Mis == Mis::RemoveDarkness)
+    if (!isNetworkGame() || !isThisMachines(i) || p.Ord != Ord::Destination || p.Mis == Mis::Patrol ||
+        p.Mis == Mis::RemoveDarkness)
         return;
-    if (piece(p.Loc).OcI != i)
+    if (piece(p.Loc).OcI != i) {
         p.Ord = Ord::None;
+        RemoteUpdatePropertiesP(i);
+    }
 }
 
 // A computer unit left on water drowns; its price goes to the computer.
@@ -132,10 +149,17 @@ void drownedLandUnit(int32_t i)
 void imageAndAliveAgree(int32_t i)
 {
     const PieceInfo& p = piece(i);
-    if (!p.Alv && hasImage(i))
+    const bool image = hasImage(i);
+    if (p.Alv == image)
+        return;
+    // The other side's record stays as its owner holds it; only the picture
+    // here follows it.
+    if (isThisMachines(i))
         removePiece(i, true);
-    else if (p.Alv && !hasImage(i))
-        removePiece(i, true);
+    else if (image)
+        unloadPieceImage(i);
+    else if (isOnMap(p.Loc))
+        loadPieceImage(i);
 }
 
 // Keeps the listed pieces that can still be cargo and stand aboard.
@@ -164,7 +188,9 @@ void pruneCargoList(int32_t i)
 void repaintAndOccupy(int32_t i)
 {
     PieceInfo& p = piece(i);
-    if (!p.Alv || !canBeCargo(p.Typ))
+    // A piece off the map (the other side's, left to its owner) has no
+    // square to be drawn on or to take.
+    if (!p.Alv || !canBeCargo(p.Typ) || !isOnMap(p.Loc))
         return;
     PaintingSingleUnitP(GetICIF(i), p.Typ, p.Own, p.Loc);
     PieceInfo& square = piece(p.Loc);
@@ -191,8 +217,11 @@ void clearSquaresNamingNoPiece()
     }
     for (int32_t s = 1; s <= squares; ++s) {
         PieceInfo& square = piece(s);
-        if (square.OcI != NoOccupant && !stoodOn[static_cast<size_t>(s)])
+        if (square.OcI != NoOccupant && !stoodOn[static_cast<size_t>(s)]) {
             square.OcI = NoOccupant;
+            if (isNetworkGame())
+                RemoteUpdatePropertiesP(s);
+        }
     }
 }
 
@@ -206,7 +235,7 @@ void EndTurnCleanUpPiecesP()
         for (int32_t i = firstUnit; i <= glngTotNumOfPieces; ++i) {
             // A live piece off the map can be neither seen nor reached.
             skipOnError([i] {
-                if (piece(i).Alv && !isOnMap(piece(i).Loc))
+                if (piece(i).Alv && !isOnMap(piece(i).Loc) && isThisMachines(i))
                     removePiece(i, true);
             });
             skipOnError([i] { strandedDestination(i); });

@@ -2,7 +2,7 @@
 // these hostile messages, all well formed, is refused, logged, and changes
 // nothing on this side.
 
-#include "two_machines.h"
+#include "network/same_records.h"
 
 #include "combat/attack_resolve.h"
 #include "combat/attack_test.h"
@@ -179,15 +179,7 @@ protected:
     void expectSameWorld()
     {
         const Machine& there = link->other();
-        ASSERT_EQ(there.pieces.size(), Gpiece.size());
-        for (size_t i = 1; i < Gpiece.size(); ++i) {
-            PieceInfo here = Gpiece[i];
-            if (static_cast<int32_t>(i) <= squareCount()) {
-                here.Mis = there.pieces[i].Mis;
-                here.Ord = there.pieces[i].Ord;
-            }
-            EXPECT_EQ(here, there.pieces[i]) << "record " << i;
-        }
+        expectSameRecords(there);
         EXPECT_EQ(there.player1Account, glngPlayer1BankAccount);
         EXPECT_EQ(there.player2Account, glngPlayer2BankAccount);
     }

@@ -6,7 +6,7 @@
 // machine still kills no healthy piece of this side is shown by the hostile
 // rows of BothMachines.)
 
-#include "two_machines.h"
+#include "network/same_records.h"
 
 #include "display/piece_images.h"
 #include "model/containers.h"
@@ -18,7 +18,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -157,32 +156,12 @@ const Repair kSquareNamingNoPiece{
     },
     true, true, [](const Made& m, bool) { EXPECT_EQ(piece(m.second).OcI, NoOccupant); }};
 
-// What a failing comparison shows of a record.
-std::string fields(const PieceInfo& p)
-{
-    std::ostringstream text;
-    text << "Cat " << int{p.Cat} << " Typ " << int{p.Typ} << " Loc " << p.Loc << " Own " << int{p.Own} << " Ord "
-         << int{p.Ord} << " Mis " << int{p.Mis} << " Alv " << p.Alv << " OcT " << int{p.OcT} << " OcI " << p.OcI
-         << " Cry " << p.Cry;
-    return text.str();
-}
-
 // The two worlds alike: every record (each square's views of the map
 // aside: each machine keeps its own) and every square's occupant; and on
 // each machine a unit has its picture exactly while it lives.
 void expectSameWorlds(Link& link)
 {
-    const Machine& there = link.other();
-    ASSERT_EQ(there.pieces.size(), Gpiece.size());
-    for (size_t i = 1; i < Gpiece.size(); ++i) {
-        PieceInfo here = Gpiece[i];
-        if (static_cast<int32_t>(i) <= squareCount()) {
-            here.Mis = there.pieces[i].Mis;
-            here.Ord = there.pieces[i].Ord;
-        }
-        EXPECT_TRUE(here == there.pieces[i])
-            << "record " << i << ": " << fields(here) << " here, " << fields(there.pieces[i]) << " there";
-    }
+    expectSameRecords(link.other());
     auto picturesMatchLife = [](const char* machine) {
         for (int32_t i = glngFirstCityIndex + gbytTotNumOfCities; i <= glngTotNumOfPieces; ++i) {
             const size_t image = static_cast<size_t>(GetICIF(i));

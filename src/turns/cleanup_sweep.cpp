@@ -121,6 +121,9 @@ void setDownOrphanedRiders(int32_t firstUnit)
     }
 }
 
+// A cargo list the sweep prunes, and sends, later in the same index.
+bool listsCargo(const PieceInfo& p) { return p.Cry.size() > 1; }
+
 void strandedDestination(int32_t i)
 {
     PieceInfo& p = piece(i);
@@ -129,7 +132,11 @@ void strandedDestination(int32_t i)
         return;
     if (piece(p.Loc).OcI != i) {
         p.Ord = Ord::None;
-        RemoteUpdatePropertiesP(i);
+        // A container's record waits for its pruned list: a rider the sweep
+        // has already removed is gone from the other machine's copy, which
+        // refuses a list that still names it.
+        if (!listsCargo(p))
+            RemoteUpdatePropertiesP(i);
     }
 }
 
@@ -166,7 +173,7 @@ void imageAndAliveAgree(int32_t i)
 void pruneCargoList(int32_t i)
 {
     PieceInfo& p = piece(i);
-    if (p.Cry.size() <= 1)
+    if (!listsCargo(p))
         return;
     std::string rebuilt(1, p.Cry[0]);
     const size_t entries = (p.Cry.size() - 1) / 5;

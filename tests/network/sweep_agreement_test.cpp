@@ -145,6 +145,26 @@ const Repair kStrandedDestination{
     // own turn.
     [](const Made& m, bool own) { EXPECT_EQ(piece(m.piece).Ord, own ? Ord::None : Ord::Destination); }};
 
+const Repair kStrandedContainersRiderWithoutAPicture{
+    "a Transport with a destination in its own capital, whose Infantry aboard (the lower index) lost its "
+    "picture on the sweeping machine only",
+    [](World& w, uint8_t owner) {
+        const int16_t at = owner == Own::Green ? 3 : 25;
+        const int32_t rider = w.unit(Typ::Infantry, owner, at, at);
+        const int32_t transport = w.unit(Typ::Transport, owner, at, at);
+        piece(rider).Cry = "B";
+        piece(transport).Cry = "A" + cargoEntry(rider);
+        piece(transport).Ord = Ord::Destination;
+        piece(transport).Mis = Mis::None;
+        piece(transport).Des = w.square(20, 1);
+        return Made{rider, transport};
+    },
+    [](Link&, const Made& m) { unloadPieceImage(m.piece); }, false, true,
+    [](const Made& m, bool) {
+        EXPECT_EQ(piece(m.second).Cry, "A");
+        EXPECT_EQ(piece(m.second).Ord, Ord::None);
+    }};
+
 const Repair kSquareNamingNoPiece{
     "a square that names a tank standing elsewhere, on both machines",
     [](World& w, uint8_t owner) { return Made{w.unit(Typ::LiteTank, owner, 8, 8), w.square(9, 9)}; },
@@ -204,6 +224,10 @@ TEST(SweepAgreement, BothMachinesHoldTheSameWorldAfterEverySweep)
         {"Red's stranded Infantry on the master", kStrandedDestination, Own::Red, master},
         {"Green's own stranded Infantry", kStrandedDestination, Own::Green, master},
         {"Red's own stranded Infantry on the slave", kStrandedDestination, Own::Red, slave},
+        {"Green's own Transport stranded in its capital, its rider swept first", kStrandedContainersRiderWithoutAPicture,
+         Own::Green, master},
+        {"Red's own Transport stranded in its capital, its rider swept first", kStrandedContainersRiderWithoutAPicture,
+         Own::Red, slave},
         {"a square naming Red's tank, on the master", kSquareNamingNoPiece, Own::Red, master},
         {"a square naming Green's tank, on the master", kSquareNamingNoPiece, Own::Green, master},
     };

@@ -34,6 +34,12 @@ namespace {
 constexpr const char* kName = "UnloadUnitP";
 constexpr int16_t kBuildSound = 10;
 
+struct Removal {
+    int32_t piece = 0;
+    int32_t square = 0;
+};
+Removal gLastRemoval;
+
 int16_t deathSound(uint8_t type)
 {
     if (gbolUnloadForBuild)
@@ -187,6 +193,7 @@ void removePiece(int32_t dead, int32_t winner)
 void UnloadUnitP(int32_t dead, int32_t attacker, int32_t defender, int16_t noAnimation)
 {
     guardP(kName, [&] {
+        gLastRemoval = {dead, piece(dead).Loc};
         const int32_t winner = attacker == dead ? defender : attacker;
         const int32_t loser = attacker == dead ? attacker : defender;
         const uint8_t deadType = piece(dead).Typ;
@@ -231,4 +238,9 @@ void UnloadUnitP(int32_t dead, int32_t attacker, int32_t defender, int16_t noAni
         guardP(kName, [] { CosmeticAdjustOilStatusP(); });
         guardP(kName, [] { refreshIntegrityTotal(); });
     });
+}
+
+int32_t squareOfRemovedPiece(int32_t pieceIndex)
+{
+    return gLastRemoval.piece == pieceIndex ? gLastRemoval.square : 0;
 }

@@ -15,3 +15,8 @@ inline bool gbolUnloadQuietly = false;
 // attacker itself dies). noAnimation (non-zero) suppresses only the
 // explosion over a captured city.
 void UnloadUnitP(int32_t dead, int32_t attacker, int32_t defender, int16_t noAnimation);
+
+// The square the piece UnloadUnitP last removed stood on, 0 for any other
+// piece: the end of a unit's own move still tells the other machine of that
+// square once the unit's death has reset its record.
+int32_t squareOfRemovedPiece(int32_t piece);

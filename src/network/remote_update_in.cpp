@@ -60,6 +60,11 @@ void checkCargo(const Fields& f, const std::string& cry, int32_t self, uint8_t t
     }
 }
 
+// Earlier builds end the move of a unit that died in its own attack with
+// the record and mission of index 0, the square field of its reset record:
+// there is nothing to take.
+bool namesIndexZero(const Fields& f) { return f.payload().starts_with("00000"); }
+
 } // namespace
 
 bool isStartSquareRecord(int32_t index)
@@ -112,6 +117,8 @@ void receivePieceRecord(const Fields& f)
         return;
     }
     gAwaitedMission = {};
+    if (namesIndexZero(f))
+        return;
     takePieceRecord(f, readPieceRecord(f));
 }
 
@@ -211,6 +218,8 @@ void receiveMission(const Fields& f)
         receiveSavedMission(f);
         return;
     }
+    if (namesIndexZero(f))
+        return;
     f.requireLength(7);
     const auto k = static_cast<int32_t>(f.number(1, 5, squareCount() + 1, lastIndex(), "index"));
     const auto mis = static_cast<uint8_t>(f.number(6, 2, 0, 99, "mission"));

@@ -2,6 +2,7 @@
 
 #include "combat/bombing_state.h"
 #include "combat/invisibility.h"
+#include "combat/unload_unit.h"
 #include "display/animation.h"
 #include "display/frm_message_state.h"
 #include "display/map_display.h"
@@ -365,7 +366,11 @@ void EndUnitMoveP(int32_t index)
             p.Fue = 0;
         p.Spd = 0;
         if (isNetworkGame() && !gbolIsRemoteAction) {
-            guardP("EndUnitMoveP", [&] { RemoteUpdatePropertiesP(p.Loc); });
+            // A unit that died in its own action has lost its square with its
+            // record: the square it stood on goes instead, never index 0.
+            const int32_t square = p.Alv ? p.Loc : squareOfRemovedPiece(index);
+            if (isOnMap(square))
+                guardP("EndUnitMoveP", [square] { RemoteUpdatePropertiesP(square); });
             guardP("EndUnitMoveP", [index] { RemoteUpdatePropertiesP(index); });
         }
         guardP("EndUnitMoveP", [] { DisableBlinkTimerP(); });

@@ -1,14 +1,18 @@
 // The turns' messages between two machines: each order sent is replayed on
 // the other machine, and a damaged or hostile one changes nothing there.
 
-#include "two_machines.h"
+#include "same_records.h"
 
 #include "combat/bombing_state.h"
 #include "display/sprite_images.h"
+#include "model/geometry.h"
+#include "network/messages.h"
 #include "network/turn_messages.h"
+#include "setup/hit_numbers.h"
 #include "support/scripted_prompts.h"
 #include "support/world.h"
 #include "turns/human_turn.h"
+#include "turns/map_click.h"
 #include "turns/order_dispatcher.h"
 #include "turns/step_check.h"
 #include "turns/step_state.h"
@@ -21,6 +25,8 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -286,6 +292,92 @@ TEST_F(TurnMessages, DamagedOrHostileMessagesChangeNothing)
         EXPECT_EQ(gCPI, current);
         EXPECT_EQ(gbytWhosTurn, turn);
         EXPECT_FALSE(gbolIsRemoteAction);
+    }
+}
+
+
+// A unit of either side that dies in its own attack, on a capital or on a
+// city, ends its move telling the other machine of the square it stood on,
+// empty now, and of its dead record; no record names index 0. Both worlds
+// stay alike and neither logs a line. The record and mission of index 0
+// that earlier builds send here change nothing there.
+TEST(AttackersDeath, TheMovesEndSendsTheSquareItLeftAndBothWorldsAgree)
+{
+    const struct {
+        const char* what;
+        uint8_t type;
+        uint8_t side;
+        bool capital;
+    } rows[] = {
+        {"Green's Bomber shot down over Red's capital", Typ::Bomber, Own::Green, true},
+        {"Red's Bomber shot down over Green's capital", Typ::Bomber, Own::Red, true},
+        {"Green's Infantry killed attacking a Red city", Typ::Infantry, Own::Green, false},
+        {"Red's Infantry killed attacking a Green city", Typ::Infantry, Own::Red, false},
+    };
+    auto startsWith = [](const std::string& prefix) {
+        return [prefix](const std::string& text) { return text.starts_with(prefix); };
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        const uint8_t enemy = r.side == Own::Green ? Own::Red : Own::Green;
+        World w = twoCapitalsWorld();
+        const int32_t target = r.capital ? (enemy == Own::Red ? glngRedCapital : glngGreenCapital)
+                                         : w.city(enemy, 15, enemy == Own::Red ? 20 : 10);
+        const int32_t attacker = w.unit(r.type, r.side, 1 + GetRowF(target), GetColF(target));
+        const int32_t spare = w.unit(Typ::Infantry, r.side, 12, 15);
+        StartingAnyGameGetHitNumbersP();
+        gbytGameType = GameType::Network;
+        w.start();
+        gbolIsMaster = r.side == Own::Green;
+        gbytMyPlayerNumber = r.side;
+        gbytWhosTurn = r.side;
+        gintTurnWalkPass = 0;
+        gbolIsUnitActivated = false;
+        gbolIsTurnWalkBusy = gbolIsDestinationPick = gbolIsKillUnitPick = gbolIsOrderInProgress = false;
+        piece(attacker).Str = 1;
+        piece(attacker).Spd = 2;
+        piece(spare).Spd = 1;
+        gCPI = attacker;
+        glngTurnWalkIndex = attacker;
+        const int32_t square = piece(attacker).Loc;
+        Machine other;
+        other.master = !gbolIsMaster;
+        other.playerNumber = enemy;
+        {
+            Link link(std::move(other));
+            ScriptedPrompts noBoxes;
+            const NewLogLines logged;
+
+            // The player clicks the city; the roll misses and its fire kills.
+            seedForNextRoll(10, 1);
+            glngClickedSquare = piece(target).Loc;
+            ImagePieceMouseDownP(0, 1, 0, 0, 0);
+
+            ASSERT_FALSE(piece(attacker).Alv);
+            EXPECT_EQ(gCPI, spare) << "the walk went on";
+            expectSameRecords(link.other());
+            for (const PieceInfo& s : {piece(square), link.other().pieces.at(static_cast<size_t>(square))}) {
+                EXPECT_EQ(s.OcI, NoOccupant);
+                EXPECT_EQ(s.OcT, OcT::Empty);
+            }
+            const auto& texts = link.texts;
+            for (const char* indexZero : {"3400000", "2700000"})
+                EXPECT_FALSE(std::any_of(texts.begin(), texts.end(), startsWith(indexZero))) << indexZero;
+            const auto died = std::find_if(texts.begin(), texts.end(), startsWith("34" + zeroPadded(attacker, 5)));
+            EXPECT_TRUE(std::find(died, texts.end(), pieceRecordMessage(square, piece(square))) != texts.end())
+                << "the square it stood on, empty, after its death";
+            EXPECT_EQ(logged(), std::vector<std::string>{});
+
+            const std::vector<PieceInfo> there = link.other().pieces;
+            link.send(pieceRecordMessage(0, piece(0)));
+            link.send(missionMessage(0, piece(0).Mis));
+            EXPECT_EQ(link.other().pieces, there);
+            EXPECT_EQ(logged(), std::vector<std::string>{}) << "a record of index 0 is nothing to take";
+        }
+        gbolIsMaster = true;
+        gbytMyPlayerNumber = 1;
+        gbytWhosTurn = 1;
+        gbytGameType = GameType::OnePlayer;
     }
 }
 

@@ -4,7 +4,8 @@
 // game is only answered; with no action under way it is taken at once.
 // This side's own surrender, chosen during its move, goes when the move has
 // ended; two surrenders that cross end the war once, the same on both
-// machines.
+// machines. A surrender taken while the turn waits for the player leaves
+// nothing of the turn to run afterwards.
 
 #include "two_machines.h"
 
@@ -12,15 +13,20 @@
 
 #include "same_records.h"
 
+#include "combat/bombing_state.h"
 #include "combat/unload_unit.h"
+#include "display/frm_load_units.h"
 #include "display/frm_map.h"
 #include "display/frm_message_state.h"
 #include "display/sprite_images.h"
 #include "network/incoming.h"
 #include "network/messages.h"
 #include "setup/setup_outputs.h"
+#include "storage/game_register_state.h"
 #include "turns/end_game.h"
+#include "turns/frm_build.h"
 #include "turns/human_turn.h"
+#include "turns/order_dispatcher.h"
 #include "turns/surrender.h"
 #include "turns/turn_state.h"
 
@@ -28,11 +34,15 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -515,5 +525,112 @@ INSTANTIATE_TEST_SUITE_P(SurrenderDuringOwnMove, CrossingSurrenders, testing::Bo
                          [](const testing::TestParamInfo<bool>& first) {
                              return first.param ? "TheMastersNoticeLandsFirst" : "TheSlavesNoticeLandsFirst";
                          });
+
+// Green, the master, at its turn: an Engineer on Clear land, a Transport in
+// its capital beside an Infantry, and no register row opened yet.
+class SurrenderWhileTheTurnWaits : public EndOfTurnTest {
+protected:
+    SurrenderWhileTheTurnWaits() : w(twoCapitalsWorld())
+    {
+        engineer = w.unit(Typ::Engineer, Own::Green, 10, 10);
+        transport = w.unit(Typ::Transport, Own::Green, 3, 3);
+        infantry = w.unit(Typ::Infantry, Own::Green, 3, 3);
+        gbytGameType = GameType::Network;
+        w.start();
+        gbolIsMaster = true;
+        gbytMyPlayerNumber = 1;
+        gbytWhosTurn = Own::Green;
+        gbolIsTurnWalkBusy = gbolIsDestinationPick = gbolIsKillUnitPick = gbolIsOrderInProgress = false;
+        gbolBuyArmed = gbolIsBombingRun = gbolIsBombingHit = false;
+        gbolEndGameDone = gbolGameOver = false;
+        gstrPlayer2Name = "Bob";
+        gstrSetupName = "Anna";
+        glngGameId = 0;
+    }
+    ~SurrenderWhileTheTurnWaits() override
+    {
+        gbytGameType = GameType::OnePlayer;
+        gbolIsRemoteAction = false;
+        gbolEndGameDone = gbolGameOver = gbolLocalSideLost = false;
+        glngGameId = 0;
+    }
+
+    World w;
+    int32_t engineer = 0;
+    int32_t transport = 0;
+    int32_t infantry = 0;
+};
+
+// A wait of the turn, the order key that opens it, and the player's answer
+// that would carry the turn on.
+struct TurnWait {
+    const char* name;
+    uint8_t key;
+    const char* form;
+    bool onTheTransport;
+    void (*answer)(QDialog&);
+};
+
+void PrintTo(const TurnWait& wait, std::ostream* out) { *out << wait.name; }
+
+class EachWait : public SurrenderWhileTheTurnWaits, public testing::WithParamInterface<TurnWait> {};
+
+TEST_P(EachWait, TheAnswerAfterTheWarSendsNothingAndTheTurnStays)
+{
+    const TurnWait& wait = GetParam();
+    const NewLogLines logged;
+    SentMessages sent;
+    gCPI = wait.onTheTransport ? transport : engineer;
+    size_t sentBeforeTheAnswer = 0;
+    prompts.expectModal(wait.form, [&](QDialog& d) {
+        // The other side gives up while the player thinks.
+        receiveMessageP("48");
+        sentBeforeTheAnswer = sent.texts.size();
+        wait.answer(d);
+        return d.result();
+    });
+    prompts.expectModal("frmMessage", [](QDialog&) { return 0; });
+    prompts.expectModal("frmVictoryScreen", [](QDialog&) { return 0; });
+    prompts.expectModal("frmScores", [](QDialog&) { return 0; });
+    prompts.expectModal("frmReport", [](QDialog&) { return 0; });
+
+    GlobalMenusP(wait.key, 0);
+
+    ASSERT_TRUE(gbolEndGameDone) << "the surrender was taken while the " << wait.name << " waited";
+    ASSERT_EQ(std::count(sent.texts.begin(), sent.texts.end(), kAnswer), 1);
+    EXPECT_EQ(std::vector<std::string>(sent.texts.begin() + static_cast<std::ptrdiff_t>(sentBeforeTheAnswer),
+                                       sent.texts.end()),
+              std::vector<std::string>{})
+        << "the answer sends nothing after the war";
+    EXPECT_EQ(gbytWhosTurn, Own::Green) << "the turn stays";
+    EXPECT_EQ(glngGameId, 0) << "no register row opened";
+    EXPECT_EQ(logged(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SurrenderWhileTheTurnWaits, EachWait,
+    testing::Values(TurnWait{"end-turn prompt", 69, "frmEndTurn", false,
+                             [](QDialog& d) { d.findChild<QPushButton*>("cmdEndTurn")->click(); }},
+                    TurnWait{"build dialog", 66, "frmBuild", false,
+                             [](QDialog& d) { static_cast<FrmBuild&>(d).cmdBuild->click(); }},
+                    TurnWait{"load screen", 76, "frmLoadUnits", true,
+                             [](QDialog& d) {
+                                 auto& f = static_cast<FrmLoadUnits&>(d);
+                                 f.lstCityUnits->setCurrentRow(0);
+                                 f.cmdCityUnits->click();
+                                 f.cmdContinueLoading->click();
+                             }}),
+    [](const testing::TestParamInfo<TurnWait>& wait) {
+        // "end-turn prompt" is named EndTurnPrompt.
+        std::string name;
+        bool wordStarts = true;
+        for (const char* c = wait.param.name; *c; ++c) {
+            const bool letter = std::isalpha(static_cast<unsigned char>(*c)) != 0;
+            if (letter)
+                name += wordStarts ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+            wordStarts = !letter;
+        }
+        return name;
+    });
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "setup/game_state.h"
+#include "turns/end_game.h"
 #include "turns/turn_state.h"
 
 #include <QGuiApplication>
@@ -293,7 +294,9 @@ void FrmLoadUnits::lstContainerUnits_MouseDown(int16_t button)
 void FrmLoadUnits::Form_Unload()
 {
     guardP("frmLoadUnits_Form_Unload", [this] {
-        if (gbolIsBombingRun)
+        // A surrender taken while the screen waited has ended the war: the
+        // loading is not carried out, nor sent.
+        if (gbolIsBombingRun || gbolGameOver)
             return;
         PieceInfo& container = piece(gCPI);
         for (int i = 0; i < lstContainerUnits->count(); ++i) {

@@ -86,6 +86,19 @@ void receiveSurrenderNotice(const Fields& f)
     // the answer comes.
     if (!gbolIsGameStarted)
         f.fail("no surrender expected now");
+    // Notices that crossed: both sides gave up, and each machine sees the
+    // other's notice with its own still out. One rule on both ends the war
+    // once: the master's surrender stands. The master only answers; its
+    // capital falls when the slave's answer comes. The slave takes the
+    // master's notice, its window open again for the end's windows.
+    if (gbolSurrenderNoticeSent) {
+        if (gbolIsMaster) {
+            DataOutP(ack);
+            return;
+        }
+        enableMainWindowAfterSurrender();
+    }
+    dropWaitingSurrender();
     const std::string name = gbolIsMaster ? gstrPlayer2Name : gstrPlayer1Name;
     gstrMessageCaption = "  NO MORE WAR!";
     gstrMessageText = "Congratulations " + name + " has surrendered \r\nunconditionally!  You have proved to be the" +

@@ -5,6 +5,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <deque>
 
 namespace {
@@ -22,11 +23,13 @@ bool runsAtOnce(const std::string& text)
     return text.starts_with("10") || text.starts_with("44") || text.starts_with("45") || text.starts_with("53");
 }
 
+bool isSurrender(const std::string& text) { return text.starts_with("48"); }
+
 // A surrender ends the game, and this side's move, attack, purchase or
 // removal lets events in at every pause: taken there, the action would go on
 // over a finished game. The busy flag that holds off the player's own keys
 // and clicks meanwhile holds it off too.
-bool waitsForOwnAction(const std::string& text) { return gbolIsTurnWalkBusy && text.starts_with("48"); }
+bool waitsForOwnAction(const std::string& text) { return gbolIsTurnWalkBusy && isSurrender(text); }
 
 void replayWaiting();
 
@@ -70,3 +73,5 @@ void receiveMessageP(const std::string& text)
     gWaiting.push_back(text);
     replayWaiting();
 }
+
+bool otherSideSurrenderWaits() { return std::any_of(gWaiting.begin(), gWaiting.end(), isSurrender); }

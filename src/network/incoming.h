@@ -14,3 +14,6 @@
 
 // Hands one received message (without its end mark) to DataInP in turn.
 void receiveMessageP(const std::string& text);
+
+// A surrender of the other side has come in and waits for its turn.
+bool otherSideSurrenderWaits();

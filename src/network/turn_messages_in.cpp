@@ -13,6 +13,7 @@
 #include "network/receiver_rules.h"
 #include "reports/shared_timer.h"
 #include "setup/game_state.h"
+#include "turns/end_game.h"
 #include "turns/order_dispatcher.h"
 #include "turns/orders_patrol.h"
 #include "turns/turn_driver.h"
@@ -23,6 +24,10 @@ using namespace datain;
 void receiveEndTurn(const Fields& f)
 {
     f.requireLength(0);
+    // An earlier build still ends its turn after the war: here no turn
+    // passes, and no register row opens for a game that is over.
+    if (gbolGameOver)
+        return;
     // Only the side whose turn it is can end it.
     if (gbytWhosTurn != senderSide())
         f.fail("not the other side's turn");

@@ -31,6 +31,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -209,20 +210,27 @@ void FrmMap::mnuSurrender_Click()
         gstrMessageText = "Are you sure you want to surrender?";
         if (!prompts().yesNo(gstrMessageText, "SURRENDER"))
             return;
-        if (gbytGameType != GameType::Network) {
-            SurrenderP();
-            return;
-        }
-        // The own capital falls only when the other machine acknowledges;
-        // until then nothing here takes input.
-        SoundPlayP(8);
-        infoBarText = "Sending surrender notice to remote player.";
-        mapDisplay().infoBarChanged();
-        setInfoBarBackground(255, 0, 0);
-        PauseP(0.5f);
-        std::string notice = surrenderMessage();
-        gbolSurrenderNoticeSent = true;
-        DataOutP(notice);
-        setEnabled(false);
+        surrenderOnceIdle([window = QPointer<FrmMap>(this)] {
+            guardP("frmMap_mnuSurrender_Click", [&window] {
+                // A window closed meanwhile has ended the program.
+                if (!window)
+                    return;
+                if (gbytGameType != GameType::Network) {
+                    SurrenderP();
+                    return;
+                }
+                // The own capital falls only when the other machine
+                // acknowledges; until then nothing here takes input.
+                SoundPlayP(8);
+                infoBarText = "Sending surrender notice to remote player.";
+                mapDisplay().infoBarChanged();
+                window->setInfoBarBackground(255, 0, 0);
+                PauseP(0.5f);
+                std::string notice = surrenderMessage();
+                gbolSurrenderNoticeSent = true;
+                DataOutP(notice);
+                window->setEnabled(false);
+            });
+        });
     });
 }

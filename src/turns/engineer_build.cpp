@@ -19,6 +19,7 @@
 #include "setup/game_state.h"
 #include "storage/game_register_state.h"
 #include "storage/movie_record.h"
+#include "turns/end_game.h"
 #include "turns/human_turn.h"
 #include "turns/turn_state.h"
 
@@ -152,7 +153,8 @@ void BuildStuffP()
                 return;
             }
             showBuildScreenModal();
-            if (gbolBuildCancelled)
+            // The other side may have surrendered while the dialog waited.
+            if (gbolBuildCancelled || gbolGameOver)
                 return;
         }
         if (isStructure(gbytBuildChoice))

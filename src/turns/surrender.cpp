@@ -4,9 +4,42 @@
 #include "combat/unload_unit.h"
 #include "display/scrolling.h"
 #include "model/pieces.h"
+#include "network/incoming.h"
 #include "platform/guard.h"
 #include "setup/game_state.h"
 #include "turns/end_game.h"
+#include "turns/turn_state.h"
+
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+
+// The end of this side's action sends no event of its own: a surrender
+// chosen during it looks again this often.
+constexpr int kLookAgainMs = 50;
+
+std::function<void()> gChosenSurrender;
+
+// Given up in the middle of an action, the game would end with the unit
+// short of its square, and the rest of the action would reach the other
+// machine after its war had ended. A surrender of the other side that
+// came in meanwhile came first: it is taken first, and ends the war.
+void giveUpOnceIdle()
+{
+    if (!gChosenSurrender)
+        return;
+    if (gbolIsTurnWalkBusy || otherSideSurrenderWaits()) {
+        QTimer::singleShot(kLookAgainMs, giveUpOnceIdle);
+        return;
+    }
+    const std::function<void()> giveUp = std::exchange(gChosenSurrender, nullptr);
+    if (!gbolEndGameDone)
+        giveUp();
+}
+
+} // namespace
 
 void SurrenderP()
 {
@@ -26,3 +59,15 @@ void SurrenderP()
         endGameWhenACapitalIsDead();
     });
 }
+
+void surrenderOnceIdle(std::function<void()> giveUp)
+{
+    // A second choice while the first waits replaces it; one look-again
+    // serves both.
+    const bool waiting = static_cast<bool>(gChosenSurrender);
+    gChosenSurrender = std::move(giveUp);
+    if (!waiting)
+        giveUpOnceIdle();
+}
+
+void dropWaitingSurrender() { gChosenSurrender = nullptr; }

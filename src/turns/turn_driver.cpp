@@ -167,6 +167,11 @@ void PlayGameP()
 void EndTurnP()
 {
     guardP("EndTurnP", [] {
+        // The end-turn prompt and the other dialogs of a turn let events in
+        // while they wait, a surrender among them: after the war no turn
+        // passes, and the other machine is told nothing more.
+        if (gbolGameOver)
+            return;
         const bool ownTurnEnds = gbytGameType == GameType::OnePlayer ||
                                  (gbolIsMaster ? gbytWhosTurn == 1 : gbytWhosTurn == 2);
         runGuardedSteps({

@@ -2,28 +2,49 @@
 // move waits for the move to end: the unit arrives whole on both machines,
 // then the game ends once. A notice held while the move itself ended the
 // game is only answered; with no action under way it is taken at once.
+// This side's own surrender, chosen during its move, goes when the move has
+// ended; two surrenders that cross end the war once, the same on both
+// machines. A surrender taken while the turn waits for the player leaves
+// nothing of the turn to run afterwards.
 
 #include "two_machines.h"
 
 #include "../turns/end_of_turn_fixture.h"
 
+#include "same_records.h"
+
+#include "combat/bombing_state.h"
 #include "combat/unload_unit.h"
+#include "display/frm_load_units.h"
+#include "display/frm_map.h"
 #include "display/frm_message_state.h"
 #include "display/sprite_images.h"
 #include "network/incoming.h"
+#include "network/messages.h"
 #include "setup/setup_outputs.h"
+#include "storage/game_register_state.h"
 #include "turns/end_game.h"
+#include "turns/frm_build.h"
 #include "turns/human_turn.h"
+#include "turns/order_dispatcher.h"
+#include "turns/surrender.h"
 #include "turns/turn_state.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
+#include <cctype>
+#include <deque>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -87,7 +108,7 @@ protected:
     {
         gbytGameType = GameType::OnePlayer;
         gbolIsRemoteAction = false;
-        gbolEndGameDone = gbolGameOver = gbolLocalSideLost = false;
+        gbolEndGameDone = gbolGameOver = gbolLocalSideLost = gbolSurrenderNoticeSent = false;
     }
 
     static Machine slave()
@@ -109,10 +130,26 @@ protected:
     // from the other machine: events run here until the answer has gone.
     static void runEventsUntilAnswered(const std::vector<std::string>& texts)
     {
+        runEventsUntil([&texts] { return std::count(texts.begin(), texts.end(), kAnswer) > 0; });
+    }
+
+    static void runEventsUntil(const std::function<bool()>& done)
+    {
         QElapsedTimer clock;
         clock.start();
-        while (std::count(texts.begin(), texts.end(), kAnswer) == 0 && clock.elapsed() < 5000)
+        while (!done() && clock.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    // The tank arrives with a move left, and the walk stops at it: its
+    // record as the arrival left it travels with its next action. Its square
+    // is the same on both.
+    void expectSameRecordsButTheArrivedTank(Machine there) const
+    {
+        PieceInfo& arrived = there.pieces.at(static_cast<size_t>(tank));
+        EXPECT_EQ(arrived.Loc, last) << "the other machine saw the whole move";
+        arrived = piece(tank);
+        expectSameRecords(there);
     }
 
     int victoryScreens() const
@@ -205,5 +242,395 @@ TEST_F(SurrenderDuringOwnMove, WithNoActionUnderWayTheNoticeIsTakenAtOnce)
     EXPECT_FALSE(piece(glngRedCapital).Alv);
     EXPECT_TRUE(gbolEndGameDone);
 }
+
+// What each machine keeps of the war's end for itself: two machines in one
+// process would otherwise share one end.
+struct WarsEnd {
+    bool over = false;
+    bool done = false;
+    bool lost = false;
+    bool noticeSent = false;
+    void swapWithGlobals()
+    {
+        std::swap(over, gbolGameOver);
+        std::swap(done, gbolEndGameDone);
+        std::swap(lost, gbolLocalSideLost);
+        std::swap(noticeSent, gbolSurrenderNoticeSent);
+    }
+};
+
+// The master (this machine, in the globals) and the slave, each with its own
+// end of the war. The slave takes the master's texts as they are sent; the
+// master's come in through its receiver from the event loop, as from a
+// socket. While held, texts only queue, so two notices can cross.
+class TwoEnds final : public MessageTransport {
+public:
+    explicit TwoEnds(Machine slave) : slave_(std::move(slave)) { setMessageTransport(this); }
+    ~TwoEnds() override { setMessageTransport(nullptr); }
+
+    void send(const std::string& text) override
+    {
+        sent.emplace_back(gbolIsMaster, text);
+        const std::string end = kMessageEnd;
+        std::string body = text.ends_with(end) ? text.substr(0, text.size() - end.size()) : text;
+        if (!gbolIsMaster) {
+            toMaster_.push_back(std::move(body));
+            if (!held)
+                soon([this] { takeOnTheMaster(); });
+            return;
+        }
+        toSlave_.push_back(std::move(body));
+        if (onMastersText)
+            onMastersText(text);
+        if (!held)
+            takeOnTheSlave();
+    }
+    // Runs step from the event loop once the master is in: a replay on the
+    // slave lets events in too.
+    void soon(std::function<void()> step)
+    {
+        QTimer::singleShot(0, [this, step = std::move(step)] {
+            if (slaveIsIn_)
+                soon(step);
+            else
+                step();
+        });
+    }
+    // The slave's surrender: its menu's notice, its window shut meanwhile.
+    void slaveGivesUp()
+    {
+        swap();
+        gbolSurrenderNoticeSent = true;
+        std::string notice = surrenderMessage();
+        DataOutP(notice);
+        swap();
+    }
+    // The held texts land, the slave's first or the master's.
+    void release(bool mastersLandFirst)
+    {
+        held = false;
+        if (mastersLandFirst)
+            takeOnTheSlave();
+        takeOnTheMaster();
+        takeOnTheSlave();
+    }
+    const Machine& slave() const { return slave_; }
+    bool bothEnded() const { return gbolEndGameDone && slavesEnd_.done; }
+
+    bool held = false;
+    // Every text sent: true for the master's.
+    std::vector<std::pair<bool, std::string>> sent;
+    std::function<void(const std::string&)> onMastersText;
+
+private:
+    void swap()
+    {
+        slaveIsIn_ = !slaveIsIn_;
+        slave_.swapWithGlobals();
+        slavesEnd_.swapWithGlobals();
+    }
+    void takeOnTheSlave()
+    {
+        if (takingOnTheSlave_)
+            return;
+        takingOnTheSlave_ = true;
+        while (!toSlave_.empty()) {
+            const std::string body = std::move(toSlave_.front());
+            toSlave_.pop_front();
+            swap();
+            DataInP(body);
+            swap();
+        }
+        takingOnTheSlave_ = false;
+    }
+    void takeOnTheMaster()
+    {
+        while (!toMaster_.empty()) {
+            const std::string body = std::move(toMaster_.front());
+            toMaster_.pop_front();
+            receiveMessageP(body);
+        }
+    }
+
+    Machine slave_;
+    WarsEnd slavesEnd_;
+    std::deque<std::string> toSlave_;
+    std::deque<std::string> toMaster_;
+    bool takingOnTheSlave_ = false;
+    bool slaveIsIn_ = false;
+};
+
+// Answers every box Yes and every window at once, and keeps which machine
+// showed which end.
+class EndsShown final : public Prompts {
+public:
+    EndsShown() { setPrompts(this); }
+    ~EndsShown() override { setPrompts(nullptr); }
+    int messageBox(const std::string&, int, const std::string&) override { return Mb::Yes; }
+    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
+    int showModal(QDialog& form) override
+    {
+        const std::string machine = gbolIsMaster ? "master" : "slave";
+        if (form.objectName() == "frmVictoryScreen")
+            ends.push_back(machine + (form.windowTitle().startsWith(" VICTORY") ? " won" : " lost"));
+        else if (form.objectName() == "frmScores")
+            ends.push_back(machine + " in the hall of fame");
+        else
+            return 0;
+        if (atEnd)
+            atEnd(ends.back());
+        return 0;
+    }
+    std::vector<std::string> ends;
+    std::function<void(const std::string&)> atEnd;
+};
+
+// This side's player gives up as its tank sets off. Given up in the middle
+// of the move, the defeat would show the tank short of its square and the
+// rest of the move would reach a winner whose war had ended.
+class OwnSurrenderDuringOwnMove : public SurrenderDuringOwnMove, public testing::WithParamInterface<uint8_t> {};
+
+TEST_P(OwnSurrenderDuringOwnMove, TheMoveEndsWholeBeforeTheDefeatAndNothingFollowsTheNotice)
+{
+    const bool network = GetParam() == GameType::Network;
+    gbytGameType = GetParam();
+    const NewLogLines logged;
+    TwoEnds link(slave());
+    FrmMap window;
+    EndsShown shown;
+    bool chosenDuringTheMove = false;
+    int32_t tankSquareAtTheDefeat = 0;
+    shown.atEnd = [&](const std::string& end) {
+        if (end == "master lost")
+            tankSquareAtTheDefeat = piece(tank).Loc;
+    };
+    // A one-player game sends no step: the player gives up at the move's
+    // first pause instead.
+    auto giveUp = [&] {
+        link.soon([&] {
+            chosenDuringTheMove = gbolIsTurnWalkBusy;
+            window.mnuSurrender->trigger();
+        });
+    };
+    bool armed = false;
+    if (network)
+        link.onMastersText = [&](const std::string& text) {
+            if (text.starts_with("21") && !std::exchange(armed, true))
+                giveUp();
+        };
+    else
+        giveUp();
+
+    HumanTurnP();
+    runEventsUntil([&] { return gbolEndGameDone && (!network || link.bothEnded()); });
+
+    ASSERT_TRUE(chosenDuringTheMove);
+    EXPECT_EQ(tankSquareAtTheDefeat, last) << "the surrender waited for the end of the move";
+    EXPECT_FALSE(piece(glngGreenCapital).Alv);
+    EXPECT_TRUE(window.isEnabled());
+    if (network) {
+        EXPECT_EQ(shown.ends, (std::vector<std::string>{"slave won", "slave in the hall of fame", "master lost"}));
+        const std::pair<bool, std::string> mastersNotice{true, "48;6~9;"};
+        const auto notice = std::find(link.sent.begin(), link.sent.end(), mastersNotice);
+        ASSERT_NE(notice, link.sent.end());
+        // The fallen capital's own record and count go with the end.
+        const std::string capital = zeroPadded(glngGreenCapital, 5);
+        const auto ofTheMove = [&capital](const std::pair<bool, std::string>& text) {
+            const std::string& t = text.second;
+            return text.first && !t.starts_with("55") && !t.starts_with("34" + capital) &&
+                   !t.starts_with("27" + capital);
+        };
+        EXPECT_TRUE(std::none_of(notice + 1, link.sent.end(), ofTheMove)) << "nothing of the move follows the notice";
+        expectSameRecordsButTheArrivedTank(link.slave());
+    } else {
+        EXPECT_EQ(shown.ends, std::vector<std::string>{"master lost"});
+    }
+    EXPECT_EQ(logged(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(SurrenderDuringOwnMove, OwnSurrenderDuringOwnMove,
+                         testing::Values(GameType::Network, GameType::OnePlayer),
+                         [](const testing::TestParamInfo<uint8_t>& type) {
+                             return type.param == GameType::Network ? "Network" : "OnePlayer";
+                         });
+
+// The slave gives up as this side's tank sets off, and this side's player
+// gives up a step later: the slave's notice, held for the move, came first
+// and stands; this side's own is then not sent.
+TEST_F(SurrenderDuringOwnMove, ASurrenderHeldForTheMoveGoesBeforeThisSidesOwn)
+{
+    const NewLogLines logged;
+    TwoEnds link(slave());
+    FrmMap window;
+    EndsShown shown;
+    int steps = 0;
+    bool chosenDuringTheMove = false;
+    link.onMastersText = [&](const std::string& text) {
+        if (!text.starts_with("21"))
+            return;
+        if (++steps == 1)
+            link.soon([&] { link.slaveGivesUp(); });
+        if (steps == 2)
+            link.soon([&] {
+                chosenDuringTheMove = gbolIsTurnWalkBusy;
+                window.mnuSurrender->trigger();
+            });
+    };
+
+    HumanTurnP();
+    ASSERT_GE(steps, 2) << "the tank made two steps";
+    runEventsUntil([&] { return link.bothEnded(); });
+
+    ASSERT_TRUE(chosenDuringTheMove);
+    EXPECT_EQ(shown.ends, (std::vector<std::string>{"slave lost", "master won", "master in the hall of fame"}));
+    EXPECT_FALSE(piece(glngRedCapital).Alv);
+    EXPECT_TRUE(piece(glngGreenCapital).Alv);
+    EXPECT_EQ(piece(tank).Loc, last);
+    expectSameRecordsButTheArrivedTank(link.slave());
+    EXPECT_EQ(std::count(link.sent.begin(), link.sent.end(), std::pair<bool, std::string>{true, "48;6~9;"}), 0)
+        << "this side's own notice is not sent after the war";
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_EQ(logged(), std::vector<std::string>{});
+}
+
+// Both sides give up with neither notice yet arrived: each machine finds
+// the other's notice with its own still out. The master's surrender stands
+// on both, whichever notice lands first.
+class CrossingSurrenders : public SurrenderDuringOwnMove, public testing::WithParamInterface<bool> {};
+
+TEST_P(CrossingSurrenders, EndTheWarOnceTheSameOnBothMachines)
+{
+    const NewLogLines logged;
+    TwoEnds link(slave());
+    FrmMap window;
+    EndsShown shown;
+    link.held = true;
+    window.mnuSurrender->trigger();
+    link.slaveGivesUp();
+    link.release(GetParam());
+    runEventsUntil([&] { return link.bothEnded(); });
+
+    EXPECT_EQ(shown.ends, (std::vector<std::string>{"slave won", "slave in the hall of fame", "master lost"}));
+    EXPECT_FALSE(piece(glngGreenCapital).Alv);
+    EXPECT_TRUE(piece(glngRedCapital).Alv);
+    expectSameRecords(link.slave());
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_EQ(logged(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(SurrenderDuringOwnMove, CrossingSurrenders, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& first) {
+                             return first.param ? "TheMastersNoticeLandsFirst" : "TheSlavesNoticeLandsFirst";
+                         });
+
+// Green, the master, at its turn: an Engineer on Clear land, a Transport in
+// its capital beside an Infantry, and no register row opened yet.
+class SurrenderWhileTheTurnWaits : public EndOfTurnTest {
+protected:
+    SurrenderWhileTheTurnWaits() : w(twoCapitalsWorld())
+    {
+        engineer = w.unit(Typ::Engineer, Own::Green, 10, 10);
+        transport = w.unit(Typ::Transport, Own::Green, 3, 3);
+        infantry = w.unit(Typ::Infantry, Own::Green, 3, 3);
+        gbytGameType = GameType::Network;
+        w.start();
+        gbolIsMaster = true;
+        gbytMyPlayerNumber = 1;
+        gbytWhosTurn = Own::Green;
+        gbolIsTurnWalkBusy = gbolIsDestinationPick = gbolIsKillUnitPick = gbolIsOrderInProgress = false;
+        gbolBuyArmed = gbolIsBombingRun = gbolIsBombingHit = false;
+        gbolEndGameDone = gbolGameOver = false;
+        gstrPlayer2Name = "Bob";
+        gstrSetupName = "Anna";
+        glngGameId = 0;
+    }
+    ~SurrenderWhileTheTurnWaits() override
+    {
+        gbytGameType = GameType::OnePlayer;
+        gbolIsRemoteAction = false;
+        gbolEndGameDone = gbolGameOver = gbolLocalSideLost = false;
+        glngGameId = 0;
+    }
+
+    World w;
+    int32_t engineer = 0;
+    int32_t transport = 0;
+    int32_t infantry = 0;
+};
+
+// A wait of the turn, the order key that opens it, and the player's answer
+// that would carry the turn on.
+struct TurnWait {
+    const char* name;
+    uint8_t key;
+    const char* form;
+    bool onTheTransport;
+    void (*answer)(QDialog&);
+};
+
+void PrintTo(const TurnWait& wait, std::ostream* out) { *out << wait.name; }
+
+class EachWait : public SurrenderWhileTheTurnWaits, public testing::WithParamInterface<TurnWait> {};
+
+TEST_P(EachWait, TheAnswerAfterTheWarSendsNothingAndTheTurnStays)
+{
+    const TurnWait& wait = GetParam();
+    const NewLogLines logged;
+    SentMessages sent;
+    gCPI = wait.onTheTransport ? transport : engineer;
+    size_t sentBeforeTheAnswer = 0;
+    prompts.expectModal(wait.form, [&](QDialog& d) {
+        // The other side gives up while the player thinks.
+        receiveMessageP("48");
+        sentBeforeTheAnswer = sent.texts.size();
+        wait.answer(d);
+        return d.result();
+    });
+    prompts.expectModal("frmMessage", [](QDialog&) { return 0; });
+    prompts.expectModal("frmVictoryScreen", [](QDialog&) { return 0; });
+    prompts.expectModal("frmScores", [](QDialog&) { return 0; });
+    prompts.expectModal("frmReport", [](QDialog&) { return 0; });
+
+    GlobalMenusP(wait.key, 0);
+
+    ASSERT_TRUE(gbolEndGameDone) << "the surrender was taken while the " << wait.name << " waited";
+    ASSERT_EQ(std::count(sent.texts.begin(), sent.texts.end(), kAnswer), 1);
+    EXPECT_EQ(std::vector<std::string>(sent.texts.begin() + static_cast<std::ptrdiff_t>(sentBeforeTheAnswer),
+                                       sent.texts.end()),
+              std::vector<std::string>{})
+        << "the answer sends nothing after the war";
+    EXPECT_EQ(gbytWhosTurn, Own::Green) << "the turn stays";
+    EXPECT_EQ(glngGameId, 0) << "no register row opened";
+    EXPECT_EQ(logged(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SurrenderWhileTheTurnWaits, EachWait,
+    testing::Values(TurnWait{"end-turn prompt", 69, "frmEndTurn", false,
+                             [](QDialog& d) { d.findChild<QPushButton*>("cmdEndTurn")->click(); }},
+                    TurnWait{"build dialog", 66, "frmBuild", false,
+                             [](QDialog& d) { static_cast<FrmBuild&>(d).cmdBuild->click(); }},
+                    TurnWait{"load screen", 76, "frmLoadUnits", true,
+                             [](QDialog& d) {
+                                 auto& f = static_cast<FrmLoadUnits&>(d);
+                                 f.lstCityUnits->setCurrentRow(0);
+                                 f.cmdCityUnits->click();
+                                 f.cmdContinueLoading->click();
+                             }}),
+    [](const testing::TestParamInfo<TurnWait>& wait) {
+        // "end-turn prompt" is named EndTurnPrompt.
+        std::string name;
+        bool wordStarts = true;
+        for (const char* c = wait.param.name; *c; ++c) {
+            const bool letter = std::isalpha(static_cast<unsigned char>(*c)) != 0;
+            if (letter)
+                name += wordStarts ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+            wordStarts = !letter;
+        }
+        return name;
+    });
 
 } // namespace

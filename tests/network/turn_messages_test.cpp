@@ -9,8 +9,10 @@
 #include "network/messages.h"
 #include "network/turn_messages.h"
 #include "setup/hit_numbers.h"
+#include "storage/game_register_state.h"
 #include "support/scripted_prompts.h"
 #include "support/world.h"
+#include "turns/end_game.h"
 #include "turns/human_turn.h"
 #include "turns/map_click.h"
 #include "turns/order_dispatcher.h"
@@ -196,6 +198,30 @@ TEST_F(TurnMessages, TheMastersEndOfTurnStartsTheSlavesTurn)
     EXPECT_TRUE(display.buy);
     EXPECT_TRUE(sent.texts.empty() || sent.codes().front() != "22") << "nothing echoed";
     EXPECT_EQ(piece(tank).Str, strength);
+}
+
+// The slave gave up before its first turn and its game is over; an earlier
+// build's master still ends its turn. No turn passes here, and no register
+// row opens for a game that is over.
+TEST_F(TurnMessages, AnEndOfTurnAfterTheWarPassesNoTurn)
+{
+    const NewLogLines logged;
+    SentMessages sent;
+    ScriptedPrompts noBoxes;
+    gbolIsMaster = false;
+    gbytMyPlayerNumber = 2;
+    gbolGameOver = gbolEndGameDone = true;
+    glngGameId = 0;
+
+    DataInP("22");
+
+    EXPECT_EQ(gbytWhosTurn, 1);
+    EXPECT_EQ(glngGameId, 0);
+    EXPECT_FALSE(gbolIsRemoteAction);
+    EXPECT_TRUE(sent.texts.empty());
+    EXPECT_EQ(logged(), std::vector<std::string>{});
+    gbytMyPlayerNumber = 1;
+    gbolGameOver = gbolEndGameDone = false;
 }
 
 // The reminder that it is still this side's turn is for the side to move:

@@ -22,8 +22,10 @@ constexpr int kInvalidCallError = 5;
 
 // Older builds saved maps in placement order with only the first C city
 // names, C the number of cities, so a city placed after a unit came back
-// with no name. It is named now as the map maker names every new city; the
-// box tells which cities, and how to give them another name.
+// with no name: past the list's end, or, once a city placed or renamed later
+// has grown the list past it, an empty entry. It is named now as the map
+// maker names every new city; the box tells which cities, and how to give
+// them another name.
 void nameCitiesWithoutName()
 {
     const int32_t squares = glngFirstCityIndex - 1;
@@ -31,7 +33,8 @@ void nameCitiesWithoutName()
     for (int32_t i = glngFirstCityIndex; i <= glngTotNumOfPieces; ++i) {
         const PieceInfo& p = piece(i);
         const auto entry = static_cast<size_t>(i - squares);
-        if (!p.Alv || (p.Typ != Typ::City && p.Typ != Typ::NeutralCity) || entry < gstrCityNames.size())
+        if (!p.Alv || (p.Typ != Typ::City && p.Typ != Typ::NeutralCity) ||
+            (entry < gstrCityNames.size() && !gstrCityNames[entry].empty()))
             continue;
         MapMakerGetCityNameP(i);
         const RowCol at = rowColOfSquare(p.Loc);

@@ -38,7 +38,7 @@ constexpr const char* kLastStep = "StartingAnyGameLastStepP";
 constexpr int kWideRadarTwips = 1830;
 constexpr int kWideRadarLeftTwips = 144;
 
-bool radarHidden() { return gintMapColumns > 120 && gintMapRows > 120; }
+bool radarHidden() { return gintMapColumns > kRadarLargestMapSide && gintMapRows > kRadarLargestMapSide; }
 
 // A whole number of pixels over the tile size, halves to the even number.
 uint8_t squaresIn(int pixels)

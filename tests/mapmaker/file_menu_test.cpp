@@ -28,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <span>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -220,7 +221,9 @@ TEST_F(FileMenu, AnUnfinishedMapSavedOnLeavingLoadsBackWhole)
 // last city, whose name the file then has no entry for), loaded and edited:
 // Save Map and leaving, capitals set or not, write it whole. The city with
 // no name is named as a new city is, the box says which city got which name
-// and how to change it, and Load Map brings back every edit.
+// and how to change it, and Load Map brings back every edit. So it goes too
+// when a city placed after the load, or a rename, has grown the name list
+// past the nameless cities, leaving each an empty name.
 TEST_F(FileMenu, AnOlderMapWithANamelessCityIsSavedWholeAndTheBoxSaysWhichCityWasNamed)
 {
     buildMap(30, 20);
@@ -239,13 +242,29 @@ TEST_F(FileMenu, AnOlderMapWithANamelessCityIsSavedWholeAndTheBoxSaysWhichCityWa
     const fs::path placed = mapsFolder() / "placed.tvm";
     std::ofstream(placed, std::ios::binary) << encodeMapFile(currentMapHeader(), Gpiece, gstrCityNames);
 
+    const auto saveMap = [](FileMenu& t) { t.window->mnuMapMakerFileSaveMap->trigger(); };
+    const auto leave = [](FileMenu& t) { t.window->mnuMapMakerFileExit->trigger(); };
     const struct {
         const char* name;
         bool capitals;
+        std::function<void(FileMenu&)> edit;
+        const char* secondNamed; // the name the player gave the second nameless city, if any
         std::function<void(FileMenu&)> save;
     } rows[] = {
-        {"Save Map", true, [](FileMenu& t) { t.window->mnuMapMakerFileSaveMap->trigger(); }},
-        {"leaving unfinished", false, [](FileMenu& t) { t.window->mnuMapMakerFileExit->trigger(); }},
+        {"Save Map", true, {}, nullptr, saveMap},
+        {"leaving unfinished", false, {}, nullptr, leave},
+        {"Save Map after two new cities", true,
+         [](FileMenu& t) {
+             t.found(7, 3, 8);
+             t.found(9, 7, 7);
+         },
+         nullptr, saveMap},
+        {"leaving after a rename of the second", false,
+         [&](FileMenu& t) {
+             t.boxes.expectInput("ENTER NEW NAME", "Quay");
+             t.pressPiece(piece(at(nameless[1].first, nameless[1].second)).OcI, 1, 1);
+         },
+         "Quay", leave},
     };
     // Leaving ends the program; here it only counts.
     struct CountedEnds {
@@ -268,6 +287,8 @@ TEST_F(FileMenu, AnOlderMapWithANamelessCityIsSavedWholeAndTheBoxSaysWhichCityWa
             pressPiece(902);
             EXPECT_TRUE(MapMakerReportsCheckForErrorsF(false));
         }
+        if (r.edit)
+            r.edit(*this);
         std::vector<uint8_t> terrain;
         for (int32_t i = 1; i < glngFirstCityIndex; ++i)
             terrain.push_back(piece(i).Typ);
@@ -275,8 +296,12 @@ TEST_F(FileMenu, AnOlderMapWithANamelessCityIsSavedWholeAndTheBoxSaysWhichCityWa
         auto neutralCity = [](int16_t row, int16_t column) {
             return "square " + std::to_string(at(row, column)) + " type 27 owner 3 named ";
         };
-        for (const auto& [row, column] : nameless)
-            ASSERT_EQ(before.erase(neutralCity(row, column) + "(no entry)"), 1u);
+        // Past the grown list's end, or inside it with an empty name.
+        const std::span<const std::pair<int16_t, int16_t>> all(nameless);
+        const auto namedByTheSave = r.secondNamed ? all.first(1) : all;
+        for (const auto& [row, column] : namedByTheSave)
+            ASSERT_EQ(before.erase(neutralCity(row, column) + "(no entry)") + before.erase(neutralCity(row, column)),
+                      1u);
         const size_t asked = boxes.asked().size();
         boxes.expectMessage("CITIES NAMED", Mb::Ok);
         boxes.expectModal("cdbMap", choose(file, "Enter A Name For The Map"));
@@ -287,7 +312,7 @@ TEST_F(FileMenu, AnOlderMapWithANamelessCityIsSavedWholeAndTheBoxSaysWhichCityWa
         start(30, 30);
         loadMap(file);
         std::string given;
-        for (const auto& [row, column] : nameless) {
+        for (const auto& [row, column] : namedByTheSave) {
             const std::string name = gstrCityNames.at(size_t(piece(at(row, column)).OcI - 900));
             EXPECT_FALSE(name.empty());
             before.insert(neutralCity(row, column) + name);
@@ -295,6 +320,14 @@ TEST_F(FileMenu, AnOlderMapWithANamelessCityIsSavedWholeAndTheBoxSaysWhichCityWa
                      std::to_string(column) + ")";
         }
         EXPECT_EQ(standing(), before);
+        for (int32_t i = glngFirstCityIndex; i <= glngTotNumOfPieces; ++i) {
+            if (piece(i).Alv && (piece(i).Typ == Typ::City || piece(i).Typ == Typ::NeutralCity)) {
+                EXPECT_FALSE(gstrCityNames.at(size_t(i - 900)).empty()) << "city " << i;
+            }
+        }
+        if (r.secondNamed) {
+            EXPECT_EQ(before.count(neutralCity(nameless[1].first, nameless[1].second) + r.secondNamed), 1u);
+        }
         for (int32_t i = 1; i < glngFirstCityIndex; ++i)
             EXPECT_EQ(piece(i).Typ, terrain.at(size_t(i - 1))) << "square " << i;
         EXPECT_EQ(box.text, "These cities had no name in the map and were given one:\r\n" + given +
@@ -305,7 +338,7 @@ TEST_F(FileMenu, AnOlderMapWithANamelessCityIsSavedWholeAndTheBoxSaysWhichCityWa
             EXPECT_NO_THROW(checkPackedOrder(decodeMapFile(fileBytes(file))));
         }
     }
-    EXPECT_EQ(left.ends, 1) << "leaving ends the program once";
+    EXPECT_EQ(left.ends, 2) << "each leaving ends the program once";
 
     // The box's advice holds: a name given with Shift and the left button is
     // the one the next save keeps, and no box comes again.

@@ -1,6 +1,7 @@
 #include "display/frm_message.h"
 #include "display/map_view.h"
 #include "display/picture_box.h"
+#include "display/radar_state.h"
 #include "display/frm_message_state.h"
 #include "model/money.h"
 #include "model/names.h"
@@ -267,6 +268,21 @@ TEST_F(Help, TheOilPagesGiveTheRuleTheGaugeCountsBy)
             EXPECT_TRUE(text.contains(whole)) << reading.toStdString();
         }
     }
+}
+
+// The page on updating the radar says on which maps the game shows the
+// radar at all: the side past which a start hides it is the game's own.
+TEST_F(Help, TheRadarPageSaysOnWhichMapsTheRadarIsShown)
+{
+    const int side = kRadarLargestMapSide;
+    const QString text = plainText(pageText(QStringLiteral("topic24.html")));
+    const QString rule = QStringLiteral("The radar and its Update button are shown unless the map has more than "
+                                        "%1 columns and more than %1 rows: a %1 x %1 map shows them, a %2 x %2 "
+                                        "map and every larger one hides them for the whole game, in the map maker "
+                                        "too.")
+                             .arg(side)
+                             .arg(side + 1);
+    EXPECT_TRUE(text.contains(rule)) << text.toStdString();
 }
 
 TEST_F(Help, AboutShowsTheVersionBesideTheGame)

@@ -112,8 +112,15 @@ Oil Value.</p>"""),
 <p>The small map shows the whole world at a glance, with the part in view
 framed. Click it to move the view there.</p>"""),
     (24, "Updating the Radar", """
-<p>The radar is drawn again when you press <b>Update</b>; on large maps it
-is not redrawn after every move.</p>"""),
+<p>The radar is a snapshot: it is drawn when a game starts or is resumed,
+when the map maker starts or loads a map, and at the end of the war; moves,
+attacks and the change of day do not redraw it. Press <b>Update</b> to draw
+it again as the map stands now.</p>
+<p>The radar and its <b>Update</b> button are shown unless the map has more
+than 120 columns and more than 120 rows: a 120 x 120 map shows them, a
+121 x 121 map and every larger one hides them for the whole game, in the
+map maker too. The strategic map ({53}) shows the whole world on a map of
+any size.</p>"""),
     (25, "The Map Maker's Palette", """
 <p>In the map maker ({35}) the palette in the General's Desk holds ten
 tiles: <b>Clear</b>, <b>Forest</b>, <b>Mountain</b>, <b>Water</b>,

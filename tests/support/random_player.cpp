@@ -37,10 +37,11 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <array>
 #include <exception>
+#include <functional>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -120,6 +121,22 @@ constexpr std::array<Wanted, 19> kWanted{{
     {Typ::InvasionCraft, 3},    {Typ::Cruiser, 1},         {Typ::AircraftCarrier, 2},
     {Typ::IcbmSub, 1},
 }};
+
+// A row drawn at random, each as often as its weight says.
+template <typename Row, size_t N>
+const Row& drawWeighted(RandomPlayer& player, const std::array<Row, N>& rows)
+{
+    int total = 0;
+    for (const Row& row : rows)
+        total += row.weight;
+    int64_t at = player.between(0, total - 1);
+    for (const Row& row : rows) {
+        if (at < row.weight)
+            return row;
+        at -= row.weight;
+    }
+    return rows.back();
+}
 
 bool isByTheSea(int32_t square)
 {
@@ -331,6 +348,9 @@ private:
         }
         const fs::path file =
             programFolder() / "SavedGames" / ("Random-" + std::to_string(player_.between(1, 3)) + ".tvg");
+        // An older save of the name goes first: what is read back is this save's.
+        std::error_code gone;
+        fs::remove(file, gone);
         dialog.selectFile(QString::fromStdString(file.string()));
         player_.saved(file);
         player_.note("  file dialog: " + file.filename().string());
@@ -400,53 +420,46 @@ bool RandomPlayer::playDay(FrmMap& window, int maxActions)
     return gintDayNumber != day_ || gbytWhosTurn != Own::Green;
 }
 
+// One press of the player's, each kind as often as its weight says.
 void RandomPlayer::act(FrmMap& window)
 {
-    const int64_t pick = between(0, 99);
-    if (pick < 30)
-        pressOrderKey(window);
-    else if (pick < 38)
-        chooseOrdersMenuItem(window);
-    else if (pick < 62)
-        clickNearCurrent(window, 1, false, chance(0.7) ? 1 : static_cast<int>(between(2, 4)));
-    else if (pick < 70)
-        buy(window);
-    else if (pick < 74)
-        pressBuyPicture(window, static_cast<size_t>(between(1, 3)), chance(0.3));
-    else if (pick < 76) {
-        note("d" + std::to_string(day_) + " Buy button");
-        window.cmdBuy->click();
-    } else if (pick < 81)
-        clickOwnPiece(window, 2, true, false);
-    else if (pick < 86)
-        clickNearCurrent(window, 2, true, static_cast<int>(between(0, 2)));
-    else if (pick < 92)
-        chance(0.5) ? clickNearCurrent(window, 2, false, static_cast<int>(between(0, 2)))
-                    : clickOwnPiece(window, 2, false, true);
-    else if (pick < 94) {
-        note("d" + std::to_string(day_) + " STOP! on " + pieceText(gCPI));
-        window.cmdStop->click();
-    } else if (pick < 99)
-        letTheBlinkTick(window);
-    else
-        saveGame(window);
+    struct Action {
+        int weight;
+        std::function<void()> run;
+    };
+    const std::array<Action, 12> actions{{
+        {30, [&] { pressOrderKey(window); }},
+        {8, [&] { chooseOrdersMenuItem(window); }},
+        {24, [&] { clickNearCurrent(window, 1, false, chance(0.7) ? 1 : static_cast<int>(between(2, 4))); }},
+        {8, [&] { buy(window); }},
+        {4, [&] { pressBuyPicture(window, static_cast<size_t>(between(1, 3)), chance(0.3)); }},
+        {2,
+         [&] {
+             note(onDay() + "Buy button");
+             window.cmdBuy->click();
+         }},
+        {5, [&] { clickOwnPiece(window, 2, true, false); }},
+        {5, [&] { clickNearCurrent(window, 2, true, static_cast<int>(between(0, 2))); }},
+        {6,
+         [&] {
+             chance(0.5) ? clickNearCurrent(window, 2, false, static_cast<int>(between(0, 2)))
+                         : clickOwnPiece(window, 2, false, true);
+         }},
+        {2,
+         [&] {
+             note(onDay() + "STOP! on " + pieceText(gCPI));
+             window.cmdStop->click();
+         }},
+        {5, [&] { letTheBlinkTick(window); }},
+        {1, [&] { saveGame(window); }},
+    }};
+    drawWeighted(*this, actions).run();
 }
 
 void RandomPlayer::pressOrderKey(FrmMap& window)
 {
-    int total = 0;
-    for (const Key& k : kKeys)
-        total += k.weight;
-    int64_t at = between(0, total - 1);
-    const Key* key = &kKeys.front();
-    for (const Key& k : kKeys) {
-        if (at < k.weight) {
-            key = &k;
-            break;
-        }
-        at -= k.weight;
-    }
-    note("d" + std::to_string(day_) + " key " + key->name + " on " + pieceText(gCPI));
+    const Key* key = &drawWeighted(*this, kKeys);
+    note(onDay() + "key " + key->name + " on " + pieceText(gCPI));
     window.Form_KeyDown(key->code, 0);
     finishPick(window);
 }
@@ -458,7 +471,7 @@ void RandomPlayer::chooseOrdersMenuItem(FrmMap& window)
         if (!item->isSeparator() && item != window.mnuSurrender)
             items.push_back(item);
     QAction* item = items[static_cast<size_t>(between(0, static_cast<int64_t>(items.size()) - 1))];
-    note("d" + std::to_string(day_) + " Orders > " + item->text().toStdString() + " on " + pieceText(gCPI));
+    note(onDay() + "Orders > " + item->text().toStdString() + " on " + pieceText(gCPI));
     item->trigger();
     finishPick(window);
 }
@@ -485,23 +498,12 @@ void RandomPlayer::finishPick(FrmMap& window)
 // shows; then Buy and a click on one of its cities, by the sea for a ship.
 void RandomPlayer::buy(FrmMap& window)
 {
-    int total = 0;
-    for (const Wanted& w : kWanted)
-        total += w.weight;
-    int64_t at = between(0, total - 1);
-    uint8_t type = Typ::Infantry;
-    for (const Wanted& w : kWanted) {
-        if (at < w.weight) {
-            type = w.type;
-            break;
-        }
-        at -= w.weight;
-    }
+    const uint8_t type = drawWeighted(*this, kWanted).type;
     const uint8_t category = unitCategory(type);
     const auto picture = static_cast<size_t>(category - Cat::Land + 1);
     for (int presses = 0; presses < 12 && !(gbytBuyType == type && gbytBuyCategory == category); ++presses)
         pressBuyPicture(window, picture, chance(0.2));
-    note("d" + std::to_string(day_) + " Buy button");
+    note(onDay() + "Buy button");
     window.cmdBuy->click();
     std::vector<int32_t> cities = ownPieces(true);
     if (category == Cat::Sea)
@@ -523,7 +525,7 @@ void RandomPlayer::pressBuyPicture(FrmMap& window, size_t index, bool right)
     QMouseEvent release(QEvent::MouseButtonRelease, at, picture->mapToGlobal(at), button, Qt::NoButton,
                         Qt::NoModifier);
     QCoreApplication::sendEvent(picture, &release);
-    note("d" + std::to_string(day_) + " buy picture " + std::to_string(index) + (right ? " right" : " left") +
+    note(onDay() + "buy picture " + std::to_string(index) + (right ? " right" : " left") +
          ": " + window.cmdBuy->text().toStdString());
 }
 
@@ -557,8 +559,8 @@ void RandomPlayer::pressMap(FrmMap& window, int32_t square, int16_t button, bool
                         (at.row - 1) * tile + static_cast<double>(between(2, tile - 3)));
     const Qt::MouseButton which = button == 1 ? Qt::LeftButton : Qt::RightButton;
     const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
-    note("d" + std::to_string(day_) + " " + (shift ? "Shift+" : "") + (button == 1 ? "left" : "right") +
-         " click " + squareText(square) + " (current " + pieceText(gCPI) + ")");
+    note(onDay() + (shift ? "Shift+" : "") + (button == 1 ? "left" : "right") + " click " + squareText(square) +
+         " (current " + pieceText(gCPI) + ")");
     QWidget* map = window.picScrollMap;
     QMouseEvent press(QEvent::MouseButtonPress, pixel, map->mapToGlobal(pixel), which, which, modifiers);
     QCoreApplication::sendEvent(map, &press);
@@ -569,14 +571,14 @@ void RandomPlayer::pressMap(FrmMap& window, int32_t square, int16_t button, bool
 // The player waits a moment: the blink shows the current unit again.
 void RandomPlayer::letTheBlinkTick(FrmMap& window)
 {
-    note("d" + std::to_string(day_) + " waits a moment");
+    note(onDay() + "waits a moment");
     if (window.tmrBlink->isActive())
         window.tmrBlink_Timer();
 }
 
 void RandomPlayer::saveGame(FrmMap& window)
 {
-    note("d" + std::to_string(day_) + " File > Save Game");
+    note(onDay() + "File > Save Game");
     savedTo_.clear();
     window.mnuSaveGame->trigger();
     if (savedTo_.empty() || !fs::exists(savedTo_))
@@ -588,8 +590,6 @@ void RandomPlayer::saveGame(FrmMap& window)
         problems_.push_back("the player's save " + savedTo_.filename().string() + " does not read back: " + e.what() +
                             "\n  the last actions:\n" + lastActions());
     }
-    std::error_code gone;
-    fs::remove(savedTo_, gone);
 }
 
 // After each action: the first moment the piece array goes wrong, or the

@@ -71,6 +71,8 @@ private:
     void letTheBlinkTick(FrmMap& window);
     void saveGame(FrmMap& window);
     void watch(int action);
+    // "d3 ": the day an action's note belongs to.
+    std::string onDay() const { return "d" + std::to_string(day_) + " "; }
 
     std::mt19937 rng_;
     std::unique_ptr<Answers> answers_;

@@ -10,6 +10,7 @@
 //   TORVANE_RANDOM_ACTIONS=50       the most actions of a day
 //   TORVANE_RANDOM_PASS_OVER=a|b    error-log lines holding a or b are a fault
 //                                   already known: counted, so the games go on
+//   TORVANE_RANDOM_TRACE=1          prints every action and answer as it goes
 // e.g. TORVANE_RANDOM_GAMES=17-17 TORVANE_RANDOM_COLUMNS=40 TORVANE_RANDOM_DAYS=8
 // plays the one game a line named again.
 

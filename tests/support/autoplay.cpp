@@ -1,6 +1,7 @@
 #include "support/autoplay.h"
 
 #include "display/frm_map.h"
+#include "display/frm_message_state.h"
 #include "display/painters_surfaces.h"
 #include "display/sprite_images.h"
 #include "model/buying.h"
@@ -153,6 +154,9 @@ Autoplay::Autoplay(int16_t columns, uint8_t skill, uint32_t seed, bool recorded)
     clearImagePictures();
     gbolIsAllTerrainVisible = false;
     gbolGameOver = false;
+    // No piece has been shown or chosen in the information window yet.
+    glngMessagePiece = 0;
+    gbolActivateChosen = false;
     resetComputerMemory();
     // A program run has one game; its register row is made at the first tick.
     glngGameId = 0;

@@ -1,6 +1,7 @@
 #include "support/autoplay.h"
 
 #include "display/frm_map.h"
+#include "display/frm_message_state.h"
 #include "display/painters_surfaces.h"
 #include "display/sprite_images.h"
 #include "model/buying.h"
@@ -9,6 +10,7 @@
 #include "model/money.h"
 #include "model/pieces.h"
 #include "model/replay_state.h"
+#include "platform/clock.h"
 #include "platform/program_end.h"
 #include "platform/program_folder.h"
 #include "platform/prompts.h"
@@ -21,6 +23,7 @@
 #include "storage/game_register_state.h"
 #include "storage/saved_game_file.h"
 #include "support/answering_prompts.h"
+#include "support/random_player.h"
 #include "support/read_back.h"
 #include "support/world.h"
 #include "turns/end_game.h"
@@ -34,6 +37,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
@@ -130,10 +134,15 @@ int32_t buyInCapital(uint8_t type)
     return glngLastUsedIndex != before ? glngLastUsedIndex : 0;
 }
 
+class StillClock final : public Clock {
+public:
+    int32_t tickCount() override { return 1000; }
+};
+
 } // namespace
 
 Autoplay::Autoplay(int16_t columns, uint8_t skill, uint32_t seed, bool recorded)
-    : prompts_(std::make_unique<AnsweringPrompts>())
+    : prompts_(std::make_unique<AnsweringPrompts>()), seed_(seed)
 {
     setPrompts(prompts_.get());
     // A fatal message ends the test's game, not the test program.
@@ -145,6 +154,9 @@ Autoplay::Autoplay(int16_t columns, uint8_t skill, uint32_t seed, bool recorded)
     clearImagePictures();
     gbolIsAllTerrainVisible = false;
     gbolGameOver = false;
+    // No piece has been shown or chosen in the information window yet.
+    glngMessagePiece = 0;
+    gbolActivateChosen = false;
     resetComputerMemory();
     // A program run has one game; its register row is made at the first tick.
     glngGameId = 0;
@@ -183,9 +195,27 @@ Autoplay::~Autoplay()
     gbolMovieRecording = false;
     setProgramEnd({});
     setPrompts(nullptr);
+    if (stillClock_)
+        setClock(nullptr);
 }
 
 FrmMap& Autoplay::window() { return *frmMap(); }
+
+bool Autoplay::isPassedOver(const std::string& text) const
+{
+    return std::any_of(passOver_.begin(), passOver_.end(),
+                       [&text](const std::string& known) { return text.find(known) != std::string::npos; });
+}
+
+void Autoplay::playAsRandomPlayer(uint32_t playerSeed, int actionsPerDay)
+{
+    playerSeed_ = playerSeed;
+    actionsPerDay_ = actionsPerDay;
+    random_ = std::make_unique<RandomPlayer>(playerSeed);
+    setPrompts(&random_->prompts());
+    stillClock_ = std::make_unique<StillClock>();
+    setClock(stillClock_.get());
+}
 
 void Autoplay::playHumanDay()
 {
@@ -216,7 +246,11 @@ std::vector<std::string> Autoplay::endTurn()
     const fs::path autosave = programFolder() / "SavedGames" / "Autosave.tvg";
     std::error_code gone;
     fs::remove(autosave, gone);
-    EndTurnP();
+    const int16_t day = gintDayNumber;
+    const bool endedByThePlayer = random_ && random_->playDay(window(), actionsPerDay_);
+    // A war won or lost during the day has no turn left to end.
+    if (!endedByThePlayer && !gbolGameOver)
+        EndTurnP();
     std::vector<std::string> problems = pieceArrayProblems();
     if (fs::exists(autosave)) {
         try {
@@ -227,8 +261,25 @@ std::vector<std::string> Autoplay::endTurn()
         }
     }
     const std::vector<std::string> log = errorLogLines();
-    for (size_t i = logLines_; i < log.size(); ++i)
-        problems.push_back("error log: " + log[i]);
+    for (size_t i = logLines_; i < log.size(); ++i) {
+        if (isPassedOver(log[i]))
+            ++linesPassedOver_;
+        else
+            problems.push_back("error log: " + log[i]);
+    }
     logLines_ = log.size();
+    if (random_) {
+        for (std::string& p : random_->takeProblems())
+            problems.push_back(std::move(p));
+        const std::vector<std::string> signs = random_->takeFirstSigns();
+        if (!problems.empty()) {
+            problems.push_back("game seed " + std::to_string(seed_) + ", player seed " + std::to_string(playerSeed_) +
+                               ", " + std::to_string(gintMapColumns) + " columns, day " + std::to_string(day) +
+                               "; the last actions:\n" + random_->lastActions());
+            for (const std::string& sign : signs)
+                if (!isPassedOver(sign))
+                    problems.push_back(sign);
+        }
+    }
     return problems;
 }

@@ -1,0 +1,614 @@
+#include "support/random_player.h"
+
+#include "combat/bombing_state.h"
+#include "combat/mines.h"
+#include "display/frm_load_units.h"
+#include "display/frm_map.h"
+#include "display/frm_message.h"
+#include "display/map_view.h"
+#include "display/picture_box.h"
+#include "model/buying.h"
+#include "model/geometry.h"
+#include "model/money.h"
+#include "model/names.h"
+#include "model/pieces.h"
+#include "platform/program_folder.h"
+#include "platform/prompts.h"
+#include "reports/frm_scores.h"
+#include "storage/saved_game_file.h"
+#include "support/answering_prompts.h"
+#include "support/autoplay.h"
+#include "support/read_back.h"
+#include "support/world.h"
+#include "turns/end_game.h"
+#include "turns/frm_build.h"
+#include "turns/frm_end_turn.h"
+#include "turns/turn_state.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kRingLength = 20;
+
+std::string squareText(int32_t square)
+{
+    const RowCol at = rowColOfSquare(square);
+    return "r" + std::to_string(at.row) + "c" + std::to_string(at.col);
+}
+
+bool isPiece(int32_t index)
+{
+    return index > squareCount() && index <= glngTotNumOfPieces && index < static_cast<int32_t>(Gpiece.size());
+}
+
+std::string pieceText(int32_t index)
+{
+    if (!isPiece(index))
+        return "piece " + std::to_string(index);
+    const PieceInfo& p = piece(index);
+    return GetUnitNameF(index) + (p.Alv ? "" : " (dead)") + " at " + squareText(p.Loc);
+}
+
+// The player's own live pieces: units, or cities alone.
+std::vector<int32_t> ownPieces(bool citiesOnly)
+{
+    std::vector<int32_t> found;
+    for (int32_t i = glngFirstCityIndex; i <= glngTotNumOfPieces; ++i) {
+        const PieceInfo& p = piece(i);
+        if (p.Alv && p.Own == Own::Green && (citiesOnly ? p.Typ == Typ::City : isUnitType(p.Typ)))
+            found.push_back(i);
+    }
+    return found;
+}
+
+// Where the player's eyes are: the current piece's square, else the capital's.
+int32_t currentSquare()
+{
+    if (isPiece(gCPI) && piece(gCPI).Alv && isOnMap(piece(gCPI).Loc))
+        return piece(gCPI).Loc;
+    return piece(glngGreenCapital).Loc;
+}
+
+struct Key {
+    uint8_t code;
+    const char* name;
+    int weight;
+};
+// The order keys and how often a player presses each; the arrows and the
+// keypad step the current unit.
+constexpr std::array<Key, 31> kKeys{{
+    {65, "A", 1},         {66, "B", 2},         {67, "C", 1},         {68, "D", 5},         {69, "E", 2},
+    {72, "H", 2},         {75, "K", 1},         {76, "L", 6},         {77, "M", 2},         {78, "N", 4},
+    {80, "P", 3},         {83, "S", 5},         {87, "W", 3},         {88, "X", 3},         {38, "Up", 3},
+    {40, "Down", 3},      {39, "Right", 3},     {37, "Left", 3},      {33, "PageUp", 2},    {36, "Home", 2},
+    {34, "PageDown", 2},  {35, "End", 2},       {104, "keypad 8", 1}, {98, "keypad 2", 1},  {102, "keypad 6", 1},
+    {100, "keypad 4", 1}, {105, "keypad 9", 1}, {103, "keypad 7", 1}, {99, "keypad 3", 1},  {97, "keypad 1", 1},
+    {101, "keypad 5", 1},
+}};
+
+struct Wanted {
+    uint8_t type;
+    int weight;
+};
+// What a player sets out to buy, and how often: land units and the
+// containers above all.
+constexpr std::array<Wanted, 19> kWanted{{
+    {Typ::Infantry, 6},         {Typ::Engineer, 1},        {Typ::Spy, 1},
+    {Typ::Artillery, 1},        {Typ::LiteTank, 3},        {Typ::HeavyTank, 1},
+    {Typ::Fighter, 1},          {Typ::Bomber, 1},          {Typ::TransportChopper, 3},
+    {Typ::Appache, 1},          {Typ::TacticalMissile, 1}, {Typ::NuclearMissile, 1},
+    {Typ::Destroyer, 1},        {Typ::Submarine, 1},       {Typ::Transport, 5},
+    {Typ::InvasionCraft, 3},    {Typ::Cruiser, 1},         {Typ::AircraftCarrier, 2},
+    {Typ::IcbmSub, 1},
+}};
+
+// A row drawn at random, each as often as its weight says.
+template <typename Row, size_t N>
+const Row& drawWeighted(RandomPlayer& player, const std::array<Row, N>& rows)
+{
+    int total = 0;
+    for (const Row& row : rows)
+        total += row.weight;
+    int64_t at = player.between(0, total - 1);
+    for (const Row& row : rows) {
+        if (at < row.weight)
+            return row;
+        at -= row.weight;
+    }
+    return rows.back();
+}
+
+bool isByTheSea(int32_t square)
+{
+    const RowCol at = rowColOfSquare(square);
+    for (int32_t r = at.row - 1; r <= at.row + 1; ++r)
+        for (int32_t c = at.col - 1; c <= at.col + 1; ++c)
+            if (r >= 1 && r <= gintMapRows && c >= 1 && c <= gintMapColumns &&
+                (piece(squareAt(r, c)).Typ == Typ::Water || piece(squareAt(r, c)).Typ == Typ::WaterOil))
+                return true;
+    return false;
+}
+
+} // namespace
+
+// Answers every box and form at random, as a player who clicks whatever
+// the window offers. Windows this player has no business with are let pass.
+class RandomPlayer::Answers final : public Prompts {
+public:
+    explicit Answers(RandomPlayer& player) : player_(player) {}
+
+    int messageBox(const std::string& text, int style, const std::string& title) override
+    {
+        int answer = Mb::Ok;
+        // Never the answers that end the session.
+        if (title == "SURRENDER" || title == "QUIT GAME") {
+            answer = Mb::No;
+        } else {
+            switch (style & 7) {
+            case Mb::OkCancel: answer = player_.chance(0.5) ? Mb::Ok : Mb::Cancel; break;
+            case Mb::YesNo: answer = player_.chance(0.5) ? Mb::Yes : Mb::No; break;
+            case Mb::YesNoCancel: {
+                const std::array<int, 3> answers{Mb::Yes, Mb::No, Mb::Cancel};
+                answer = answers[static_cast<size_t>(player_.between(0, 2))];
+                break;
+            }
+            default: break;
+            }
+        }
+        player_.note("  box \"" + flat(title) + "\" (" + flat(text).substr(0, 40) + "): " + answerName(answer));
+        return answer;
+    }
+
+    std::optional<std::string> inputBox(const std::string&, const std::string& title,
+                                        const std::string& defaultText) override
+    {
+        std::optional<std::string> answer;
+        if (player_.chance(0.3))
+            answer = defaultText;
+        else if (player_.chance(0.6))
+            answer = std::to_string(player_.between(-5, 99999));
+        player_.note("  input \"" + flat(title) + "\": " + (answer ? "\"" + *answer + "\"" : "cancelled"));
+        return answer;
+    }
+
+    int showModal(QDialog& form) override
+    {
+        if (auto* endTurn = dynamic_cast<FrmEndTurn*>(&form))
+            return answerEndTurn(*endTurn);
+        if (auto* build = dynamic_cast<FrmBuild*>(&form))
+            return answerBuild(*build);
+        if (auto* load = dynamic_cast<FrmLoadUnits*>(&form))
+            return answerLoadUnits(*load);
+        if (auto* message = dynamic_cast<FrmMessage*>(&form))
+            return answerMessage(*message);
+        if (auto* scores = dynamic_cast<FrmScores*>(&form))
+            return answerScores(*scores);
+        if (auto* file = qobject_cast<QFileDialog*>(&form))
+            return answerFile(*file);
+        player_.note("  window \"" + form.windowTitle().toStdString() + "\" closed");
+        return pass_.showModal(form);
+    }
+
+private:
+    static std::string flat(std::string text)
+    {
+        std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        return text;
+    }
+
+    static std::string answerName(int answer)
+    {
+        switch (answer) {
+        case Mb::Yes: return "Yes";
+        case Mb::No: return "No";
+        case Mb::Cancel: return "Cancel";
+        default: return "OK";
+        }
+    }
+
+    int answerEndTurn(FrmEndTurn& form)
+    {
+        const int64_t pick = player_.between(0, 9);
+        if (pick < 2 && player_.mayEndTurn()) {
+            player_.endTurnChosen();
+            player_.note("  end-turn prompt: End Turn");
+            form.cmdEndTurn->click();
+            return QDialog::Accepted;
+        }
+        if (pick < 7) {
+            player_.note("  end-turn prompt: Buy Units");
+            form.cmdBuyUnits->click();
+            return QDialog::Accepted;
+        }
+        player_.note("  end-turn prompt: closed");
+        return QDialog::Rejected;
+    }
+
+    int answerBuild(FrmBuild& form)
+    {
+        const auto option = static_cast<size_t>(player_.between(1, 5));
+        form.optBuild[option]->click();
+        const int64_t pick = player_.between(0, 9);
+        std::string what = "  build screen: option " + std::to_string(option);
+        if (pick < 6) {
+            player_.note(what + ", Build");
+            form.cmdBuild->click();
+            return QDialog::Accepted;
+        }
+        if (pick < 8) {
+            player_.note(what + ", Cancel");
+            form.cmdCancelBuild->click();
+            return QDialog::Rejected;
+        }
+        player_.note(what + ", closed");
+        return QDialog::Rejected;
+    }
+
+    static std::string rowName(const QListWidgetItem* row) { return row->text().toStdString(); }
+
+    int answerLoadUnits(FrmLoadUnits& form)
+    {
+        std::string what = gbolIsBombingRun ? "  kill screen:" : "  loading screen:";
+        if (gbolIsBombingRun) {
+            if (form.lstCityUnits->count() > 0 && player_.chance(0.8)) {
+                form.lstCityUnits->setCurrentRow(static_cast<int>(player_.between(0, form.lstCityUnits->count() - 1)));
+                form.lstCityUnits_MouseDown(1);
+                what += " Kill Unit " + rowName(form.lstCityUnits->currentItem());
+                player_.note(what);
+                form.cmdCityUnits->click();
+                return QDialog::Accepted;
+            }
+            player_.note(what + " closed");
+            return QDialog::Rejected;
+        }
+        const int64_t moves = player_.between(0, 5);
+        for (int64_t m = 0; m < moves; ++m) {
+            const bool in = player_.chance(0.7);
+            QListWidget* list = in ? form.lstCityUnits : form.lstContainerUnits;
+            if (list->count() == 0)
+                continue;
+            const int row = static_cast<int>(player_.between(0, list->count() - 1));
+            list->setCurrentRow(row);
+            in ? form.lstCityUnits_MouseDown(1) : form.lstContainerUnits_MouseDown(1);
+            what += std::string(in ? " >> " : " << ") + rowName(list->item(row));
+            if (player_.chance(0.3))
+                emit list->itemDoubleClicked(list->item(row));
+            else
+                (in ? form.cmdCityUnits : form.cmdContainerUnits)->click();
+        }
+        if (player_.chance(0.8)) {
+            player_.note(what + ", Continue");
+            form.cmdContinueLoading->click();
+            return QDialog::Accepted;
+        }
+        player_.note(what + ", closed");
+        return QDialog::Rejected;
+    }
+
+    int answerMessage(FrmMessage& form)
+    {
+        std::string what = "  info window \"" + flat(form.windowTitle().toStdString()) + "\"";
+        if (player_.chance(0.4)) {
+            form.imgMessage_Click();
+            if (form.lstContents->count() > 0 && player_.chance(0.7)) {
+                const int row = static_cast<int>(player_.between(0, form.lstContents->count() - 1));
+                form.lstContents->setCurrentRow(row);
+                form.lstContents_MouseDown(1);
+                what += ", row " + rowName(form.lstContents->item(row));
+                if (player_.chance(0.7)) {
+                    player_.note(what + ", Activate Unit");
+                    form.cmdActivate->click();
+                    return QDialog::Accepted;
+                }
+            }
+        }
+        player_.note(what + ", OK");
+        form.cmdMessage->click();
+        return QDialog::Accepted;
+    }
+
+    int answerScores(FrmScores& form)
+    {
+        if (!form.txtName->isHidden() && player_.chance(0.7)) {
+            const std::array<const char*, 4> names{"Random", "", "A name far too long to fit", "R;|,\"x"};
+            form.txtName->setText(names[static_cast<size_t>(player_.between(0, 3))]);
+            player_.note("  hall of fame: name \"" + form.txtName->text().toStdString() + "\", saved");
+            form.btnNewScore->click();
+            return QDialog::Accepted;
+        }
+        player_.note("  hall of fame: closed");
+        return QDialog::Rejected;
+    }
+
+    int answerFile(QFileDialog& dialog)
+    {
+        if (dialog.acceptMode() != QFileDialog::AcceptSave || player_.chance(0.3)) {
+            player_.note("  file dialog \"" + dialog.windowTitle().toStdString() + "\": cancelled");
+            return QDialog::Rejected;
+        }
+        const fs::path file =
+            programFolder() / "SavedGames" / ("Random-" + std::to_string(player_.between(1, 3)) + ".tvg");
+        // An older save of the name goes first: what is read back is this save's.
+        std::error_code gone;
+        fs::remove(file, gone);
+        dialog.selectFile(QString::fromStdString(file.string()));
+        player_.saved(file);
+        player_.note("  file dialog: " + file.filename().string());
+        return QDialog::Accepted;
+    }
+
+    RandomPlayer& player_;
+    AnsweringPrompts pass_;
+};
+
+RandomPlayer::RandomPlayer(uint32_t seed)
+    : rng_(seed), answers_(std::make_unique<Answers>(*this)), trace_(std::getenv("TORVANE_RANDOM_TRACE") != nullptr)
+{
+}
+
+RandomPlayer::~RandomPlayer() = default;
+
+Prompts& RandomPlayer::prompts() { return *answers_; }
+
+int64_t RandomPlayer::between(int64_t low, int64_t high)
+{
+    return std::uniform_int_distribution<int64_t>(low, high)(rng_);
+}
+
+bool RandomPlayer::chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_) < p; }
+
+void RandomPlayer::note(const std::string& what)
+{
+    if (trace_)
+        std::printf("%s\n", what.c_str());
+    ring_.push_back(what);
+    while (ring_.size() > kRingLength)
+        ring_.pop_front();
+}
+
+std::string RandomPlayer::lastActions() const
+{
+    std::string text;
+    for (const std::string& line : ring_)
+        text += "    " + line + "\n";
+    return text;
+}
+
+std::vector<std::string> RandomPlayer::takeProblems() { return std::exchange(problems_, {}); }
+
+std::vector<std::string> RandomPlayer::takeFirstSigns() { return std::exchange(firstSigns_, {}); }
+
+bool RandomPlayer::playDay(FrmMap& window, int maxActions)
+{
+    day_ = gintDayNumber;
+    arrayWentWrong_ = false;
+    logLines_ = errorLogLines().size();
+    // Real time must not decide where a press lands: the current unit's
+    // blink shows it only when this player lets time pass.
+    window.tmrBlink->blockSignals(true);
+    const int64_t actions = between(maxActions / 2, maxActions);
+    note("day " + std::to_string(day_) + " begins: $" + std::to_string(glngPlayer1BankAccount) + ", " +
+         std::to_string(ownPieces(false).size()) + " units, " + std::to_string(ownPieces(true).size()) + " cities");
+    for (int a = 1; a <= actions; ++a) {
+        if (gbolGameOver || gbytWhosTurn != Own::Green || gintDayNumber != day_)
+            break;
+        mayEndTurn_ = true;
+        act(window);
+        mayEndTurn_ = false;
+        watch(a);
+    }
+    return gintDayNumber != day_ || gbytWhosTurn != Own::Green;
+}
+
+// One press of the player's, each kind as often as its weight says.
+void RandomPlayer::act(FrmMap& window)
+{
+    struct Action {
+        int weight;
+        std::function<void()> run;
+    };
+    const std::array<Action, 12> actions{{
+        {30, [&] { pressOrderKey(window); }},
+        {8, [&] { chooseOrdersMenuItem(window); }},
+        {24, [&] { clickNearCurrent(window, 1, false, chance(0.7) ? 1 : static_cast<int>(between(2, 4))); }},
+        {8, [&] { buy(window); }},
+        {4, [&] { pressBuyPicture(window, static_cast<size_t>(between(1, 3)), chance(0.3)); }},
+        {2,
+         [&] {
+             note(onDay() + "Buy button");
+             window.cmdBuy->click();
+         }},
+        {5, [&] { clickOwnPiece(window, 2, true, false); }},
+        {5, [&] { clickNearCurrent(window, 2, true, static_cast<int>(between(0, 2))); }},
+        {6,
+         [&] {
+             chance(0.5) ? clickNearCurrent(window, 2, false, static_cast<int>(between(0, 2)))
+                         : clickOwnPiece(window, 2, false, true);
+         }},
+        {2,
+         [&] {
+             note(onDay() + "STOP! on " + pieceText(gCPI));
+             window.cmdStop->click();
+         }},
+        {5, [&] { letTheBlinkTick(window); }},
+        {1, [&] { saveGame(window); }},
+    }};
+    drawWeighted(*this, actions).run();
+}
+
+void RandomPlayer::pressOrderKey(FrmMap& window)
+{
+    const Key* key = &drawWeighted(*this, kKeys);
+    note(onDay() + "key " + key->name + " on " + pieceText(gCPI));
+    window.Form_KeyDown(key->code, 0);
+    finishPick(window);
+}
+
+void RandomPlayer::chooseOrdersMenuItem(FrmMap& window)
+{
+    std::vector<QAction*> items;
+    for (QAction* item : window.mnuOrders->actions())
+        if (!item->isSeparator() && item != window.mnuSurrender)
+            items.push_back(item);
+    QAction* item = items[static_cast<size_t>(between(0, static_cast<int64_t>(items.size()) - 1))];
+    note(onDay() + "Orders > " + item->text().toStdString() + " on " + pieceText(gCPI));
+    item->trigger();
+    finishPick(window);
+}
+
+// A pick the order armed, usually finished at once as a player does.
+void RandomPlayer::finishPick(FrmMap& window)
+{
+    if (!chance(0.7) || gbolGameOver)
+        return;
+    if (gbolIsKillUnitPick) {
+        clickOwnPiece(window, 1, false, false);
+    } else if (gbolIsLayingMine) {
+        clickNearCurrent(window, 1, false, 1);
+    } else if (gbolIsDestinationPick) {
+        const int64_t points = between(1, 3);
+        for (int64_t k = 0; k < points && gbolIsDestinationPick; ++k)
+            clickNearCurrent(window, 1, false, static_cast<int>(between(1, 8)));
+        if (gbolIsDestinationPick && chance(0.7))
+            clickNearCurrent(window, 2, false, 1);
+    }
+}
+
+// The type a player sets out to buy, pressing the class picture until it
+// shows; then Buy and a click on one of its cities, by the sea for a ship.
+void RandomPlayer::buy(FrmMap& window)
+{
+    const uint8_t type = drawWeighted(*this, kWanted).type;
+    const uint8_t category = unitCategory(type);
+    const auto picture = static_cast<size_t>(category - Cat::Land + 1);
+    for (int presses = 0; presses < 12 && !(gbytBuyType == type && gbytBuyCategory == category); ++presses)
+        pressBuyPicture(window, picture, chance(0.2));
+    note(onDay() + "Buy button");
+    window.cmdBuy->click();
+    std::vector<int32_t> cities = ownPieces(true);
+    if (category == Cat::Sea)
+        std::erase_if(cities, [](int32_t city) { return !isByTheSea(piece(city).Loc); });
+    if (cities.empty() || chance(0.15))
+        clickNearCurrent(window, 1, false, 1);
+    else
+        pressMap(window, piece(cities[static_cast<size_t>(between(0, static_cast<int64_t>(cities.size()) - 1))]).Loc,
+                 1, false);
+}
+
+void RandomPlayer::pressBuyPicture(FrmMap& window, size_t index, bool right)
+{
+    PictureBox* picture = window.imgBuy[index];
+    const QPointF at(picture->width() / 2.0, picture->height() / 2.0);
+    const Qt::MouseButton button = right ? Qt::RightButton : Qt::LeftButton;
+    QMouseEvent press(QEvent::MouseButtonPress, at, picture->mapToGlobal(at), button, button, Qt::NoModifier);
+    QCoreApplication::sendEvent(picture, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, picture->mapToGlobal(at), button, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(picture, &release);
+    note(onDay() + "buy picture " + std::to_string(index) + (right ? " right" : " left") +
+         ": " + window.cmdBuy->text().toStdString());
+}
+
+void RandomPlayer::clickNearCurrent(FrmMap& window, int16_t button, bool shift, int radius)
+{
+    const RowCol centre = rowColOfSquare(currentSquare());
+    const auto row = static_cast<int32_t>(std::clamp<int64_t>(centre.row + between(-radius, radius), 1, gintMapRows));
+    const auto col =
+        static_cast<int32_t>(std::clamp<int64_t>(centre.col + between(-radius, radius), 1, gintMapColumns));
+    pressMap(window, squareAt(row, col), button, shift);
+}
+
+void RandomPlayer::clickOwnPiece(FrmMap& window, int16_t button, bool shift, bool citiesOnly)
+{
+    const std::vector<int32_t> own = ownPieces(citiesOnly);
+    if (own.empty()) {
+        clickNearCurrent(window, button, shift, 1);
+        return;
+    }
+    pressMap(window, piece(own[static_cast<size_t>(between(0, static_cast<int64_t>(own.size()) - 1))]).Loc, button,
+             shift);
+}
+
+// A press and release on the map picture, somewhere inside the square's
+// tile: whatever image tops the square there takes it, as under a mouse.
+void RandomPlayer::pressMap(FrmMap& window, int32_t square, int16_t button, bool shift)
+{
+    const RowCol at = rowColOfSquare(square);
+    const int tile = gbytTileSize;
+    const QPointF pixel((at.col - 1) * tile + static_cast<double>(between(2, tile - 3)),
+                        (at.row - 1) * tile + static_cast<double>(between(2, tile - 3)));
+    const Qt::MouseButton which = button == 1 ? Qt::LeftButton : Qt::RightButton;
+    const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
+    note(onDay() + (shift ? "Shift+" : "") + (button == 1 ? "left" : "right") + " click " + squareText(square) +
+         " (current " + pieceText(gCPI) + ")");
+    QWidget* map = window.picScrollMap;
+    QMouseEvent press(QEvent::MouseButtonPress, pixel, map->mapToGlobal(pixel), which, which, modifiers);
+    QCoreApplication::sendEvent(map, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, pixel, map->mapToGlobal(pixel), which, Qt::NoButton, modifiers);
+    QCoreApplication::sendEvent(map, &release);
+}
+
+// The player waits a moment: the blink shows the current unit again.
+void RandomPlayer::letTheBlinkTick(FrmMap& window)
+{
+    note(onDay() + "waits a moment");
+    if (window.tmrBlink->isActive())
+        window.tmrBlink_Timer();
+}
+
+void RandomPlayer::saveGame(FrmMap& window)
+{
+    note(onDay() + "File > Save Game");
+    savedTo_.clear();
+    window.mnuSaveGame->trigger();
+    if (savedTo_.empty() || !fs::exists(savedTo_))
+        return;
+    try {
+        decodeSavedGame(fileBytes(savedTo_));
+        note("  " + savedTo_.filename().string() + " reads back");
+    } catch (const std::exception& e) {
+        problems_.push_back("the player's save " + savedTo_.filename().string() + " does not read back: " + e.what() +
+                            "\n  the last actions:\n" + lastActions());
+    }
+}
+
+// After each action: the first moment the piece array goes wrong, or the
+// error log grows, is kept with the actions that led there.
+void RandomPlayer::watch(int action)
+{
+    const std::string when = "day " + std::to_string(day_) + ", after action " + std::to_string(action);
+    if (!arrayWentWrong_) {
+        const std::vector<std::string> wrong = pieceArrayProblems();
+        if (!wrong.empty()) {
+            arrayWentWrong_ = true;
+            firstSigns_.push_back("the piece array first went wrong " + when + ": " + wrong.front() +
+                                  "\n  the last actions:\n" + lastActions());
+        }
+    }
+    const std::vector<std::string> log = errorLogLines();
+    if (log.size() > logLines_) {
+        firstSigns_.push_back("the error log grew " + when + ": " + log[logLines_] + "\n  the last actions:\n" +
+                              lastActions());
+        logLines_ = log.size();
+    }
+}

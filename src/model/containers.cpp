@@ -67,6 +67,12 @@ void resumeNext(Statement&& statement)
     }
 }
 
+bool isListed(const std::string& cry, int32_t p)
+{
+    const std::vector<int32_t> list = cargoList(cry);
+    return std::find(list.begin(), list.end(), p) != list.end();
+}
+
 } // namespace
 
 void moveImageOnto(int32_t piece, int32_t other)
@@ -160,14 +166,13 @@ void ContainerUnitIsLeavingP(int32_t unit, int32_t container)
         if (container == 0)
             return;
         PieceInfo& u = piece(unit);
-        const PieceInfo& square = piece(u.Loc);
-        if (u.Typ == Typ::TransportChopper) {
-            if (square.OcI == unit)
-                u.Cry = withCargoFlag(u.Cry, 'A');
-        } else if (square.OcT != OcT::Container) {
-            // Stepping straight into another container keeps its "B".
-            u.Cry = "A";
-        }
+        // Stepping straight into another container keeps its "B": that
+        // container's entry test listed it. Over any other piece of its side
+        // (a city, a unit it flies over, a container that did not take it)
+        // it is carried by nothing now.
+        const int32_t top = piece(u.Loc).OcI;
+        if (top == NoOccupant || top == unit || !isListed(piece(top).Cry, unit))
+            u.Cry = u.Typ == Typ::TransportChopper ? withCargoFlag(u.Cry, 'A') : std::string("A");
         PieceInfo& c = piece(container);
         if (!cargoList(c.Cry).empty())
             c.Cry = withoutCargoEntry(c.Cry, unit);

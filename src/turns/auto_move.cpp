@@ -105,8 +105,8 @@ bool detourAfterBlockedStep(int32_t mover)
     return false;
 }
 
-// The next point of the patrol into Des; false when that point lies off the
-// map (a carrier patrol's offsets measured from a home that has moved).
+// The next point of the patrol into Des; false when it has none (a carrier
+// patrol's offsets measured from a home that has moved, or a home gone).
 bool nextPatrolPoint(PieceInfo& m)
 {
     std::string& s = m.PatStr;
@@ -124,14 +124,6 @@ bool nextPatrolPoint(PieceInfo& m)
     return true;
 }
 
-void refusePatrolPointOffTheMap(int32_t mover)
-{
-    ClearOrdersP(mover);
-    SoundPlayP(5);
-    prompts().messageBox("The next point of this unit's patrol lies off the map.\r\n\r\nThe patrol was canceled.",
-                         Mb::OkOnly + Mb::Exclamation, "PATROL POINT OFF THE MAP!");
-}
-
 // The missions' part after each step; returns true when the loop ends here.
 bool afterStep(int32_t mover)
 {
@@ -145,7 +137,7 @@ bool afterStep(int32_t mover)
     }
     if (human && m.Mis == Mis::Patrol && m.Loc == m.Des) {
         if (!nextPatrolPoint(m)) {
-            refusePatrolPointOffTheMap(mover);
+            cancelPatrol(mover);
             return true;
         }
         if (piece(m.Loc).OcI != mover) {

@@ -6,6 +6,7 @@
 #include "display/animation.h"
 #include "display/frm_message_state.h"
 #include "display/map_display.h"
+#include "display/patrol_lines.h"
 #include "display/scrolling.h"
 #include "display/sounds.h"
 #include "display/sprite_images.h"
@@ -98,28 +99,15 @@ void presentUnit(int32_t index)
     guardP("HumanTurnP", [&] { InvisibilityUpdateP(index, 1); });
 }
 
-// Parses the decimal in text, sign allowed; throws on anything else, so a
-// damaged patrol string is reported and the unit passed over.
-int32_t signedNumber(const std::string& text)
-{
-    size_t used = 0;
-    const int value = std::stoi(text, &used);
-    if (used != text.size())
-        throw RuntimeError("Type mismatch");
-    return value;
-}
-
-// The square of the patrol point the unit heads for. A carrier patrol whose
-// carrier is gone, or a point off the map, has nowhere to go: that throws,
-// and the unit is passed over.
+// The square of the patrol point the unit heads for, 0 when the patrol has
+// nowhere to go (see patrolPointSquare).
 int32_t patrolDestination(const PieceInfo& p)
 {
     const std::string& s = p.PatStr;
-    const int32_t k = signedNumber(s.substr(s.starts_with("c") ? 1 : 0, 1));
-    const int32_t destination = patrolPointSquare(s, k);
-    if (destination == 0)
-        throw RuntimeError("Patrol point off the map");
-    return destination;
+    const size_t digit = s.starts_with("c") ? 1 : 0;
+    if (digit >= s.size() || s[digit] < '0' || s[digit] > '9')
+        return 0;
+    return patrolPointSquare(s, s[digit] - '0');
 }
 
 enum class Next { Walk, SamePiece, Stop };
@@ -169,12 +157,13 @@ Next decide(int32_t index)
         return Next::Stop;
     }
     if (p.Mis == Mis::Patrol) {
-        int32_t destination = 0;
-        if (!guardF("HumanTurnP", false, [&] {
-                destination = patrolDestination(piece(index));
-                return true;
-            }))
-            return Next::Walk;
+        const int32_t destination = patrolDestination(p);
+        if (destination == 0) {
+            // Passed over it would stay on patrol for ever: the player has
+            // it back, and the walk presents it now.
+            cancelPatrol(index);
+            return Next::SamePiece;
+        }
         gbolIsTurnWalkBusy = true;
         guardP("HumanTurnP", [&] {
             if (piece(index).Alv)
@@ -196,6 +185,19 @@ Next decide(int32_t index)
         return moved ? Next::SamePiece : Next::Walk;
     }
     return Next::Walk;
+}
+
+// A destination or patrol pick still open when another unit is taken up
+// ends: its unit keeps no orders half given (a patrol never closed could
+// never run), and the player's keys and clicks work again.
+void endOpenPick()
+{
+    gbolIsDestinationPick = false;
+    hidePatrolLines();
+    if (piece(gCPI).Mis == Mis::Patrol)
+        cancelPatrol(gCPI);
+    else
+        ClearOrdersP(gCPI);
 }
 
 void firstTurn()
@@ -391,6 +393,8 @@ void ActivateUnitP(int32_t index)
         // Only units are activated: a city's orders (a bombed one's) stay.
         if (!isThisMachinesTurn() || !isUnitType(piece(index).Typ))
             return;
+        if (gbolIsDestinationPick)
+            endOpenPick();
         if (isNetworkGame())
             send(activateUnitMessage(index));
         GatherPieceDataP(index);

@@ -1,10 +1,15 @@
 #include "turns/orders_patrol.h"
 
+#include "display/map_display.h"
 #include "display/sounds.h"
 #include "model/geometry.h"
+#include "model/names.h"
 #include "model/pieces.h"
+#include "network/data_out.h"
+#include "network/remote_update.h"
 #include "platform/guard.h"
 #include "platform/prompts.h"
+#include "setup/game_state.h"
 #include "turns/turn_state.h"
 
 #include <cstdlib>
@@ -30,6 +35,17 @@ void ClearOrdersP(int32_t index)
         p.PatStr = "0";
         p.Mis = Mis::None;
     });
+}
+
+void cancelPatrol(int32_t index)
+{
+    ClearOrdersP(index);
+    SoundPlayP(5);
+    addInfoBarLine("The patrol of " + GetUnitNameF(index) + " was canceled.");
+    // The other machine learnt the patrol from the unit's record; it must not
+    // keep it.
+    if (isNetworkGame() && !gbolIsRemoteAction)
+        RemoteUpdatePropertiesP(index);
 }
 
 void DestinationErrorP()

@@ -6,6 +6,10 @@
 
 // Orders None, mission None, no patrol; the destination square stays.
 void ClearOrdersP(int32_t piece);
+// A patrol that cannot go on (a point off the map, a string damaged or never
+// closed, its carrier gone), or a patrol pick left unfinished, ends: the unit
+// is handed back to the player without orders, and the info bar says so.
+void cancelPatrol(int32_t piece);
 // "UNEXPLORED TERRITORY!": a destination or patrol point on a dark square.
 // The caller ends the pick.
 void DestinationErrorP();

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-// The square of point k (1-based) of the patrol, or 0 when it lies off the
-// map. Throws on a damaged string and when the carrier the points are
-// measured from is gone.
+// The square of point k (1-based) of the patrol, or 0 when the patrol has no
+// such square: the point lies off the map, the string is damaged or was never
+// closed, or the carrier the points are measured from is gone.
 int32_t patrolPointSquare(const std::string& patrol, int32_t k);

@@ -142,6 +142,16 @@ void checkMove(int16_t row, int16_t column, int32_t clicked)
         return;
     }
 
+    // The mover's own square is no step: taken as one it would enter again
+    // the container it rides (listed twice) or the city it stands in, and
+    // spend its moves where it is. Its own pieces are in the way there, but
+    // nothing blocks it, so automatic movement takes it as arrived.
+    if (s == mover.Loc) {
+        refuse();
+        gbolIsMoveBlocked = false;
+        gbolAiMoveFlag = true;
+        return;
+    }
     gbolAiMoveFlag = false;
     const int32_t top = topPieceOf(s);
     const bool ownPiece = top != 0 && piece(top).Own == mover.Own;

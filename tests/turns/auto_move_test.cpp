@@ -150,11 +150,12 @@ TEST_F(AutoMove, PatrolPointOffTheMapIsRefused)
     piece(fighter).PatStr = "c1+00+02+00+05E" + fiveDigits(carrier);
     w.start();
     gCPI = fighter;
-    prompts.expectMessage("PATROL POINT OFF THE MAP!");
 
     MovementDestinationP();
 
-    EXPECT_TRUE(prompts.allAnswered());
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_TRUE(infoBarText.starts_with("The patrol of Fighter-" + std::to_string(fighter) + " was canceled.\r\n"))
+        << infoBarText;
     EXPECT_TRUE(sounds.played(5));
     EXPECT_EQ(piece(fighter).Loc, squareAt(10, 29));
     EXPECT_EQ(piece(fighter).Ord, Ord::None);

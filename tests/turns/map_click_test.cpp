@@ -15,14 +15,23 @@
 #include "model/rules.h"
 #include "network/messages.h"
 #include "network/two_machines.h"
+#include "platform/program_folder.h"
+#include "setup/city_names.h"
 #include "setup/hit_numbers.h"
+#include "storage/file_starts.h"
+#include "support/autoplay.h"
 #include "turn_driver_fixture.h"
 #include "turns/day_change.h"
+#include "turns/human_turn.h"
+#include "turns/order_dispatcher.h"
 #include "turns/step_state.h"
 
 #include <QDialog>
+#include <QFileDialog>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,6 +74,15 @@ protected:
 };
 
 std::string fiveDigits(int32_t n) { return zeroPadded(n, 5); }
+
+// The records as a saved game keeps them: the path cache is never written.
+std::vector<PieceInfo> unitRecords()
+{
+    std::vector<PieceInfo> units(Gpiece.begin() + glngFirstCityIndex, Gpiece.begin() + glngTotNumOfPieces + 1);
+    for (PieceInfo& p : units)
+        p.PathStr.clear();
+    return units;
+}
 
 TEST_F(MapClick, LeftClickOnTheOpponentsTurnDoesNothing)
 {
@@ -134,6 +152,92 @@ TEST_F(MapClick, RefusedStepClickSoundsTheError)
     leftClickOnSquare(1, 10);
     EXPECT_EQ(piece(infantry).Loc, squareAt(2, 10));
     EXPECT_GE(sounds.count(5), 1);
+}
+
+// Save Game, the file named in its dialog, then Load: the game's own reader
+// takes the file whole, records as they were saved.
+void saveThenLoad(ScriptedPrompts& prompts)
+{
+    const std::filesystem::path file = programFolder() / "SavedGames" / "riders.tvg";
+    // The worlds built here leave their cities unnamed; a saved game names each.
+    gstrCityNames.assign(1, "");
+    for (int k = 1; k <= gbytTotNumOfCities; ++k)
+        gstrCityNames.push_back("City " + std::to_string(k));
+    prompts.expectModal("cdbMap", [file](QDialog& d) {
+        static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(file.string()));
+        return int(QDialog::Accepted);
+    });
+    SaveGameP();
+    const std::vector<PieceInfo> saved = unitRecords();
+    EXPECT_NO_THROW(ReadSavedGameFileP(file));
+    EXPECT_TRUE(unitRecords() == saved) << "the game read back is not the one saved";
+}
+
+// However the current rider meets its container, cargo lists and the riders'
+// marks agree: a click on the container under the rider moves and lists
+// nothing, and a Transport Chopper flying off a carrier over its own side's
+// pieces is no longer carried. Every save reads back.
+TEST_F(MapClick, RidersStayListedOnceByTheirContainerAndTheSavedGameReadsBack)
+{
+    const struct {
+        const char* name;
+        std::function<void()> play;
+    } rows[] = {
+        {"a left click on the Transport under the Infantry the walk presents",
+         [this] {
+             World w = twoCapitalsWorld();
+             const int32_t transport = w.unit(Typ::Transport, Own::Green, 29, 10);
+             const int32_t infantry = unitWithMoves(w, Typ::Infantry, Own::Green, 29, 10, 2);
+             piece(transport).Cry = "A" + fiveDigits(infantry);
+             piece(transport).Ord = Ord::Sentry;
+             piece(infantry).Cry = "B";
+             w.start();
+             glngTurnWalkIndex = firstUnitIndex() - 1;
+             HumanTurnP();
+             ASSERT_EQ(gCPI, infantry);
+
+             clickOnPiece(transport);
+
+             EXPECT_EQ(piece(transport).Cry, "A" + fiveDigits(infantry));
+             EXPECT_EQ(piece(infantry).Loc, squareAt(29, 10));
+             EXPECT_EQ(piece(infantry).Spd, 2) << "nothing moved, nothing spent";
+         }},
+        {"X on a Transport Chopper aboard a carrier in a city, its way out over its own Infantry",
+         [this] {
+             World w(30, 30);
+             w.land(2, 2, 28, 20);
+             w.city(Own::Green, 3, 3);
+             w.city(Own::Red, 25, 10);
+             w.city(Own::Green, 10, 20);
+             const int32_t carrier = w.unit(Typ::AircraftCarrier, Own::Green, 10, 20);
+             const int32_t chopper = unitWithMoves(w, Typ::TransportChopper, Own::Green, 10, 20, 6);
+             w.unit(Typ::Infantry, Own::Green, 9, 21);
+             piece(carrier).Cry = "A" + fiveDigits(chopper);
+             piece(carrier).Ord = Ord::Sentry;
+             piece(chopper).Cry = "B";
+             for (int16_t r = 1; r <= 30; ++r)
+                 for (int16_t c = 25; c <= 30; ++c)
+                     piece(w.square(r, c)).Mis = View::Unexplored;
+             w.start();
+             glngTurnWalkIndex = firstUnitIndex() - 1;
+             HumanTurnP();
+             ASSERT_EQ(gCPI, chopper);
+
+             answerEndTurnPrompt(prompts, "cmdBuyUnits"); // once its moves are spent
+             GlobalMenusP(88, 0);                         // X
+
+             EXPECT_NE(piece(chopper).Loc, squareAt(10, 20)) << "it set out to explore";
+             EXPECT_EQ(piece(carrier).Cry, "A");
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        resetTurnState();
+        resetComputerMemory();
+        row.play();
+        EXPECT_EQ(pieceArrayProblems(), std::vector<std::string>{});
+        saveThenLoad(prompts);
+    }
 }
 
 TEST_F(MapClick, KillPick)

@@ -1,7 +1,9 @@
 // The loading screen over the fake link: a container loaded in a city where
 // another container of its side carries a rider leaves that rider to its
-// own container, and both machines hold the same cargo lists and riders'
-// marks afterwards, each a world that saves and reads back.
+// own container; what the container carried and the screen left behind
+// rides nothing on the other machine too. Both machines hold the same cargo
+// lists and riders' marks afterwards, each a world that saves and reads
+// back.
 
 #include "network/same_records.h"
 
@@ -51,14 +53,16 @@ TEST(LoadingScreenAgreement, ARiderOfAnotherContainerIsLeftToItOnBothMachines)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        // Green's capital at (3, 3) holds two Transports, the first with an
+        // Green's capital at (3, 3) holds two Transports, each with an
         // Infantry aboard, and a Lite Tank that rides nothing.
         World w = twoCapitalsWorld();
         const int32_t first = w.unit(Typ::Transport, Own::Green, 3, 3);
         const int32_t rider = w.unit(Typ::Infantry, Own::Green, 3, 3);
         const int32_t second = w.unit(Typ::Transport, Own::Green, 3, 3);
+        const int32_t secondsRider = w.unit(Typ::Infantry, Own::Green, 3, 3);
         const int32_t free = w.unit(Typ::LiteTank, Own::Green, 3, 3);
         ContainerCheckCapacityP(rider, first);
+        ContainerCheckCapacityP(secondsRider, second);
         gstrCityNames = {"", "Alpha", "Bravo"};
         gbytGameType = GameType::Network;
         w.start();
@@ -71,7 +75,7 @@ TEST(LoadingScreenAgreement, ARiderOfAnotherContainerIsLeftToItOnBothMachines)
             const NewLogLines logged;
             prompts.expectModal("frmLoadUnits", [&](QDialog& d) {
                 auto& f = dynamic_cast<FrmLoadUnits&>(d);
-                EXPECT_EQ(rowUnits(f.lstCityUnits), std::vector<int32_t>{free});
+                EXPECT_EQ(rowUnits(f.lstCityUnits), (std::vector<int32_t>{secondsRider, free}));
                 while (c.moveEveryRow && f.lstCityUnits->count() > 0) {
                     f.lstCityUnits->setCurrentRow(0);
                     f.cmdCityUnits->click();
@@ -85,8 +89,9 @@ TEST(LoadingScreenAgreement, ARiderOfAnotherContainerIsLeftToItOnBothMachines)
 
             EXPECT_EQ(piece(first).Cry, "A" + cargoEntry(rider));
             EXPECT_EQ(piece(rider).Cry, "B");
-            EXPECT_EQ(piece(second).Cry, c.moveEveryRow ? "A" + cargoEntry(free) : "A");
-            EXPECT_EQ(piece(free).Cry, c.moveEveryRow ? "B" : "A");
+            EXPECT_EQ(piece(second).Cry, c.moveEveryRow ? "A" + cargoEntry(secondsRider) + cargoEntry(free) : "A");
+            for (const int32_t p : {secondsRider, free})
+                EXPECT_EQ(piece(p).Cry, c.moveEveryRow ? "B" : "A") << p;
             expectSameRecords(link.other());
             expectWholeWorld("this machine");
             link.other().swapWithGlobals();

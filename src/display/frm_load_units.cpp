@@ -49,20 +49,6 @@ W* named(QWidget* parent, const char* name, QRect where)
     return w;
 }
 
-// The types the container takes on this screen.
-bool accepts(uint8_t container, uint8_t type)
-{
-    switch (container) {
-    case Typ::TransportChopper: return type >= Typ::Infantry && type <= Typ::LiteTank;
-    case Typ::Transport:
-    case Typ::InvasionCraft: return type >= Typ::Infantry && type <= Typ::HeavyTank;
-    case Typ::AircraftCarrier:
-        return type == Typ::Fighter || type == Typ::Bomber || type == Typ::TransportChopper || type == Typ::Appache;
-    case Typ::IcbmSub: return type == Typ::TacticalMissile || type == Typ::NuclearMissile;
-    default: return false;
-    }
-}
-
 std::string rowText(int32_t unit)
 {
     const PieceInfo& p = piece(unit);
@@ -188,10 +174,8 @@ void FrmLoadUnits::Form_Load()
         }
         // Everything the container carried is listed again on the left.
         piece(gCPI).Cry = "A";
-        for (int32_t i = firstUnit; i <= glngTotNumOfPieces; ++i) {
+        for (int32_t i : loadingScreenUnits(gCPI)) {
             PieceInfo& p = piece(i);
-            if (!accepts(container.Typ, p.Typ) || p.Loc != container.Loc || i == gCPI || !p.Alv)
-                continue;
             // A chopper keeps its own riders: only its flag changes.
             p.Cry = withCargoFlag(p.Cry, 'A');
             addRow(lstCityUnits, rowText(i), i);

@@ -73,6 +73,20 @@ bool isListed(const std::string& cry, int32_t p)
     return std::find(list.begin(), list.end(), p) != list.end();
 }
 
+// The types the container takes on the loading screen.
+bool takesOnLoadingScreen(uint8_t container, uint8_t type)
+{
+    switch (container) {
+    case Typ::TransportChopper: return type >= Typ::Infantry && type <= Typ::LiteTank;
+    case Typ::Transport:
+    case Typ::InvasionCraft: return type >= Typ::Infantry && type <= Typ::HeavyTank;
+    case Typ::AircraftCarrier:
+        return type == Typ::Fighter || type == Typ::Bomber || type == Typ::TransportChopper || type == Typ::Appache;
+    case Typ::IcbmSub: return type == Typ::TacticalMissile || type == Typ::NuclearMissile;
+    default: return false;
+    }
+}
+
 } // namespace
 
 void moveImageOnto(int32_t piece, int32_t other)
@@ -275,4 +289,24 @@ void ContainerLoadUnitsOnP(int32_t p)
         default: refuse("You can't load units on this."); break;
         }
     });
+}
+
+std::vector<int32_t> loadingScreenUnits(int32_t container)
+{
+    const PieceInfo& c = piece(container);
+    std::vector<int32_t> offered;
+    std::vector<int32_t> othersRiders;
+    for (int32_t i = firstUnitIndex(); i <= glngTotNumOfPieces; ++i) {
+        const PieceInfo& p = piece(i);
+        if (i == container || !p.Alv || p.Loc != c.Loc)
+            continue;
+        if (takesOnLoadingScreen(c.Typ, p.Typ))
+            offered.push_back(i);
+        for (int32_t rider : cargoList(p.Cry))
+            othersRiders.push_back(rider);
+    }
+    std::erase_if(offered, [&](int32_t unit) {
+        return std::find(othersRiders.begin(), othersRiders.end(), unit) != othersRiders.end();
+    });
+    return offered;
 }

@@ -52,6 +52,10 @@ void ContainerUnloadUnitsP(int32_t container);
 void ContainerCheckCapacityP(int32_t mover, int32_t target);
 // The Load Units order: the loading screen for a container in a city.
 void ContainerLoadUnitsOnP(int32_t piece);
+// The units the loading screen offers the container, in index order: live
+// ones on its square of a type it takes there, the ones it carried among
+// them. A unit another piece there lists rides that one and is not offered.
+std::vector<int32_t> loadingScreenUnits(int32_t container);
 
 // Shows the loading screen modally for gCPI in the mode the bombing flags
 // give (display side).

@@ -140,8 +140,12 @@ void cargo(const Fields& f)
         carried.push_back(p);
     }
     gCPI = container;
-    piece(container).Cry = cry;
+    // The sender's screen set free every unit it offered, the container's
+    // own riders among them, before it marked carried the ones it loaded.
     // A carried chopper keeps its own riders' list: only its flag changes.
+    for (int32_t p : loadingScreenUnits(container))
+        piece(p).Cry = withCargoFlag(piece(p).Cry, 'A');
+    piece(container).Cry = cry;
     for (int32_t p : carried)
         piece(p).Cry = withCargoFlag(piece(p).Cry, 'B');
 }

@@ -27,12 +27,20 @@ bool isBusy()
            gbolIsDestinationPick;
 }
 
+// End turn, kill unit (whose pick names its own victim) and the activation
+// hint leave the current piece alone; every other order acts on it.
+bool actsOnCurrentPiece(uint8_t keyCode) { return keyCode != 69 && keyCode != 75 && keyCode != 65; }
+
 } // namespace
 
 void GlobalMenusP(uint8_t KeyCode, uint8_t /*Shift*/)
 {
     guardP("GlobalMenusP", [KeyCode] {
         if (!passesTurnTest() || isBusy())
+            return;
+        // Written or sent, a dead record would differ from the other
+        // machine's, which refuses the order.
+        if (actsOnCurrentPiece(KeyCode) && currentIsDeadOrNotToMove())
             return;
         switch (KeyCode) {
         case 69: endTurnOrder(); break;

@@ -5,11 +5,19 @@
 #include "model/containers.h"
 #include "model/names.h"
 #include "model/pieces.h"
+#include "model/rules.h"
+#include "setup/city_names.h"
 #include "setup/game_state.h"
+#include "storage/saved_game_file.h"
+#include "storage/saved_game_globals.h"
+#include "support/autoplay.h"
 #include "support/read_back.h"
 #include "support/scripted_prompts.h"
 #include "support/world.h"
+#include "turns/step_check.h"
+#include "turns/step_state.h"
 #include "turns/turn_state.h"
+#include "turns/unit_step.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -172,6 +180,48 @@ TEST(FrmLoadUnits, ACarriedChopperKeepsItsRiders)
     EXPECT_EQ(piece(carrier).Cry, "A" + cargoEntry(chopper));
     EXPECT_EQ(piece(chopper).Cry, "B" + cargoEntry(infantry));
     EXPECT_EQ(piece(infantry).Cry, "B");
+}
+
+// Loading an Invasion Craft in a capital where a Transport carries an
+// Infantry: the Infantry stays the Transport's, so once it walks off the
+// world still saves and reads back.
+TEST(FrmLoadUnits, ARiderOfAnotherContainerIsNotOffered)
+{
+    for (const bool moveEveryRow : {false, true}) {
+        SCOPED_TRACE(moveEveryRow ? "every unit offered moved aboard" : "closed with nothing moved");
+        Port port;
+        const int32_t transport = port.w.unit(Typ::Transport, Own::Green, 3, 3);
+        const int32_t rider = port.w.unit(Typ::Infantry, Own::Green, 3, 3);
+        const int32_t craft = port.w.unit(Typ::InvasionCraft, Own::Green, 3, 3);
+        const int32_t tank = port.w.unit(Typ::LiteTank, Own::Green, 3, 3);
+        ContainerCheckCapacityP(rider, transport);
+        gstrCityNames = {"", "Alpha", "Bravo"};
+        gCPI = craft;
+        ScriptedPrompts prompts;
+        prompts.expectModal("frmLoadUnits", [&](QDialog& d) {
+            auto& f = dynamic_cast<FrmLoadUnits&>(d);
+            EXPECT_EQ(listRows(f.lstCityUnits), QStringList{rowOf(tank)});
+            while (moveEveryRow && f.lstCityUnits->count() > 0)
+                loadFirst(f);
+            f.cmdContinueLoading->click();
+            return QDialog::Accepted;
+        });
+        ContainerLoadUnitsOnP(craft);
+        EXPECT_EQ(piece(transport).Cry, "A" + cargoEntry(rider));
+        EXPECT_EQ(piece(rider).Cry, "B");
+        EXPECT_EQ(piece(craft).Cry, moveEveryRow ? "A" + cargoEntry(tank) : "A");
+
+        gCPI = rider;
+        piece(rider).Spd = GetMaxSpeedF(rider);
+        gintNextRow = 4;
+        gintNextCol = 4;
+        CheckMoveP(4, 4, 0);
+        MoveUnitP();
+        ASSERT_EQ(piece(rider).Loc, port.w.square(4, 4));
+        EXPECT_EQ(piece(transport).Cry, "A");
+        EXPECT_EQ(pieceArrayProblems(), std::vector<std::string>{});
+        EXPECT_NO_THROW(decodeSavedGame(encodeSavedGame(captureSavedGame(), Gpiece, gstrCityNames)));
+    }
 }
 
 TEST(FrmLoadUnits, KillMode)

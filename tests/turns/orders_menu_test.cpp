@@ -2,9 +2,12 @@
 // key table passes a key on exactly once, the window itself only while no
 // control has the focus, and the Orders menu's items give their letters.
 
+#include "combat/mines.h"
 #include "display/frm_map.h"
 #include "display/map_view.h"
 #include "display/picture_box.h"
+#include "display/piece_images.h"
+#include "model/piece_life.h"
 #include "model/pieces.h"
 #include "support/map_window.h"
 #include "turn_driver_fixture.h"
@@ -17,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <functional>
 
 namespace {
 
@@ -106,6 +111,92 @@ TEST_F(OrdersMenuTest, TheOrdersMenuGivesEachItemsLetter)
     answerEndTurnPrompt(prompts, "cmdBuyUnits");
     f->mnuSentry->trigger();
     EXPECT_EQ(piece(tank).Ord, Ord::Sentry);
+}
+
+// The current piece can be one no order may touch: a unit lost earlier in the
+// turn keeps its index there, and a piece of the other side is never this
+// side's to order. Every order that acts on the current piece, from the
+// Orders menu or a key, then does nothing: no record changes, the other
+// machine hears nothing, no box, no sound, no hint, the map stays.
+TEST_F(OrdersMenuTest, NoOrderActsOnADeadCurrentUnitOrOneOfTheOtherSide)
+{
+    const int32_t transport = w.unit(Typ::Transport, Own::Green, 1, 5);
+    const int32_t redTank = w.unit(Typ::LiteTank, Own::Red, 20, 20);
+    piece(redTank).Spd = 4;
+    // Sunk, as a death leaves it: no picture, a dead record, its square empty.
+    unloadPieceImage(transport);
+    PieceInfo& sea = piece(piece(transport).Loc);
+    sea.OcI = NoOccupant;
+    sea.OcT = OcT::Empty;
+    AssignDeadValuesP(transport);
+    gbytGameType = GameType::Network;
+    SentMessages sent;
+    f->setFocus();
+
+    struct Order {
+        const char* name;
+        std::function<void()> give;
+    };
+    auto key = [this](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        return [this, k, modifiers] {
+            QKeyEvent event(QEvent::KeyPress, k, modifiers);
+            QCoreApplication::sendEvent(f.get(), &event);
+        };
+    };
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    const Order orders[] = {
+        {"Build", [this] { f->mnuBuild->trigger(); }},
+        {"Center Unit", [this] { f->mnuCenterUnit->trigger(); }},
+        {"Destination", [this] { f->mnuDestination->trigger(); }},
+        {"End Unit", [this] { f->mnuEndUnit->trigger(); }},
+        {"Explore", [this] { f->mnuExpand->trigger(); }},
+        {"Home", [this] { f->mnuHome->trigger(); }},
+        {"Lay Mines", [this] { f->mnuLayMines->trigger(); }},
+        {"Load Units", [this] { f->mnuLoadUnits->trigger(); }},
+        {"Patrol", [this] { f->mnuPatrol->trigger(); }},
+        {"Sentry", [this] { f->mnuSentry->trigger(); }},
+        {"Wait", [this] { f->mnuWait->trigger(); }},
+        {"key B", key(Qt::Key_B)}, {"key C", key(Qt::Key_C)}, {"key D", key(Qt::Key_D)},
+        {"key N", key(Qt::Key_N)}, {"key X", key(Qt::Key_X)}, {"key H", key(Qt::Key_H)},
+        {"key M", key(Qt::Key_M)}, {"key L", key(Qt::Key_L)}, {"key P", key(Qt::Key_P)},
+        {"key S", key(Qt::Key_S)}, {"key W", key(Qt::Key_W)},
+        {"Up", key(Qt::Key_Up)}, {"Down", key(Qt::Key_Down)}, {"Right", key(Qt::Key_Right)},
+        {"Left", key(Qt::Key_Left)}, {"Page Up", key(Qt::Key_PageUp)}, {"Home key", key(Qt::Key_Home)},
+        {"Page Down", key(Qt::Key_PageDown)}, {"End", key(Qt::Key_End)},
+        {"keypad 8", key(Qt::Key_8, keypad)}, {"keypad 2", key(Qt::Key_2, keypad)},
+        {"keypad 6", key(Qt::Key_6, keypad)}, {"keypad 4", key(Qt::Key_4, keypad)},
+        {"keypad 9", key(Qt::Key_9, keypad)}, {"keypad 7", key(Qt::Key_7, keypad)},
+        {"keypad 3", key(Qt::Key_3, keypad)}, {"keypad 1", key(Qt::Key_1, keypad)},
+    };
+    for (const int32_t current : {transport, redTank})
+        for (const Order& order : orders) {
+            SCOPED_TRACE(std::string(order.name) +
+                         (current == transport ? " on the sunk Transport" : " on Red's tank"));
+            resetTurnState();
+            gCPI = current;
+            glngTurnWalkIndex = current;
+            f->hsbMap->setValue(5);
+            f->vsbMap->setValue(5);
+            const std::vector<PieceInfo> before = Gpiece;
+            const size_t soundsBefore = sounds.numbers.size();
+            const size_t askedBefore = prompts.asked().size();
+
+            order.give();
+
+            EXPECT_TRUE(Gpiece == before);
+            EXPECT_TRUE(sent.texts.empty());
+            EXPECT_EQ(prompts.asked().size(), askedBefore);
+            EXPECT_EQ(sounds.numbers.size(), soundsBefore);
+            EXPECT_TRUE(infoBarText.empty());
+            EXPECT_EQ(gCPI, current);
+            EXPECT_EQ(glngTurnWalkIndex, current);
+            EXPECT_EQ(f->hsbMap->value(), 5);
+            EXPECT_EQ(f->vsbMap->value(), 5);
+            EXPECT_FALSE(gbolIsLayingMine);
+            sent.texts.clear();
+            gbolIsLayingMine = false;
+        }
+    gbytGameType = GameType::OnePlayer;
 }
 
 TEST_F(OrdersMenuTest, StopClearsTheOrdersOfTheLocalSidesUnitOnly)

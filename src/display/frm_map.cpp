@@ -144,7 +144,8 @@ void FrmMap::buildMapView()
     setInfoBarBackground(255, 255, 255);
 
     txtMessage = makeNamed<QLineEdit>(formArea, "txtMessage");
-    txtMessage->setText("Type message here, then hit <ENTER> to send.");
+    // A hint, not text: shown only while the box is empty, never sent.
+    txtMessage->setPlaceholderText("Type message here, then hit <ENTER> to send.");
     placeTwips(txtMessage, 0, 8190, 5775, 300);
     txtMessage->hide();
 }

@@ -58,6 +58,13 @@ void connectionLostP()
         endProgram();
 }
 
+void showCannotListen(int16_t port, const std::string& why)
+{
+    prompts().messageBox("This machine cannot wait for the master on port " + std::to_string(port) + ":\r\n" + why +
+                             ".\r\n\r\nChoose another port and tell it to the master player.",
+                         Mb::OkOnly + Mb::Exclamation, "CANNOT LISTEN");
+}
+
 } // namespace
 
 TcpLink* connectionLink() { return gLink.get(); }
@@ -86,14 +93,23 @@ bool SocketSetUpSlaveP()
     if (!gLink->listen(static_cast<uint16_t>(gintListenPort))) {
         const std::string why = gLink->listenError();
         closeConnectionLink();
-        prompts().messageBox("This machine cannot wait for the master on port " + std::to_string(gintListenPort) +
-                                 ":\r\n" + why + ".\r\n\r\nChoose another port and tell it to the master player.",
-                             Mb::OkOnly + Mb::Exclamation, "CANNOT LISTEN");
+        showCannotListen(gintListenPort, why);
         return false;
     }
     waitForConnection();
     PauseP(1.0f);
     return true;
+}
+
+bool slaveCanListenOn(int16_t port)
+{
+    // The same listen the slave's set-up makes, let go at once: no event
+    // runs meanwhile, so no master is taken on it.
+    TcpLink trial({});
+    if (trial.listen(static_cast<uint16_t>(port)))
+        return true;
+    showCannotListen(port, trial.listenError());
+    return false;
 }
 
 void frmMap_ippMaster_Connected(int status, const std::string& /*description*/)

@@ -34,6 +34,10 @@ void SocketSetUpMasterP();
 // A port this machine cannot listen on is named in a box, with the reason;
 // then false, and nothing waits.
 bool SocketSetUpSlaveP();
+// Slave: whether this machine can listen on port now, tried by listening
+// there for a moment; a port it cannot take is named in the same box as in
+// SocketSetUpSlaveP, with the reason, and the answer is false.
+bool slaveCanListenOn(int16_t port);
 
 // The link in use, or nullptr before the set-up and after the connection is
 // dropped.

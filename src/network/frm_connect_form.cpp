@@ -29,6 +29,8 @@ namespace {
 constexpr int kNarrowTwips = 2470;
 constexpr int kWideTwips = 4440;
 constexpr int kHeightPixels = 150;
+// The port both roles open on.
+constexpr int kFirstPort = 2500;
 
 template <typename W>
 W* named(QWidget* parent, const char* name)
@@ -155,9 +157,11 @@ FrmConnect::FrmConnect(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWin
     // The design values, before the load lays the dialog out.
     optPlayGameOn[2]->setChecked(true);
     optConnectAs[1]->setChecked(true);
-    txtSlavePort->setText(QStringLiteral("1"));
+    // A port any user may listen on: below 1024 only a privileged one may,
+    // and the slave could never wait there.
+    txtSlavePort->setText(QString::number(kFirstPort));
     vsbSlavePort->setRange(1, 9999);
-    vsbSlavePort->setValue(9999);
+    vsbSlavePort->setValue(10000 - kFirstPort);
     txtIPAddress->setText(QStringLiteral("Enter-Remote-IP#"));
     cmdSlaveIpNum->setText(QStringLiteral("&View IP Address"));
     txtSecretCode->setPlainText(QStringLiteral("Secret-Number\r\n"));
@@ -276,6 +280,15 @@ void FrmConnect::cmdConnect_Click()
             prompts().messageBox("Your secret code must be a\r\nnumber between 1 and 25000.",
                                  Mb::OkOnly + Mb::Exclamation, "INVALID SECRET CODE");
             return;
+        }
+        // The slave's port is tried while the player can still change it:
+        // found only once the setup screen is left, a port this machine
+        // cannot listen on would cost the whole start. One that cannot be
+        // read is Form_Unload's to report.
+        if (optConnectAs[1]->isChecked()) {
+            const auto port = portOf(txtSlavePort->text().toStdString());
+            if (port && !slaveCanListenOn(*port))
+                return;
         }
         SoundPlayP(2);
         accept();

@@ -33,9 +33,10 @@ void NewGame2PlayerNetSlaveP()
         beginStartHandshake(StartPhase::SlaveListening);
         if (SocketSetUpSlaveP())
             break;
-        // A port this machine cannot listen on: the player chooses again in
-        // the connection dialog, with no waiting window over it. Its Cancel
-        // ends the program, as it does on the other start road that shows it.
+        // A port taken since the connection dialog tried it: the player
+        // chooses again in the dialog, with no waiting window over it. Its
+        // Cancel ends the program, as it does on the other start road that
+        // shows it: the setup screen is gone by now.
         releaseFrmProgress();
         showFrmConnect();
         if (gbolConnectCancelled) {

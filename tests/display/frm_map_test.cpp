@@ -64,7 +64,8 @@ TEST(FrmMapTest, DesignCaptionsAndSizes)
         {f.lblPlayer2Funds->text(), "CPU$ = $1000"},
         {f.cmdReadMessage->text(), "Read/Clear Message"},
         {f.cmdTestConnection->text(), "Test Connection"},
-        {f.txtMessage->text(), "Type message here, then hit <ENTER> to send."},
+        {f.txtMessage->text(), ""},
+        {f.txtMessage->placeholderText(), "Type message here, then hit <ENTER> to send."},
         {f.cmdQ1->text(), "?"},
     };
     for (const auto& [shown, expected] : captions)

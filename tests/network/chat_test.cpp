@@ -10,7 +10,10 @@
 #include "support/sounds_asked.h"
 #include "support/world.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -41,7 +44,43 @@ protected:
     SoundsAsked sounds;
 };
 
+const char* const kHint = "Type message here, then hit <ENTER> to send.";
+
+// A player's left click at the middle of a box.
+void click(QWidget* box)
+{
+    const QPointF middle = QRectF(box->rect()).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, middle, box->mapToGlobal(middle), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &event);
+    }
+}
+
+// A player's typing, lower-case letters and Enter.
+void type(QWidget* box, const std::string& letters)
+{
+    for (char c : letters) {
+        const auto key = static_cast<int>(c == '\r' ? Qt::Key_Return : Qt::Key_A + (c - 'a'));
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, c == '\r' ? QString() : QString(QChar(c)));
+        QCoreApplication::sendEvent(box, &event);
+    }
+}
+
 } // namespace
+
+// The hint is no text of the box: a click, typing and Enter send what was
+// typed, and the empty box shows the hint again.
+TEST_F(Chat, AClickTypingAndEnterSendExactlyWhatWasTyped)
+{
+    EXPECT_EQ(box(), "");
+    EXPECT_EQ(f->txtMessage->placeholderText().toStdString(), kHint) << "the hint shows while the box is empty";
+    click(f->txtMessage);
+    type(f->txtMessage, "hello\r");
+    EXPECT_EQ(sent.texts, std::vector<std::string>{"10hello;6~9;"});
+    EXPECT_EQ(box(), "");
+    EXPECT_EQ(f->txtMessage->placeholderText().toStdString(), kHint);
+}
 
 TEST_F(Chat, EnterSendsTheLineAndEmptiesTheBox)
 {
@@ -120,7 +159,7 @@ TEST_F(Chat, TheOtherSideAnswersATestAndItsAnswerEndsOurs)
 {
     DataInP("531");
     EXPECT_EQ(sent.texts, std::vector<std::string>{"532;6~9;"});
-    EXPECT_EQ(box(), "Type message here, then hit <ENTER> to send.") << "an answer shows nothing";
+    EXPECT_EQ(box(), "") << "an answer shows nothing";
     f->cmdTestConnection->click();
     frmMap_tmrTestConnection_Timer();
     DataInP("532");

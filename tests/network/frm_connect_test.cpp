@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTcpServer>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -66,12 +67,15 @@ struct Opened {
 
 } // namespace
 
-TEST(FrmConnect, OpensAsTheSlaveOnPortOneWithTheAddressButton)
+TEST(FrmConnect, OpensAsTheSlaveOnAPortAnyUserMayListenOnWithTheAddressButton)
 {
     Opened d;
     EXPECT_EQ(d.form.windowTitle().toStdString(), " 2-Player Setup");
     EXPECT_TRUE(d.form.optConnectAs[1]->isChecked());
-    EXPECT_EQ(d.form.txtSlavePort->text().toStdString(), "1");
+    const int port = d.form.txtSlavePort->text().toInt();
+    EXPECT_GE(port, 1024) << "below 1024 only a privileged user may listen";
+    EXPECT_LE(port, 9999) << "within the scroll bar's ports";
+    EXPECT_EQ(10000 - d.form.vsbSlavePort->value(), port) << "the scroll bar stands at the port shown";
     EXPECT_FALSE(d.form.cmdSlaveIpNum->isHidden());
     EXPECT_EQ(d.form.cmdSlaveIpNum->text().toStdString(), "&View IP Address");
     EXPECT_TRUE(d.form.txtIPAddress->isHidden());
@@ -85,6 +89,7 @@ TEST(FrmConnect, OpensAsTheSlaveOnPortOneWithTheAddressButton)
     EXPECT_FALSE(d.form.optConnectAs[1]->isChecked());
     EXPECT_FALSE(d.form.txtIPAddress->isHidden());
     EXPECT_TRUE(d.form.cmdSlaveIpNum->isHidden());
+    EXPECT_EQ(d.form.txtSlavePort->text().toInt(), port) << "the same port on both roles";
 }
 
 TEST(FrmConnect, TheScrollBarCountsThePortDownFromItsTop)
@@ -155,6 +160,45 @@ TEST(FrmConnect, ClosingStoresTheChosenSidesSettings)
         EXPECT_EQ(s.address, "127.0.0.1");
         EXPECT_FALSE(gbolConnectCancelled);
     }
+}
+
+// The slave listens on its port: one this machine cannot listen on is named
+// while the player can still change it, and the dialog stays as typed. The
+// master only connects to the port, so its Begin does not try it.
+TEST(FrmConnect, TheSlavesBeginTriesItsPort)
+{
+    QTcpServer otherProgram;
+    uint16_t taken = 20000;
+    while (!otherProgram.listen(QHostAddress::Any, taken))
+        ++taken;
+    const std::string box = "This machine cannot wait for the master on port " + std::to_string(taken) +
+                            ":\r\nThe bound address is already in use.\r\n\r\nChoose another port and tell it to "
+                            "the master player.";
+    for (bool master : {false, true}) {
+        SCOPED_TRACE(master ? "master" : "slave");
+        Opened d;
+        if (master)
+            d.master();
+        d.port(std::to_string(taken).c_str());
+        d.secret("77");
+        ScriptedPrompts prompts;
+        if (!master)
+            prompts.expectMessage("CANNOT LISTEN", Mb::Ok, box);
+        d.form.cmdConnect->click();
+        EXPECT_TRUE(prompts.allAnswered());
+        EXPECT_EQ(d.form.isUnloaded(), master);
+        EXPECT_EQ(d.form.txtSlavePort->text().toStdString(), std::to_string(taken));
+        EXPECT_EQ(d.form.txtSecretCode->toPlainText().toStdString(), "77");
+        EXPECT_FALSE(gbolConnectCancelled);
+        EXPECT_EQ(connectionLink(), nullptr) << "the try leaves no link behind";
+    }
+    otherProgram.close();
+    Opened d;
+    d.port(std::to_string(taken).c_str());
+    d.secret("77");
+    d.form.cmdConnect->click();
+    EXPECT_TRUE(d.form.isUnloaded()) << "the port, free now, is taken";
+    EXPECT_EQ(gintListenPort, taken);
 }
 
 TEST(FrmConnect, APortThatIsNoPortGivesASetupError)

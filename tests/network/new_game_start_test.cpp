@@ -353,9 +353,10 @@ TEST_F(NewGameStart, TheNamesAreExchangedOnceAndAnEmptyNameLeavesItsCaption)
     EXPECT_EQ(logged().size(), 1u);
 }
 
-// A port another program holds: the slave names it, with the reason, and
-// the player is back in the connection dialog at once, as often as the port
-// is still taken; the dialog's Cancel then ends the program.
+// A port another program took after the dialog closed: the slave names it,
+// with the reason, and the player is back in the connection dialog at once,
+// which names the port again while it is still taken and keeps it as typed;
+// the dialog's Cancel then ends the program, the setup screen being gone.
 TEST_F(NewGameStart, ASlaveThatCannotListenNamesThePortAndIsBackInTheConnectionDialog)
 {
     QTcpServer otherProgram;
@@ -370,28 +371,24 @@ TEST_F(NewGameStart, ASlaveThatCannotListenNamesThePortAndIsBackInTheConnectionD
                             ":\r\nThe bound address is already in use.\r\n\r\nChoose another port and tell it to "
                             "the master player.";
     int dialogs = 0;
-    const auto choose = [&dialogs, port](bool slaveAgain) {
-        return [&dialogs, port, slaveAgain](QDialog& d) {
-            auto& f = static_cast<FrmConnect&>(d);
-            ++dialogs;
-            EXPECT_EQ(frmProgress(), nullptr) << "no waiting window stands over the dialog";
-            if (!slaveAgain) {
-                f.cmdCancel->click();
-                return 0;
-            }
-            f.optConnectAs[1]->click();
-            f.txtSlavePort->setText(QString::number(port));
-            f.txtSecretCode->setPlainText("5");
-            f.cmdConnect->click();
-            return 1;
-        };
+    const auto chooseTheTakenPortThenCancel = [&dialogs, port](QDialog& d) {
+        auto& f = static_cast<FrmConnect&>(d);
+        ++dialogs;
+        EXPECT_EQ(frmProgress(), nullptr) << "no waiting window stands over the dialog";
+        f.optConnectAs[1]->click();
+        f.txtSlavePort->setText(QString::number(port));
+        f.txtSecretCode->setPlainText("5");
+        f.cmdConnect->click();
+        EXPECT_FALSE(f.isUnloaded());
+        EXPECT_EQ(f.txtSlavePort->text(), QString::number(port));
+        f.cmdCancel->click();
+        return 0;
     };
     EndRecorder end;
     ScriptedPrompts prompts;
     prompts.expectMessage("CANNOT LISTEN", Mb::Ok, box)
-        .expectModal("frmConnect", choose(true))
-        .expectMessage("CANNOT LISTEN", Mb::Ok, box)
-        .expectModal("frmConnect", choose(false));
+        .expectModal("frmConnect", chooseTheTakenPortThenCancel)
+        .expectMessage("CANNOT LISTEN", Mb::Ok, box);
     // Were the slave to wait for a master after all, this ends the wait.
     QTimer guard;
     guard.setSingleShot(true);
@@ -402,7 +399,7 @@ TEST_F(NewGameStart, ASlaveThatCannotListenNamesThePortAndIsBackInTheConnectionD
     guard.start(20000);
     NewGame2PlayerNetSlaveP();
     EXPECT_TRUE(prompts.allAnswered());
-    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(end.ends, 1);
     EXPECT_EQ(connectionLink(), nullptr);
 }

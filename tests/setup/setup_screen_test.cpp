@@ -1,5 +1,9 @@
 #include "display/picture_box.h"
 #include "model/pieces.h"
+#include "network/connection.h"
+#include "network/frm_connect_form.h"
+#include "network/new_game_state.h"
+#include "network/tcp_link.h"
 #include "platform/help_viewer.h"
 #include "setup/start_fixture.h"
 #include "support/scripted_prompts.h"
@@ -9,8 +13,15 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -265,6 +276,118 @@ TEST_F(SetupScreen, ANewGameAgainstAHumanCancelledStaysOnTheScreen)
     EXPECT_EQ(frmMap(), nullptr);
     EXPECT_EQ(frmGameSetup(), &s);
     EXPECT_EQ(gbytGameType, GameType::OnePlayer);
+}
+
+// A player at the two-player dialog: OK to every box, each dialog handed to
+// the player's hands.
+class DialogPlayer final : public Prompts {
+public:
+    DialogPlayer() { setPrompts(this); }
+    ~DialogPlayer() override { setPrompts(nullptr); }
+    int messageBox(const std::string&, int, const std::string& title) override
+    {
+        boxes.push_back(title);
+        return Mb::Ok;
+    }
+    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
+    int showModal(QDialog& form) override
+    {
+        ++dialogs;
+        if (auto* connect = dynamic_cast<FrmConnect*>(&form))
+            hands(*connect);
+        return 0;
+    }
+    std::function<void(FrmConnect&)> hands;
+    std::vector<std::string> boxes;
+    int dialogs = 0;
+};
+
+// The first port from 20000 up that this machine can listen on now.
+uint16_t freePort(uint16_t from = 20000)
+{
+    for (uint16_t port = from;; ++port)
+        if (QTcpServer probe; probe.listen(QHostAddress::Any, port))
+            return port;
+}
+
+// A slave's port that another program holds (as a port below 1024 is held
+// from an ordinary user) is found while the dialog stands: the player keeps
+// what was typed, and Cancel is back on the setup screen as it is without a
+// failure. The next Begin, on a free port, waits there for the master.
+TEST_F(SetupScreen, ASlavePortThatCannotBeListenedOnKeepsTheDialogAndTheScreen)
+{
+    QTcpServer otherProgram;
+    const uint16_t taken = freePort();
+    ASSERT_TRUE(otherProgram.listen(QHostAddress::Any, taken));
+    QPointer<FrmGameSetup> screen = &openSetupScreen();
+    screen->optOpponent[2]->setChecked(true);
+    DialogPlayer player;
+    bool kept = false, screenStood = false;
+    player.hands = [&](FrmConnect& d) {
+        if (player.dialogs > 1) {
+            d.cmdCancel->click();
+            return;
+        }
+        d.txtSlavePort->setText(QString::number(taken));
+        d.txtSecretCode->setPlainText("77");
+        d.cmdConnect->click();
+        kept = !d.isUnloaded() && d.txtSlavePort->text() == QString::number(taken) &&
+               d.txtSecretCode->toPlainText() == "77";
+        screenStood = screen && screen->isVisible();
+        if (!d.isUnloaded())
+            d.cmdCancel->click();
+    };
+    screen->cmdBegin_Click();
+    EXPECT_EQ(player.boxes, std::vector<std::string>{"CANNOT LISTEN"});
+    EXPECT_TRUE(kept) << "the dialog stays open with the port and secret number typed";
+    EXPECT_TRUE(screenStood) << "the setup screen stands behind the dialog";
+    EXPECT_EQ(player.dialogs, 1);
+    EXPECT_EQ(programEnds, 0) << "the program goes on";
+    EXPECT_EQ(frmMap(), nullptr);
+    ASSERT_TRUE(screen && screen->isVisible()) << "Cancel is back on the setup screen";
+    EXPECT_EQ(gbytGameType, GameType::OnePlayer);
+    EXPECT_EQ(errorLog(), "");
+
+    const uint16_t free = freePort(taken + 1);
+    player.boxes.clear();
+    player.dialogs = 0;
+    player.hands = [free](FrmConnect& d) {
+        d.txtSlavePort->setText(QString::number(free));
+        d.txtSecretCode->setPlainText("77");
+        d.cmdConnect->click();
+    };
+    // A master calls once the slave listens; the start ends there.
+    QTcpSocket master;
+    uint16_t listenedOn = 0;
+    bool reached = false;
+    int calls = 0;
+    QTimer call;
+    call.setInterval(10);
+    QObject::connect(&call, &QTimer::timeout, [&] {
+        // Were no master to get through, the guard ends the wait after 20 s.
+        if (gbolIsConnected || ++calls > 2000) {
+            reached = gbolIsConnected;
+            gStartHandshake.failed = true;
+            closeConnectionLink();
+            call.stop();
+            return;
+        }
+        if (master.state() == QAbstractSocket::UnconnectedState && connectionLink() &&
+            connectionLink()->isListening()) {
+            listenedOn = connectionLink()->listenPort();
+            master.connectToHost(QHostAddress::LocalHost, free);
+        }
+    });
+    call.start();
+    screen->cmdBegin_Click();
+    EXPECT_EQ(player.dialogs, 1);
+    EXPECT_EQ(listenedOn, free);
+    EXPECT_TRUE(reached) << "the master reaches the slave on the free port";
+    EXPECT_EQ(player.boxes, std::vector<std::string>{});
+    EXPECT_EQ(programEnds, 0);
 }
 
 // An abandoned "Play A Map" used to leave the map flag set and the land

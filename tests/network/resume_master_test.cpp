@@ -7,6 +7,7 @@
 #include "network/connection.h"
 #include "network/frm_connect.h"
 #include "network/frm_connect_form.h"
+#include "network/network_players.h"
 #include "network/resume_roads.h"
 #include "network/secret_code.h"
 #include "platform/program_end.h"
@@ -57,7 +58,9 @@ protected:
             auto& form = static_cast<FrmConnect&>(d);
             form.optConnectAs[2]->click();
             form.txtIPAddress->setText("127.0.0.1");
-            form.txtSlavePort->setText("2500");
+            // A port no test listens on: the dialog opens on 2500, which a
+            // test of the slave's Begin tries meanwhile.
+            form.txtSlavePort->setText(QString::number(freePlayerPort()));
             form.txtSecretCode->setPlainText(number);
             form.cmdConnect->click();
             return int(QDialog::Accepted);

@@ -70,13 +70,13 @@ std::vector<std::string> words(const std::string& line)
     return found;
 }
 
-// A unit's record held with cleared orders (Ord and Mis 1) on one machine
-// and otherwise alike: the unit woke on a sighting there.
+// A live unit's record held with cleared orders (Ord and Mis 1) on one
+// machine and otherwise alike: the unit woke on a sighting there.
 bool wokeOnOneSide(const std::string& here, const std::string& there)
 {
     const std::vector<std::string> a = words(here);
     const std::vector<std::string> b = words(there);
-    if (a.size() != 20 || b.size() != 20)
+    if (a.size() != 20 || b.size() != 20 || a[12] != "1")
         return false;
     const bool clearedHere = a[18] == "1" && a[19] == "1";
     const bool clearedThere = b[18] == "1" && b[19] == "1";
@@ -108,14 +108,16 @@ struct Findings {
             const std::string b = k < there.size() ? there[k] : "(none)";
             if (a == b)
                 continue;
-            if (wokeOnOneSide(a, b))
+            if (wokeOnOneSide(a, b)) {
+                if (woke + wokeHere == 0)
+                    notes.push_back("  woke " + label + " master " + a + " | slave " + b);
                 ++wokeHere;
-            else
+            } else
                 differing.push_back("master " + a + " | slave " + b);
         }
+        woke += wokeHere;
         if (differing.empty()) {
             ++same;
-            woke += wokeHere;
             return;
         }
         if (firstDifference.empty()) {

@@ -1,8 +1,9 @@
 // Many two-process games in a row, for long honest play rather than the
 // suite: it runs only when TORVANE_CAMPAIGN lists games, each as
-// SEED:COLUMNS:DAYS:KIND, where KIND is "new" (DAYS played), "resumed" (DAYS
-// played, saved with Green to move, then DAYS more after both quit) or
-// "resumed-red" (saved with Red to move on the last day). Each game plays
+// SEED:COLUMNS:DAYS:KIND (COLUMNS as the setup offers them, 30 to 300 by
+// tens), where KIND is "new" (DAYS played), "resumed" (DAYS played, saved
+// with Green to move, then DAYS more after both quit) or "resumed-red"
+// (saved with Red to move on the last day, then DAYS more). Each game plays
 // as the two-player tests do and prints one line: how many turns both
 // machines held the same world after, the first turn they did not with the
 // records that differ, and each machine's error-log lines. A unit that woke
@@ -46,7 +47,10 @@ struct Game {
 std::optional<Game> parsed(const QString& text)
 {
     const QStringList parts = text.split(':');
-    if (parts.size() != 4 || !QStringList{"new", "resumed", "resumed-red"}.contains(parts[3]))
+    // The setup offers square maps of 30 to 300 columns in steps of 10.
+    const int columns = parts.size() == 4 ? parts[1].toInt() : 0;
+    if (columns < 30 || columns > 300 || columns % 10 != 0 || parts[2].toInt() < 1 ||
+        !QStringList{"new", "resumed", "resumed-red"}.contains(parts[3]))
         return std::nullopt;
     return Game{parts[0], parts[1], parts[2].toInt(), parts[3]};
 }
@@ -129,13 +133,13 @@ struct Findings {
         }
     }
 
-    // The turns one run left on both sides, from the first.
-    void compareRun(const QString& dump, const std::string& run)
+    // The turns one run left on both sides, from the first; how many.
+    int compareRun(const QString& dump, const std::string& run)
     {
         for (int turn = 1;; ++turn) {
             const QString n = QString::number(turn);
             if (!QFile::exists(dump + "/master-" + n + ".txt") || !QFile::exists(dump + "/slave-" + n + ".txt"))
-                return;
+                return turn - 1;
             compare(run + std::to_string(turn), readFile(dump + "/master-" + n + ".txt"),
                     readFile(dump + "/slave-" + n + ".txt"));
         }
@@ -162,38 +166,50 @@ std::string firstLine(const std::string& text) { return text.substr(0, text.find
 // Plays one game as its kind asks; the game's line and its notes.
 std::string play(const Game& g, const QString& root, std::vector<std::string>& notes, bool& clean)
 {
-    const QString days = QString::number(g.days);
-    const QString first = root + "/first";
-    const QString again = root + "/again";
-    QDir().mkpath(first);
     const char* pause = std::getenv("TORVANE_CAMPAIGN_PAUSE");
     const QString scale = pause && *pause ? QString(pause) : "0";
-    const auto run = [&](const QString& dump, const QString& runDays, const QStringList& words) {
-        const std::string failure = playBothSides(
-            root, {QString::number(freePlayerPort()), g.columns, g.seed, dump, runDays, scale}, words);
-        if (!failure.empty())
-            notes.push_back("  run failed: " + firstLine(failure));
-        return failure.empty();
-    };
     QElapsedTimer clock;
     clock.start();
     Findings found;
     bool ran = true;
+    // One run of both sides, its turns compared; a run that ended without
+    // all its turns says where each side stood.
+    const auto run = [&](const QString& dump, const std::string& label, int turns, const QStringList& words) {
+        QDir().mkpath(dump);
+        const std::string failure = playBothSides(
+            root, {QString::number(freePlayerPort()), g.columns, g.seed, dump, QString::number(g.days), scale},
+            words);
+        const int compared = found.compareRun(dump, label);
+        if (!failure.empty())
+            notes.push_back("  " + label + " run failed: " + firstLine(failure));
+        else if (compared < turns)
+            notes.push_back("  " + label + " run ended after " + std::to_string(compared) + " of " +
+                            std::to_string(turns) + " turns; master at " +
+                            firstLine(readFile(dump + "/master-step.txt")) + "; slave at " +
+                            firstLine(readFile(dump + "/slave-step.txt")));
+        ran = ran && failure.empty() && compared >= turns;
+    };
+    const QString first = root + "/first";
+    const QString again = root + "/again";
     if (g.kind == "new") {
-        ran = run(first, days, {});
-        found.compareRun(first, "t");
+        run(first, "t", 2 * g.days, {});
     } else {
-        ran = run(first, days, {g.kind == "resumed" ? "save" : "save-red"});
-        found.compareRun(first, "t");
+        const bool red = g.kind == "resumed-red";
+        // Saving on Red's turn, the master quits before it writes that turn.
+        run(first, "t", 2 * g.days - (red ? 2 : 0), {red ? "save-red" : "save"});
         QDir().mkpath(again);
-        ran = ran && QFile::copy(first + "/resume.tvg", again + "/resume.tvg") && run(again, days, {"resume"});
+        if (!QFile::copy(first + "/resume.tvg", again + "/resume.tvg")) {
+            notes.push_back("  no saved game");
+            ran = false;
+        } else {
+            run(again, "r", 2 * g.days, {"resume"});
+        }
         const std::string master = readFile(again + "/master-resumed.txt");
-        const std::string saved = readFile(first + "/master-saved.txt");
         if (!master.empty()) {
             found.compare("r0", master, readFile(again + "/slave-resumed.txt"));
-            found.compare("saved", saved, master.substr(0, master.find("\nday ") + 1));
+            found.compare("saved", readFile(first + "/master-saved.txt"),
+                          master.substr(0, master.find("\nday ") + 1));
         }
-        found.compareRun(again, "r");
     }
     const std::vector<std::string> masterLog = logLines(root + "/master-home", "master");
     const std::vector<std::string> slaveLog = logLines(root + "/slave-home", "slave");
@@ -206,7 +222,8 @@ std::string play(const Game& g, const QString& root, std::vector<std::string>& n
     line << "seed " << g.seed.toStdString() << " columns " << g.columns.toStdString() << " days " << g.days << ' '
          << g.kind.toStdString() << ": " << (ran ? "played" : "FAILED") << ", turns same " << found.same << '/'
          << found.turns << ", first difference " << (found.firstDifference.empty() ? "-" : found.firstDifference)
-         << ", woke " << found.woke << ", log lines master " << masterLog.size() << " slave " << slaveLog.size() << ", " << clock.elapsed() / 1000 << " s";
+         << ", woke " << found.woke << ", log lines master " << masterLog.size() << " slave " << slaveLog.size()
+         << ", " << clock.elapsed() / 1000 << " s";
     return line.str();
 }
 
@@ -222,7 +239,7 @@ TEST(TwoPlayersCampaign, EveryGameKeepsBothWorldsAlikeWithEmptyLogs)
     const QString base = keep && *keep ? QString(keep) : temporary.path();
     for (const QString& text : QString(list).split(QRegularExpression("[\\s,]+"), Qt::SkipEmptyParts)) {
         const std::optional<Game> game = parsed(text);
-        ASSERT_TRUE(game) << "not SEED:COLUMNS:DAYS:new|resumed|resumed-red: " << text.toStdString();
+        ASSERT_TRUE(game) << "not SEED:COLUMNS(30 to 300 by 10):DAYS:new|resumed|resumed-red: " << text.toStdString();
         const QString root = base + "/" + game->name();
         QDir(root).removeRecursively();
         std::vector<std::string> notes;

@@ -8,10 +8,13 @@
 #
 #   play_many.sh [-j JOBS] [-d DIR] [-b BUILD_DIR] GAME...
 #
-# A GAME is SEED:COLUMNS:DAYS:KIND, KIND new, resumed (saved with Green to
-# move) or resumed-red (saved with Red to move); SEED may be a range FROM-TO.
+# A GAME is SEED:COLUMNS:DAYS:KIND, COLUMNS 30 to 300 by tens, KIND new,
+# resumed (saved with Green to move after DAYS, then DAYS more) or
+# resumed-red (saved with Red to move on the last day); SEED may be a range
+# FROM-TO.
 #   tests/support/player/play_many.sh 1-10:30:12:new 11-13:80:12:new 21-30:30:6:resumed
 set -euo pipefail
+usage() { sed -n '9,15p' "$0" >&2; exit 2; }
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
 jobs=3
 dir=
@@ -21,11 +24,11 @@ while getopts "j:d:b:" option; do
     j) jobs=$OPTARG ;;
     d) dir=$OPTARG ;;
     b) build=$OPTARG ;;
-    *) sed -n '9,13p' "$0" >&2; exit 2 ;;
+    *) usage ;;
   esac
 done
 shift $((OPTIND - 1))
-[ $# -gt 0 ] || { sed -n '9,13p' "$0" >&2; exit 2; }
+[ $# -gt 0 ] || usage
 dir=${dir:-$(mktemp -d /tmp/play_many.XXXXXX)}
 mkdir -p "$dir"
 program=$build/tests/test_network

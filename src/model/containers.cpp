@@ -244,8 +244,13 @@ void ContainerCheckCapacityP(int32_t mover, int32_t target)
     uint8_t load = 0;
     std::vector<int32_t> list;
     resumeNext([&] { list = cargoList(piece(target).Cry); });
+    // A step checked again after it was let in (an explore order checks its
+    // step before the step checks itself) finds the mover listed already: it
+    // is weighed once, and listed once.
+    const bool listedAlready = std::find(list.begin(), list.end(), mover) != list.end();
     for (int32_t p : list)
-        resumeNext([&] { load = withRidersWeight(load, p, moveTestWeight); });
+        if (p != mover)
+            resumeNext([&] { load = withRidersWeight(load, p, moveTestWeight); });
     // The weight test comes first: an over-weight mover is told even where
     // its type would not be let in.
     if (moverWeight + load > capacity) {
@@ -265,7 +270,8 @@ void ContainerCheckCapacityP(int32_t mover, int32_t target)
         piece(mover).Cry = moverType == Typ::TransportChopper && ontoCarrier ? withCargoFlag(piece(mover).Cry, 'B')
                                                                               : std::string("B");
     });
-    resumeNext([&] { piece(target).Cry += cargoEntry(mover); });
+    if (!listedAlready)
+        resumeNext([&] { piece(target).Cry += cargoEntry(mover); });
 }
 
 void ContainerLoadUnitsOnP(int32_t p)

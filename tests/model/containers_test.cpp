@@ -61,6 +61,30 @@ TEST(Containers, InfantryStepsFromOneTransportToTheNext)
     EXPECT_EQ(piece(second).Cry, "A");
 }
 
+// The step check runs again for a step it has already let in (an explore
+// order checks its step, then the step checks itself): the rider it listed is
+// neither listed twice nor weighed twice against the last free place.
+TEST(Containers, AStepCheckedTwiceListsItsRiderOnce)
+{
+    World w(30, 30);
+    const int32_t chopper = w.unit(Typ::TransportChopper, Own::Green, 5, 6);
+    const int32_t aboard = w.unit(Typ::Infantry, Own::Green, 5, 6);
+    const int32_t second = w.unit(Typ::Infantry, Own::Green, 5, 6);
+    ContainerCheckCapacityP(aboard, chopper);
+    ContainerCheckCapacityP(second, chopper);
+    const int32_t mover = w.unit(Typ::Infantry, Own::Green, 5, 5);
+    ScriptedPrompts prompts; // no "ITS FULL!"
+    for (int check = 1; check <= 2; ++check) {
+        SCOPED_TRACE("check " + std::to_string(check));
+        gbolEnteredContainer = false;
+        ContainerCheckCapacityP(mover, chopper);
+        EXPECT_TRUE(gbolEnteredContainer);
+        EXPECT_EQ(piece(chopper).Cry, "A" + cargoEntry(aboard) + cargoEntry(second) + cargoEntry(mover));
+        EXPECT_EQ(piece(mover).Cry, "B");
+    }
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
 TEST(Containers, ChopperWithCargoOntoACarrier)
 {
     World w(30, 30);

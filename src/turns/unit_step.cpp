@@ -161,7 +161,7 @@ void spendMovement(int32_t mover)
     CheckFuelLevelP(mover);
 }
 
-void sendStepRecords(int32_t mover, int32_t oldSquare, int32_t oldTop, bool moverAlive)
+void sendStepRecords(int32_t mover, int32_t oldSquare, int32_t oldTop, int32_t oldContainer, bool moverAlive)
 {
     if (!isNetworkGame())
         return;
@@ -176,6 +176,10 @@ void sendStepRecords(int32_t mover, int32_t oldSquare, int32_t oldTop, bool move
     sendRecord(oldSquare);
     if (oldTop != mover && oldTop != NoOccupant)
         sendRecord(oldTop);
+    // A container under a city's picture is no square's top piece: the list
+    // the mover left goes on its own, or the other machine keeps the rider.
+    if (oldContainer != 0 && oldContainer != oldTop)
+        sendRecord(oldContainer);
     if (moverAlive)
         send(visibilityCheckMessage(mover));
 }
@@ -245,7 +249,7 @@ void step()
     // mover: its record is a dead slot now. It stops where it is; nothing
     // is spent or sent for it, and its caller sees a step not made.
     if (!m.Alv) {
-        sendStepRecords(mover, oldSquare, oldTop, false);
+        sendStepRecords(mover, oldSquare, oldTop, oldContainer, false);
         gbolIsMoveAllowed = false;
         return;
     }
@@ -255,7 +259,7 @@ void step()
         {"MoveUnitP", [&] { lookAround(mover); }},
         {"MoveUnitP", [&] { settleContainers(mover, oldContainer, oldTop); }},
         {"MoveUnitP", [&] { spendMovement(mover); }},
-        {"MoveUnitP", [&] { sendStepRecords(mover, oldSquare, oldTop, true); }},
+        {"MoveUnitP", [&] { sendStepRecords(mover, oldSquare, oldTop, oldContainer, true); }},
     });
     const uint8_t type = m.Typ;
     runGuardedSteps({

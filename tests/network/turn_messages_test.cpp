@@ -8,6 +8,8 @@
 #include "model/geometry.h"
 #include "network/messages.h"
 #include "network/turn_messages.h"
+#include "model/containers.h"
+#include "support/autoplay.h"
 #include "setup/hit_numbers.h"
 #include "storage/game_register_state.h"
 #include "support/scripted_prompts.h"
@@ -403,6 +405,55 @@ TEST(AttackersDeath, TheMovesEndSendsTheSquareItLeftAndBothWorldsAgree)
         gbolIsMaster = true;
         gbytMyPlayerNumber = 1;
         gbytWhosTurn = 1;
+        gbytGameType = GameType::OnePlayer;
+    }
+}
+
+// A rider that walks out of a city off its Transport leaves the Transport's
+// list here; the other machine learns the shorter list with the step, so both
+// worlds agree at once and either saves a world its reader takes.
+TEST(RiderWalksOff, TheContainerItLeftInACityIsTheSameOnBothMachines)
+{
+    for (const uint8_t side : {Own::Green, Own::Red}) {
+        SCOPED_TRACE(side == Own::Green ? "Green's rider" : "Red's rider");
+        World w = twoCapitalsWorld();
+        const int16_t row = side == Own::Green ? 3 : 25;
+        const int32_t transport = w.unit(Typ::Transport, side, row, row);
+        const int32_t rider = w.unit(Typ::Infantry, side, row, row);
+        const int32_t spare = w.unit(Typ::Infantry, side, 12, 15);
+        ContainerCheckCapacityP(rider, transport);
+        gstrCityNames = {"", "Alpha", "Bravo"};
+        gbytGameType = GameType::Network;
+        w.start();
+        gbolIsMaster = side == Own::Green;
+        gbytMyPlayerNumber = side;
+        gbytWhosTurn = side;
+        gintTurnWalkPass = 0;
+        gbolIsUnitActivated = false;
+        gbolIsTurnWalkBusy = gbolIsDestinationPick = gbolIsKillUnitPick = gbolIsOrderInProgress = false;
+        piece(rider).Spd = 1;
+        piece(spare).Spd = 1;
+        gCPI = rider;
+        glngTurnWalkIndex = rider;
+        Machine other;
+        other.master = !gbolIsMaster;
+        other.playerNumber = side == Own::Green ? Own::Red : Own::Green;
+        {
+            Link link(std::move(other));
+            ScriptedPrompts noBoxes;
+            const NewLogLines logged;
+
+            glngClickedSquare = w.square(row, row + 1);
+            ImagePieceMouseDownP(0, 1, 0, 0, 0);
+
+            ASSERT_EQ(piece(rider).Loc, w.square(row, row + 1));
+            EXPECT_EQ(piece(transport).Cry, "A");
+            expectSameRecords(link.other());
+            link.other().swapWithGlobals();
+            EXPECT_EQ(pieceArrayProblems(), std::vector<std::string>{}) << "the other machine";
+            link.other().swapWithGlobals();
+            EXPECT_EQ(logged(), std::vector<std::string>{});
+        }
         gbytGameType = GameType::OnePlayer;
     }
 }

@@ -80,6 +80,19 @@ public:
     bool answered = false;
 };
 
+// Green's turn on the master, Anna against Bob, no action under way and the
+// war not over.
+void startGreensTurnAsTheMaster()
+{
+    gbolIsMaster = true;
+    gbytMyPlayerNumber = 1;
+    gbytWhosTurn = Own::Green;
+    gbolIsTurnWalkBusy = gbolIsDestinationPick = gbolIsKillUnitPick = gbolIsOrderInProgress = false;
+    gbolEndGameDone = gbolGameOver = false;
+    gstrPlayer2Name = "Bob";
+    gstrSetupName = "Anna";
+}
+
 // Green, the master, sends a Lite Tank three squares east in its turn, late
 // in the walk, so it arrives with a move left and the walk stops at it.
 class SurrenderDuringOwnMove : public EndOfTurnTest {
@@ -89,13 +102,7 @@ protected:
         tank = w.unit(Typ::LiteTank, Own::Green, 6, 6);
         gbytGameType = GameType::Network;
         w.start();
-        gbolIsMaster = true;
-        gbytMyPlayerNumber = 1;
-        gbytWhosTurn = Own::Green;
-        gbolIsTurnWalkBusy = gbolIsDestinationPick = gbolIsKillUnitPick = gbolIsOrderInProgress = false;
-        gbolEndGameDone = gbolGameOver = false;
-        gstrPlayer2Name = "Bob";
-        gstrSetupName = "Anna";
+        startGreensTurnAsTheMaster();
         PieceInfo& t = piece(tank);
         t.Spd = 4;
         t.Ord = Ord::Destination;
@@ -537,14 +544,8 @@ protected:
         infantry = w.unit(Typ::Infantry, Own::Green, 3, 3);
         gbytGameType = GameType::Network;
         w.start();
-        gbolIsMaster = true;
-        gbytMyPlayerNumber = 1;
-        gbytWhosTurn = Own::Green;
-        gbolIsTurnWalkBusy = gbolIsDestinationPick = gbolIsKillUnitPick = gbolIsOrderInProgress = false;
+        startGreensTurnAsTheMaster();
         gbolBuyArmed = gbolIsBombingRun = gbolIsBombingHit = false;
-        gbolEndGameDone = gbolGameOver = false;
-        gstrPlayer2Name = "Bob";
-        gstrSetupName = "Anna";
         glngGameId = 0;
     }
     ~SurrenderWhileTheTurnWaits() override

@@ -329,6 +329,24 @@ TEST_F(TurnMessages, DamagedOrHostileMessagesChangeNothing)
 // empty now, and of its dead record; no record names index 0. Both worlds
 // stay alike and neither logs a line. The record and mission of index 0
 // that earlier builds send here change nothing there.
+// This side's turn under way on this machine, its walk at current; the
+// other machine, the other side's, copies the world as it stands now.
+Machine startSidesWalk(uint8_t side, int32_t current)
+{
+    gbolIsMaster = side == Own::Green;
+    gbytMyPlayerNumber = side;
+    gbytWhosTurn = side;
+    gintTurnWalkPass = 0;
+    gbolIsUnitActivated = false;
+    gbolIsTurnWalkBusy = gbolIsDestinationPick = gbolIsKillUnitPick = gbolIsOrderInProgress = false;
+    gCPI = current;
+    glngTurnWalkIndex = current;
+    Machine other;
+    other.master = !gbolIsMaster;
+    other.playerNumber = side == Own::Green ? Own::Red : Own::Green;
+    return other;
+}
+
 TEST(AttackersDeath, TheMovesEndSendsTheSquareItLeftAndBothWorldsAgree)
 {
     const struct {
@@ -356,21 +374,11 @@ TEST(AttackersDeath, TheMovesEndSendsTheSquareItLeftAndBothWorldsAgree)
         StartingAnyGameGetHitNumbersP();
         gbytGameType = GameType::Network;
         w.start();
-        gbolIsMaster = r.side == Own::Green;
-        gbytMyPlayerNumber = r.side;
-        gbytWhosTurn = r.side;
-        gintTurnWalkPass = 0;
-        gbolIsUnitActivated = false;
-        gbolIsTurnWalkBusy = gbolIsDestinationPick = gbolIsKillUnitPick = gbolIsOrderInProgress = false;
         piece(attacker).Str = 1;
         piece(attacker).Spd = 2;
         piece(spare).Spd = 1;
-        gCPI = attacker;
-        glngTurnWalkIndex = attacker;
+        Machine other = startSidesWalk(r.side, attacker);
         const int32_t square = piece(attacker).Loc;
-        Machine other;
-        other.master = !gbolIsMaster;
-        other.playerNumber = enemy;
         {
             Link link(std::move(other));
             ScriptedPrompts noBoxes;
@@ -425,19 +433,9 @@ TEST(RiderWalksOff, TheContainerItLeftInACityIsTheSameOnBothMachines)
         gstrCityNames = {"", "Alpha", "Bravo"};
         gbytGameType = GameType::Network;
         w.start();
-        gbolIsMaster = side == Own::Green;
-        gbytMyPlayerNumber = side;
-        gbytWhosTurn = side;
-        gintTurnWalkPass = 0;
-        gbolIsUnitActivated = false;
-        gbolIsTurnWalkBusy = gbolIsDestinationPick = gbolIsKillUnitPick = gbolIsOrderInProgress = false;
         piece(rider).Spd = 1;
         piece(spare).Spd = 1;
-        gCPI = rider;
-        glngTurnWalkIndex = rider;
-        Machine other;
-        other.master = !gbolIsMaster;
-        other.playerNumber = side == Own::Green ? Own::Red : Own::Green;
+        Machine other = startSidesWalk(side, rider);
         {
             Link link(std::move(other));
             ScriptedPrompts noBoxes;

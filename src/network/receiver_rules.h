@@ -14,8 +14,9 @@
 // Set while this side's end of turn has been sent but its own end-of-turn
 // steps still run: the other side may already act.
 inline bool gbolTurnHandedOver = false;
-// Set by the other side's end of turn: the records of its healing and fuel
-// steps follow it. Closed by its next message of another kind.
+// Set by the other side's end of turn: an earlier build sends the records of
+// its healing and fuel steps after it. Closed by its next message of
+// another kind.
 inline bool gbolSenderTurnTail = false;
 
 namespace datain {

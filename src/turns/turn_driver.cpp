@@ -181,14 +181,10 @@ void EndTurnP()
                      EndTurnCleanUpPiecesP();
              }},
             {"EndTurnP", [] { DisableBlinkTimerP(); }},
-            {"EndTurnP",
-             [] {
-                 if (isNetworkGame() && !gbolIsRemoteAction) {
-                     gbolTurnHandedOver = true;
-                     std::string text = endTurnMessage();
-                     DataOutP(text);
-                 }
-             }},
+            // The healing and fuel records go before the end of turn: the
+            // other machine may change the day as soon as the turn is
+            // handed over, and a record of this turn taken after that would
+            // put back the speed and age of the day before.
             {"EndTurnP",
              [] {
                  if (gbolIsRemoteAction)
@@ -197,6 +193,14 @@ void EndTurnP()
                  guardP("EndTurnP", [] { FuelReductionP(); });
                  turnDisplay().setBuyEnabled(false);
                  dropTurnReminder();
+             }},
+            {"EndTurnP",
+             [] {
+                 if (isNetworkGame() && !gbolIsRemoteAction) {
+                     gbolTurnHandedOver = true;
+                     std::string text = endTurnMessage();
+                     DataOutP(text);
+                 }
              }},
             {"EndTurnP",
              [] {

@@ -26,15 +26,15 @@ void cancelRoute(PieceInfo& a)
 
 } // namespace
 
-void CheckFuelLevelP(int32_t aircraft)
+bool fuelCheckEndsAction(int32_t aircraft)
 {
-    guardP("CheckFuelLevelP", [aircraft] {
+    return guardF("CheckFuelLevelP", false, [aircraft] {
         PieceInfo& a = piece(aircraft);
         if (a.Typ == Typ::TacticalMissile || a.Typ == Typ::NuclearMissile)
-            return;
+            return false;
         // The computer steers its own aircraft by its own fuel rules.
         if (gbytGameType == GameType::OnePlayer && a.Own == Own::Red)
-            return;
+            return false;
 
         SearchRadiusP(a.Fue, aircraft);
         int16_t best = gintMapColumns;
@@ -48,31 +48,36 @@ void CheckFuelLevelP(int32_t aircraft)
                 best = d;
                 nearest = place;
                 if (best < a.Fue - 1)
-                    return;
+                    return false;
             }
         }
         // With no place in reach there is nothing to turn back to (and an
         // explorer's destination must name a real place).
         if (nearest == 0 || (best != a.Fue - 1 && best != a.Fue))
-            return;
+            return false;
 
         if (a.Mis == Mis::RemoveDarkness) {
             a.Ord = Ord::Destination;
             a.Des = piece(nearest).Loc;
             cancelRoute(a);
-            if (a.Spd < 1)
-                EndUnitMoveP(aircraft);
-            return;
+            return a.Spd < 1;
         }
         if (gbolLowFuelWarned)
-            return;
+            return false;
         gbolLowFuelWarned = true;
         SoundPlayP(13);
         addInfoBarLine("LOW FUEL!!  Turn back now or risk losing the plane.");
         a.Mis = Mis::None;
         a.Ord = Ord::None;
         cancelRoute(a);
-        if (a.Spd < 1)
+        return a.Spd < 1;
+    });
+}
+
+void CheckFuelLevelP(int32_t aircraft)
+{
+    guardP("CheckFuelLevelP", [aircraft] {
+        if (fuelCheckEndsAction(aircraft))
             EndUnitMoveP(aircraft);
     });
 }

@@ -9,8 +9,13 @@
 inline bool gbolLowFuelWarned = false;
 
 // Warns the player (or turns an exploring aircraft back) when the aircraft's
-// fuel only just reaches its nearest own City, Aircraft Carrier or Air Base.
+// fuel only just reaches its nearest own City, Aircraft Carrier or Air Base;
+// one so turned with no movement left ends its action.
 void CheckFuelLevelP(int32_t aircraft);
+// The same check, leaving the end of the action to the caller: true when it
+// is due. A step ends it only once its own records have gone, since ending
+// it walks on to the other units and may end the turn.
+bool fuelCheckEndsAction(int32_t aircraft);
 // At the end of a turn, the ending side's aircraft in open air burn the
 // movement they did not use.
 void FuelReductionP();

@@ -24,6 +24,7 @@
 #include "turns/unit_step.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -170,6 +171,17 @@ bool afterStep(int32_t mover)
     return false;
 }
 
+// The step's fuel check turned the aircraft back with no movement left: its
+// action ends now, with the step's records sent, and the walk goes on from
+// there; nothing of this move follows.
+bool endsActionAfterStep(int32_t mover)
+{
+    if (!std::exchange(gbolStepEndsAction, false))
+        return false;
+    EndUnitMoveP(mover);
+    return true;
+}
+
 void movementDestination()
 {
     if (gbolGameOver)
@@ -197,6 +209,8 @@ void movementDestination()
             return;
         }
         MoveUnitP();
+        if (endsActionAfterStep(mover))
+            return;
         // A dead record has no orders, so a mover destroyed in its own
         // step stops here too.
         if (m.Ord != Ord::Destination || gCPI != mover)
@@ -204,6 +218,8 @@ void movementDestination()
         if (gbolIsMoveAllowed && !gbolIsMoveBlocked)
             gbytDetourTryCount = 0;
         if (!gbolIsMoveAllowed && gbolIsMoveBlocked && m.Spd > 0 && detourAfterBlockedStep(mover))
+            return;
+        if (endsActionAfterStep(mover))
             return;
         if (afterStep(mover))
             return;

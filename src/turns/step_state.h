@@ -33,3 +33,7 @@ inline bool gbolAiMoveFlag = false;
 // The square the mover left and its top piece before the step (message 35).
 inline int32_t glngMoveFromSquare = 0;
 inline int32_t glngMoveFromSquareOccupant = 0;
+// The step's fuel check turned an aircraft back with no movement left: the
+// caller ends its action once the step is whole, as ending it walks on to
+// the other units and may end the turn.
+inline bool gbolStepEndsAction = false;

@@ -158,7 +158,7 @@ void spendMovement(int32_t mover)
     if (m.Cat != Cat::Air)
         return;
     m.Fue = checkedNarrow<int16_t>(m.Fue - 1);
-    CheckFuelLevelP(mover);
+    gbolStepEndsAction = fuelCheckEndsAction(mover);
 }
 
 void sendStepRecords(int32_t mover, int32_t oldSquare, int32_t oldTop, int32_t oldContainer, bool moverAlive)
@@ -283,6 +283,7 @@ void step()
 
 void MoveUnitP()
 {
+    gbolStepEndsAction = false;
     if (gbolIsAttack && gbolIsMoveAllowed) {
         guardP("MoveUnitP", [] { attack(); });
         return;

@@ -42,20 +42,7 @@ void expectDayChanged(const std::vector<PieceInfo>& pieces, const Expected& e, c
     EXPECT_EQ(p.Age, e.age) << machine << ": the age of piece " << e.index;
 }
 
-class DayChangeAgreement : public ::testing::Test {
-protected:
-    ~DayChangeAgreement() override
-    {
-        setAutosaveAction({});
-        gbytGameType = GameType::OnePlayer;
-        gbolIsMaster = true;
-        gbytMyPlayerNumber = 1;
-        gbolIsRemoteAction = false;
-        gbytWhosTurn = 1;
-        gintDayNumber = 0;
-        glngGameId = 0;
-    }
-};
+using DayChangeAgreement = TurnLinkTest;
 
 TEST_F(DayChangeAgreement, BothMachinesHoldTheSameWorldAfterEitherSideEndsItsTurn)
 {
@@ -158,7 +145,6 @@ TEST_F(DayChangeAgreement, BothMachinesHoldTheSameWorldAfterEitherSideEndsItsTur
             }
             EXPECT_EQ(logged(), std::vector<std::string>{});
         }
-        setAutosaveAction({});
     }
 }
 

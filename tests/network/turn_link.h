@@ -7,7 +7,10 @@
 #include "resume_link.h"
 
 #include "network/receiver_rules.h"
+#include "turns/turn_driver.h"
 #include "turns/turn_state.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
@@ -49,4 +52,21 @@ public:
     // Every text sent, in order: true for the master's.
     std::vector<std::pair<bool, std::string>> sent;
     TurnGlobals turn;
+};
+
+// A network game's turn played over the link; the game's globals are set
+// back after each test.
+class TurnLinkTest : public ::testing::Test {
+protected:
+    ~TurnLinkTest() override
+    {
+        setAutosaveAction({});
+        gbytGameType = GameType::OnePlayer;
+        gbolIsMaster = true;
+        gbytMyPlayerNumber = 1;
+        gbolIsRemoteAction = false;
+        gbytWhosTurn = 1;
+        gintDayNumber = 0;
+        glngGameId = 0;
+    }
 };

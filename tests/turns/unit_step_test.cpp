@@ -13,6 +13,7 @@
 #include "support/world.h"
 #include "network/two_machines.h"
 #include "turns/aircraft_fuel.h"
+#include "turns/auto_move.h"
 #include "turns/step_check.h"
 #include "turns/step_state.h"
 #include "turns/turn_state.h"
@@ -98,25 +99,35 @@ TEST_F(UnitStep, FighterLandsInItsOwnCity)
                   "   Movement = 0/9   Fuel = 27/27   Strength = 3/3");
 }
 
-// The fuel check ends the Fighter's action on its last move and the walk
-// presents the next unit; the step's line still quotes the Fighter's rules.
-TEST_F(UnitStep, TheStepsLineQuotesTheMoversRulesAfterTheWalkWentOn)
+// The fuel check stops the Fighter on the last move of its destination
+// order: its action ends once the step is whole, and the walk then presents
+// the next unit; the step's line quotes the Fighter's rules, under the next
+// unit's.
+TEST_F(UnitStep, TheStepsLineQuotesTheMoversRulesAndTheWalkGoesOnAfterTheStep)
 {
     World w = twoCapitalsWorld();
     w.city(Own::Green, 10, 7);
     const int32_t fighter = unitWithMoves(w, Typ::Fighter, 10, 12, 1);
-    piece(fighter).Fue = 6;
+    PieceInfo& f = piece(fighter);
+    f.Fue = 6;
+    f.Ord = Ord::Destination;
+    f.Des = squareAt(10, 11);
     const int32_t infantry = unitWithMoves(w, Typ::Infantry, 20, 20, 2);
     w.start();
     glngTurnWalkIndex = fighter;
+    gCPI = fighter;
     gbolLowFuelWarned = false;
 
-    stepTo(fighter, 10, 11);
+    MovementDestinationP();
 
+    EXPECT_EQ(f.Loc, squareAt(10, 11));
+    EXPECT_EQ(f.Spd, 0);
     EXPECT_EQ(gCPI, infantry) << "the walk went on";
-    EXPECT_EQ(infoBarText.substr(0, infoBarText.find('\r')),
-              "The current selected unit is Fighter-" + std::to_string(fighter) +
-                  "   Movement = 0/9   Fuel = 5/27   Strength = 3/3");
+    const size_t fightersLine = infoBarText.find("The current selected unit is Fighter-" + std::to_string(fighter) +
+                                                 "   Movement = 0/9   Fuel = 5/27   Strength = 3/3");
+    ASSERT_NE(fightersLine, std::string::npos) << infoBarText;
+    EXPECT_NE(infoBarText.substr(0, fightersLine).find("Infantry-" + std::to_string(infantry)), std::string::npos)
+        << infoBarText;
 }
 
 TEST_F(UnitStep, FighterOverItsOwnDestroyerOnlyPassesOver)

@@ -23,10 +23,14 @@
 
 void FrmMap::connectBuyPanel()
 {
-    for (int16_t i = 1; i <= 3; ++i)
+    for (int16_t i = 1; i <= 3; ++i) {
+        // A class picture is clicked, never typed on: a click leaves the focus,
+        // and with it the order keys, where it was.
+        imgBuy[i]->setFocusPolicy(Qt::NoFocus);
         imgBuy[i]->onMouseDown = [this, i](int16_t button, int16_t shift, float x, float y) {
             imgBuy_MouseDown(i, button, shift, x, y);
         };
+    }
     connect(cmdBuy, &QPushButton::clicked, this, [this] { cmdBuy_Click(); });
 }
 

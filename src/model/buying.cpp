@@ -17,6 +17,7 @@
 #include "setup/game_state.h"
 #include "storage/checksum_strength.h"
 #include "storage/game_register_state.h"
+#include "turns/end_game.h"
 #include "turns/turn_state.h"
 
 #include <array>
@@ -230,6 +231,11 @@ void BuyUnitP(int32_t clicked)
 void buyAtClickedPiece(int32_t clicked)
 {
     guardP("ImagePieceMouseDownP", [clicked] {
+        // Buy may have been pressed before the war ended, or lit again by the
+        // end-turn prompt after it: once the game is over nothing is bought,
+        // and the other machine hears of no purchase.
+        if (gbolGameOver)
+            return;
         const PieceInfo& at = piece(clicked);
         const PieceInfo& square = piece(at.Loc);
         if (piece(square.OcI).Typ == Typ::City && at.Own == gbytWhosTurn) {

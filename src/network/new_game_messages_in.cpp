@@ -260,6 +260,10 @@ void receivePlayerName(const Fields& f)
     // Straight to the connection: this answer is never retried.
     if (MessageTransport* t = messageTransport())
         t->send(playerNameMessage(gstrSetupName));
+    // The master takes the answer as Red's name; this machine holds the same,
+    // whatever name the game's state message carried for Red before.
+    gstrPlayer2Name = gstrSetupName;
+    setIncomeCaption(&FrmMap::lblPlayer2Income, gstrSetupName);
     if (gStartHandshake.turnAwaitsMaster && gStartHandshake.namesTaken == masterNames()) {
         gStartHandshake.turnAwaitsMaster = false;
         PlayGameP();

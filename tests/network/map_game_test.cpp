@@ -20,6 +20,8 @@
 
 #include <deque>
 #include <filesystem>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -146,50 +148,66 @@ protected:
         gstrMapAuthor.clear();
         glngGameId = 0;
     }
+
+    // The slave, its name "Red Hand" typed, as it waits for the map.
+    static Machine slaveAwaitsTheMap()
+    {
+        slaveAwaitsTheWorld(9, true);
+        return Machine{};
+    }
+
+    // The master as the setup screen's "Play A Map" against a human leaves
+    // it: a program started afresh that has read the map, Green's name
+    // typed, Red's the screen's own until the slave's arrives.
+    static void masterHasReadTheMap(const Made& made)
+    {
+        Gpiece.clear();
+        imgPiece.assign(1, SpriteImage{});
+        gstrCityNames.clear();
+        gstrMapAuthor.clear();
+        gbolIsMaster = true;
+        gbytMyPlayerNumber = 1;
+        gbytStartMode = 1;
+        gbolPlayAMapChosen = gbolPlayMapWithHuman = true;
+        gstrSetupName = gstrPlayer1Name = "Green Hand";
+        gstrPlayer2Name = "Player2";
+        ReadMapFileP(made.file, true);
+        ASSERT_EQ(gbytGameType, GameType::Network);
+    }
+
+    // The master's road from the answered connection on; where the road
+    // waits for the slave, the slave reads what it was sent.
+    static void bothMachinesStart(PostedLink& link)
+    {
+        beginStartHandshake(StartPhase::MasterConnected);
+        gStartHandshake.fromFile = true;
+        gintSlaveSecretNumber = 9;
+        gintMasterSecretNumber = 77;
+        ResumeGame2PlayerNetMasterInitialize();
+        ResumeGame2PlayerNetMasterBuildMapP();
+        link.settle();
+        gStartHandshake.phase = StartPhase::MasterWorldSent;
+        ASSERT_TRUE(ResumeGame2PlayerNetMasterBuildSlaveP()) << "a map game takes any numbers";
+        ResumeGame2PlayerNetMasterShowUnitsP();
+        link.settle();
+        ASSERT_TRUE(gbolSlavePaintingDone) << "the slave's 52";
+        masterStartPlayP("ResumeGame2PlayerNetMasterP");
+        link.settle();
+    }
 };
 
 } // namespace
 
 TEST_F(MapGame, AMapSavedByTheMapMakerStartsATwoPlayerGameThatBothMachinesPlay)
 {
-    slaveAwaitsTheWorld(9, true);
-    Machine slave;
-    ResumeGlobals slaveGlobals;
-
+    const Machine slave = slaveAwaitsTheMap();
+    const ResumeGlobals slaveGlobals;
     const Made made = mapMadeInTheMapMaker();
-    // The master as the setup screen's "Play A Map" against a human leaves
-    // it: a program started afresh that has read the map.
-    Gpiece.clear();
-    imgPiece.assign(1, SpriteImage{});
-    gstrCityNames.clear();
-    gstrMapAuthor.clear();
-    gbolIsMaster = true;
-    gbytMyPlayerNumber = 1;
-    gbytStartMode = 1;
-    gbolPlayAMapChosen = gbolPlayMapWithHuman = true;
-    gstrPlayer1Name = "Green Hand";
-    ReadMapFileP(made.file, true);
-    ASSERT_EQ(gbytGameType, GameType::Network);
-
-    // The master's road from the answered connection on; where the road
-    // waits for the slave, the slave reads what it was sent.
-    beginStartHandshake(StartPhase::MasterConnected);
-    gStartHandshake.fromFile = true;
-    gintSlaveSecretNumber = 9;
-    gintMasterSecretNumber = 77;
+    ASSERT_NO_FATAL_FAILURE(masterHasReadTheMap(made));
     PostedLink link(slave, slaveGlobals);
     ScriptedPrompts player;
     const NewLogLines logged;
-    ResumeGame2PlayerNetMasterInitialize();
-    ResumeGame2PlayerNetMasterBuildMapP();
-    link.settle();
-    gStartHandshake.phase = StartPhase::MasterWorldSent;
-    ASSERT_TRUE(ResumeGame2PlayerNetMasterBuildSlaveP()) << "a map game takes any numbers";
-    ResumeGame2PlayerNetMasterShowUnitsP();
-    link.settle();
-    ASSERT_TRUE(gbolSlavePaintingDone) << "the slave's 52";
-    masterStartPlayP("ResumeGame2PlayerNetMasterP");
-    link.settle();
+    ASSERT_NO_FATAL_FAILURE(bothMachinesStart(link));
 
     const Machine& there = link.other();
     expectTheSameWorld(there);
@@ -239,4 +257,23 @@ TEST_F(MapGame, AMapSavedByTheMapMakerStartsATwoPlayerGameThatBothMachinesPlay)
     EXPECT_TRUE(player.allAnswered());
     EXPECT_EQ(logged(), std::vector<std::string>{}) << "nothing either machine received was refused";
     EXPECT_EQ(ends, 0);
+}
+
+// Each player typed a name on the setup screen; the message that carries the
+// world holds the master's two, Red's only its default. Once the game has
+// started both machines show each player by the name that player typed.
+TEST_F(MapGame, BothMachinesHoldTheNameEachPlayerTyped)
+{
+    const Machine slave = slaveAwaitsTheMap();
+    const ResumeGlobals slaveGlobals;
+    ASSERT_NO_FATAL_FAILURE(masterHasReadTheMap(mapMadeInTheMapMaker()));
+    PostedLink link(slave, slaveGlobals);
+    ScriptedPrompts player;
+    ASSERT_NO_FATAL_FAILURE(bothMachinesStart(link));
+
+    const Machine& there = link.other();
+    ASSERT_TRUE(there.started);
+    const std::tuple<std::string, std::string> typed("Green Hand", "Red Hand");
+    EXPECT_EQ(std::tuple(gstrPlayer1Name, gstrPlayer2Name), typed) << "the master";
+    EXPECT_EQ(std::tuple(there.player1Name, there.player2Name), typed) << "the slave";
 }

@@ -26,6 +26,7 @@
 #include "turns/end_game.h"
 #include "turns/frm_build.h"
 #include "turns/human_turn.h"
+#include "turns/map_click.h"
 #include "turns/order_dispatcher.h"
 #include "turns/surrender.h"
 #include "turns/turn_state.h"
@@ -561,6 +562,46 @@ protected:
     int32_t transport = 0;
     int32_t infantry = 0;
 };
+
+// Buy pressed while the turn waited, then the other side gives up; or Buy
+// pressed again after the war (the end-turn prompt's "Buy Units" lights the
+// button again): a click on this side's own capital buys nothing and tells
+// the other machine nothing.
+TEST_F(SurrenderWhileTheTurnWaits, APurchaseAfterTheWarBuysNothingAndSendsNothing)
+{
+    const NewLogLines logged;
+    IndexAnsweringPeer peer;
+    glngPlayer1BankAccount = 5000;
+    selectBuyType(Typ::Infantry);
+    gbytBuyCategory = Cat::Land;
+    gbolBuyArmed = true;
+    prompts.expectModal("frmMessage", [](QDialog&) { return 0; });
+    prompts.expectModal("frmVictoryScreen", [](QDialog&) { return 0; });
+    prompts.expectModal("frmScores", [](QDialog&) { return 0; });
+    prompts.expectModal("frmReport", [](QDialog&) { return 0; });
+    receiveMessageP("48");
+    ASSERT_TRUE(gbolEndGameDone) << "the surrender was taken";
+    const size_t sentByTheWarsEnd = peer.texts.size();
+    const int32_t pieces = glngTotNumOfPieces;
+    const int16_t infantryBought = gintMyUnitStats[Typ::Infantry].Purchased;
+
+    for (const char* armed : {"before the war's end", "after it"}) {
+        SCOPED_TRACE(armed);
+        gbolBuyArmed = true;
+        ImagePieceMouseDownP(GetICIF(glngGreenCapital), 1, 0, 0, 0);
+        EXPECT_FALSE(gbolBuyArmed);
+    }
+
+    EXPECT_EQ(glngTotNumOfPieces, pieces) << "nothing bought";
+    EXPECT_EQ(glngPlayer1BankAccount, 5000);
+    EXPECT_EQ(gintMyUnitStats[Typ::Infantry].Purchased, infantryBought);
+    EXPECT_EQ(std::vector<std::string>(peer.texts.begin() + static_cast<std::ptrdiff_t>(sentByTheWarsEnd),
+                                       peer.texts.end()),
+              std::vector<std::string>{})
+        << "nothing sent after the war";
+    EXPECT_TRUE(prompts.allAnswered());
+    EXPECT_EQ(logged(), std::vector<std::string>{});
+}
 
 // A wait of the turn, the order key that opens it, and the player's answer
 // that would carry the turn on.

@@ -1,6 +1,7 @@
 // The main window's ways into the order dispatcher: every control of its
 // key table passes a key on exactly once, the window itself only while no
-// control has the focus, and the Orders menu's items give their letters.
+// control has the focus, a click on a buy picture leaves the keys where they
+// went, and the Orders menu's items give their letters.
 
 #include "combat/mines.h"
 #include "display/frm_map.h"
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 
@@ -79,6 +81,50 @@ TEST_F(OrdersMenuTest, TheWindowTakesKeysOnlyWhileNoControlHasTheFocus)
     expectHint();
     press(f.get(), Qt::Key_A);
     EXPECT_TRUE(prompts.allAnswered());
+}
+
+// A click of the real mouse on a control, and a key of the real keyboard,
+// as the window system delivers them to the shown main window: the key goes
+// to whichever control the clicks left with the focus.
+void clickAsThePlayer(QWidget* control)
+{
+    QWidget* window = control->window();
+    const QPoint at = control->mapTo(window, control->rect().center());
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window->windowHandle(), QPointF(at), QPointF(window->mapToGlobal(at)),
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton, type);
+}
+
+void typeAsThePlayer(QWidget* window, Qt::Key key, const QString& text)
+{
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window->windowHandle(), type, key, Qt::NoModifier, text);
+}
+
+// Choosing a kind of unit on a buy picture leaves the order keys with the
+// dispatcher: E opens the end-turn prompt after the click, and again after
+// that box was answered.
+TEST_F(OrdersMenuTest, TheOrderKeysStillWorkAfterAClickOnABuyPicture)
+{
+    f->show();
+    for (int16_t i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(f->imgBuy[i]->objectName().toStdString());
+        clickAsThePlayer(f->imgBuy[i]);
+        ASSERT_EQ(gbytBuyCategory, Cat::Land + i - 1) << "the click chose the picture's class";
+        for (const char* when : {"after the click", "after the box"}) {
+            // The prompt as the player meets it: a window of its own, shown
+            // over the main window and closed by its answer.
+            prompts.expectModal("frmEndTurn", [](QDialog& form) {
+                form.show();
+                form.findChild<QPushButton*>("cmdBuyUnits")->click();
+                return 0;
+            });
+            typeAsThePlayer(f.get(), Qt::Key_E, "e");
+            EXPECT_TRUE(prompts.allAnswered()) << when;
+        }
+    }
 }
 
 TEST_F(OrdersMenuTest, TheChatBoxKeepsItsKeys)

@@ -6,7 +6,6 @@
 #include "display/animation.h"
 #include "display/frm_message_state.h"
 #include "display/map_display.h"
-#include "display/patrol_lines.h"
 #include "display/scrolling.h"
 #include "display/sounds.h"
 #include "display/sprite_images.h"
@@ -192,8 +191,6 @@ Next decide(int32_t index)
 // never run), and the player's keys and clicks work again.
 void endOpenPick()
 {
-    gbolIsDestinationPick = false;
-    hidePatrolLines();
     if (piece(gCPI).Mis == Mis::Patrol)
         cancelPatrol(gCPI);
     else

@@ -1,6 +1,7 @@
 #include "turns/orders_patrol.h"
 
 #include "display/map_display.h"
+#include "display/patrol_lines.h"
 #include "display/sounds.h"
 #include "model/geometry.h"
 #include "model/names.h"
@@ -35,6 +36,12 @@ void ClearOrdersP(int32_t index)
         p.PatStr = "0";
         p.Mis = Mis::None;
     });
+    // A pick still open for the current unit would wait for clicks that its
+    // orders no longer take, holding every key off: it ends with them.
+    if (index == gCPI && gbolIsDestinationPick) {
+        gbolIsDestinationPick = false;
+        guardP("ClearOrdersP", [] { hidePatrolLines(); });
+    }
 }
 
 void cancelPatrol(int32_t index)

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-// Orders None, mission None, no patrol; the destination square stays.
+// Orders None, mission None, no patrol; the destination square stays. A
+// destination or patrol pick open for the current unit ends with them.
 void ClearOrdersP(int32_t piece);
 // A patrol that cannot go on (a point off the map, a string damaged or never
 // closed, its carrier gone), or a patrol pick left unfinished, ends: the unit

@@ -150,8 +150,11 @@ Next decide(int32_t index)
         guardP("HumanTurnP", [&] { InvisibilityUpdateP(index, 1); });
         // Either the nested walk has taken over, or the move ended without
         // ending the action (arrived with moves left, a step refused, no
-        // path): then the unit stays the current one and waits for the player.
-        guardP("HumanTurnP", [] { MovementDestinationP(); });
+        // path, nothing left to explore): then the unit stays the current
+        // one and waits for the player, and the orders the move left after
+        // its last record go to the other machine now.
+        if (!movedAndWalkedOn())
+            sendOrders(index);
         gbolIsTurnWalkBusy = false;
         return Next::Stop;
     }
@@ -174,6 +177,10 @@ Next decide(int32_t index)
         const int32_t squareBefore = piece(index).Loc;
         piece(index).Des = destination;
         const bool walkedOn = movedAndWalkedOn();
+        // The next point, or orders a refused step dropped, came after the
+        // move's last record.
+        if (!walkedOn)
+            sendOrders(index);
         gbolIsTurnWalkBusy = false;
         if (walkedOn)
             return Next::Stop;

@@ -44,6 +44,13 @@ void ClearOrdersP(int32_t index)
     }
 }
 
+void sendOrders(int32_t index)
+{
+    // A unit's death went with its dead record.
+    if (isNetworkGame() && !gbolIsRemoteAction && piece(index).Alv)
+        RemoteUpdatePropertiesP(index);
+}
+
 void cancelPatrol(int32_t index)
 {
     ClearOrdersP(index);
@@ -51,8 +58,7 @@ void cancelPatrol(int32_t index)
     addInfoBarLine("The patrol of " + GetUnitNameF(index) + " was canceled.");
     // The other machine learnt the patrol from the unit's record; it must not
     // keep it.
-    if (isNetworkGame() && !gbolIsRemoteAction)
-        RemoteUpdatePropertiesP(index);
+    sendOrders(index);
 }
 
 void DestinationErrorP()

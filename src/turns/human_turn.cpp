@@ -195,13 +195,13 @@ Next decide(int32_t index)
 
 // A destination or patrol pick still open when another unit is taken up
 // ends: its unit keeps no orders half given (a patrol never closed could
-// never run), and the player's keys and clicks work again.
+// never run), on either machine, and the player's keys and clicks work again.
 void endOpenPick()
 {
     if (piece(gCPI).Mis == Mis::Patrol)
         cancelPatrol(gCPI);
     else
-        ClearOrdersP(gCPI);
+        dropOrders(gCPI);
 }
 
 void firstTurn()

@@ -102,11 +102,12 @@ void resumeWalkWithCurrentUnit()
 }
 
 // A refused destination or patrol pick ends and leaves the unit without
-// orders, so the walk presents it again instead of passing it over for good.
+// orders, on both machines, so the walk presents it again instead of passing
+// it over for good.
 void refusePick()
 {
     DestinationErrorP();
-    ClearOrdersP(gCPI);
+    dropOrders(gCPI);
 }
 
 void closePatrol()

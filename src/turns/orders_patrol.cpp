@@ -51,14 +51,19 @@ void sendOrders(int32_t index)
         RemoteUpdatePropertiesP(index);
 }
 
-void cancelPatrol(int32_t index)
+void dropOrders(int32_t index)
 {
     ClearOrdersP(index);
-    SoundPlayP(5);
-    addInfoBarLine("The patrol of " + GetUnitNameF(index) + " was canceled.");
+    sendOrders(index);
+}
+
+void cancelPatrol(int32_t index)
+{
     // The other machine learnt the patrol from the unit's record; it must not
     // keep it.
-    sendOrders(index);
+    dropOrders(index);
+    SoundPlayP(5);
+    addInfoBarLine("The patrol of " + GetUnitNameF(index) + " was canceled.");
 }
 
 void DestinationErrorP()

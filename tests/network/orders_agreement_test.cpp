@@ -6,8 +6,10 @@
 
 #include "two_machines.h"
 
+#include "display/frm_map.h"
 #include "model/geometry.h"
 #include "platform/prompts.h"
+#include "storage/game_register_state.h"
 #include "storage/saved_game_file.h"
 #include "storage/saved_game_globals.h"
 #include "support/world.h"
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -120,6 +123,7 @@ struct Stage {
     int16_t row;
     int32_t unit = 0;  // the unit given the orders, the current one
     int32_t spare = 0; // another of this side's, still to move, walked after it
+    FrmMap* window = nullptr;
 };
 
 // An Infantry on the coast is sent on a patrol whose first point lies at
@@ -145,6 +149,10 @@ struct Case {
     std::function<void(Stage&)> play;
     // What the unit holds on its owner's machine at the end.
     std::function<void(const Stage&)> expectOwners;
+    // The boxes the player answers on the way.
+    std::vector<std::string> boxes = {};
+    // What both machines hold before the turn goes on.
+    std::function<void(Stage&)> arrange = {};
 };
 
 const Case kCases[] = {
@@ -187,6 +195,42 @@ const Case kCases[] = {
          EXPECT_EQ(piece(s.unit).Ord, Ord::Sentry);
          EXPECT_EQ(piece(s.unit).Mis, Mis::Patrol);
      }},
+    {"a patrol whose first step the terrain refused, then STOP!", Typ::Infantry, 14, 1,
+     [](Stage& s) {
+         patrolRefusedAtSea(s);
+         s.window->cmdStop->click();
+     },
+     [](const Stage& s) {
+         EXPECT_EQ(piece(s.unit).Ord, Ord::None);
+         EXPECT_EQ(piece(s.unit).Mis, Mis::None);
+     }},
+    {"a patrol whose first step the terrain refused, then a patrol to a dark square, refused", Typ::Infantry, 14, 1,
+     [](Stage& s) {
+         patrolRefusedAtSea(s);
+         piece(s.w.square(s.row, 10)).Mis = View::Unexplored;
+         GlobalMenusP(kPatrolKey, 0);
+         leftClick(s.w.square(s.row, 10));
+     },
+     [](const Stage& s) {
+         EXPECT_EQ(piece(s.unit).Ord, Ord::None);
+         EXPECT_EQ(piece(s.unit).Mis, Mis::None);
+         EXPECT_FALSE(gbolIsDestinationPick);
+     },
+     {"UNEXPLORED TERRITORY!"}},
+    {"a destination pick left open for a unit still set to explore when another unit is taken up",
+     Typ::LiteTank, 6, 2,
+     [](Stage& s) {
+         GlobalMenusP(kDestinationKey, 0);
+         ImagePieceMouseDownP(GetICIF(s.spare), 2, 1, 0, 0); // Shift + right click
+     },
+     [](const Stage& s) {
+         EXPECT_EQ(gCPI, s.spare);
+         EXPECT_EQ(piece(s.unit).Ord, Ord::None);
+         EXPECT_EQ(piece(s.unit).Mis, Mis::None);
+     },
+     {},
+     // A step the terrain refused keeps the mission it was taken for.
+     [](Stage& s) { piece(s.unit).Mis = Mis::RemoveDarkness; }},
 };
 
 class OrdersAgreement : public ::testing::Test {
@@ -200,6 +244,7 @@ protected:
         gintDayNumber = 1;
         gbolIsRemoteAction = false;
         gbolIsAutoSaveOn = true;
+        glngGameId = 0;
     }
 };
 
@@ -208,11 +253,12 @@ TEST_F(OrdersAgreement, BothMachinesHoldTheOwnersOrdersAtTheEndOfTheTurnAndInThe
     for (const Case& c : kCases) {
         for (const uint8_t side : {Own::Green, Own::Red}) {
             SCOPED_TRACE(std::string(c.what) + (side == Own::Green ? ", Green's unit" : ", Red's unit"));
+            const auto window = std::make_unique<FrmMap>();
             World w(30, 30);
             w.land(2, 2, 28, 14);
             w.city(Own::Green, 3, 3);
             w.city(Own::Red, 27, 3);
-            Stage s{w, side == Own::Green ? int16_t{8} : int16_t{18}};
+            Stage s{w, side == Own::Green ? int16_t{8} : int16_t{18}, 0, 0, window.get()};
             s.unit = w.unit(c.type, side, s.row, c.column);
             s.spare = w.unit(Typ::Infantry, side, s.row + 6, 4);
             gstrCityNames = {"", "Alpha", "Bravo"};
@@ -222,6 +268,8 @@ TEST_F(OrdersAgreement, BothMachinesHoldTheOwnersOrdersAtTheEndOfTheTurnAndInThe
             w.start();
             piece(s.unit).Spd = c.speed;
             piece(s.spare).Spd = 1;
+            if (c.arrange)
+                c.arrange(s);
             Machine other = startSidesWalk(side, s.unit);
             TurnLink link(std::move(other));
             EndsTheTurn player;
@@ -243,6 +291,7 @@ TEST_F(OrdersAgreement, BothMachinesHoldTheOwnersOrdersAtTheEndOfTheTurnAndInThe
                 link.other().swapWithGlobals();
             }
             expectSameOrders(Gpiece, saved, "the master's save");
+            EXPECT_EQ(player.boxes, c.boxes);
             EXPECT_EQ(logged(), std::vector<std::string>{});
         }
     }

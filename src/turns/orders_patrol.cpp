@@ -11,6 +11,7 @@
 #include "platform/guard.h"
 #include "platform/prompts.h"
 #include "setup/game_state.h"
+#include "turns/human_turn.h"
 #include "turns/turn_state.h"
 
 #include <cstdlib>
@@ -46,8 +47,9 @@ void ClearOrdersP(int32_t index)
 
 void sendOrders(int32_t index)
 {
-    // A unit's death went with its dead record.
-    if (isNetworkGame() && !gbolIsRemoteAction && piece(index).Alv)
+    // A unit's death went with its dead record; and once the turn has passed
+    // the other machine takes no record of this side's.
+    if (isNetworkGame() && !gbolIsRemoteAction && isThisMachinesTurn() && piece(index).Alv)
         RemoteUpdatePropertiesP(index);
 }
 

@@ -90,6 +90,8 @@ void PatrolTooLongErrorP()
         p.Mis = Mis::None;
         p.PatStr = "";
         gbolIsDestinationPick = false;
+        // The legs already clicked go with the patrol.
+        hidePatrolLines();
     });
 }
 

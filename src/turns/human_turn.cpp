@@ -6,7 +6,6 @@
 #include "display/animation.h"
 #include "display/frm_message_state.h"
 #include "display/map_display.h"
-#include "display/patrol_lines.h"
 #include "display/scrolling.h"
 #include "display/sounds.h"
 #include "display/sprite_images.h"
@@ -151,8 +150,11 @@ Next decide(int32_t index)
         guardP("HumanTurnP", [&] { InvisibilityUpdateP(index, 1); });
         // Either the nested walk has taken over, or the move ended without
         // ending the action (arrived with moves left, a step refused, no
-        // path): then the unit stays the current one and waits for the player.
-        guardP("HumanTurnP", [] { MovementDestinationP(); });
+        // path, nothing left to explore): then the unit stays the current
+        // one and waits for the player, and the orders the move left after
+        // its last record go to the other machine now.
+        if (!movedAndWalkedOn())
+            sendOrders(index);
         gbolIsTurnWalkBusy = false;
         return Next::Stop;
     }
@@ -175,6 +177,10 @@ Next decide(int32_t index)
         const int32_t squareBefore = piece(index).Loc;
         piece(index).Des = destination;
         const bool walkedOn = movedAndWalkedOn();
+        // The next point, or orders a refused step dropped, came after the
+        // move's last record.
+        if (!walkedOn)
+            sendOrders(index);
         gbolIsTurnWalkBusy = false;
         if (walkedOn)
             return Next::Stop;
@@ -189,15 +195,13 @@ Next decide(int32_t index)
 
 // A destination or patrol pick still open when another unit is taken up
 // ends: its unit keeps no orders half given (a patrol never closed could
-// never run), and the player's keys and clicks work again.
+// never run), on either machine, and the player's keys and clicks work again.
 void endOpenPick()
 {
-    gbolIsDestinationPick = false;
-    hidePatrolLines();
     if (piece(gCPI).Mis == Mis::Patrol)
         cancelPatrol(gCPI);
     else
-        ClearOrdersP(gCPI);
+        dropOrders(gCPI);
 }
 
 void firstTurn()

@@ -101,13 +101,13 @@ void resumeWalkWithCurrentUnit()
     HumanTurnP();
 }
 
-// A refused destination or patrol pick leaves the unit without orders, so
-// the walk presents it again instead of passing it over for good.
+// A refused destination or patrol pick ends and leaves the unit without
+// orders, on both machines, so the walk presents it again instead of passing
+// it over for good.
 void refusePick()
 {
     DestinationErrorP();
-    ClearOrdersP(gCPI);
-    gbolIsDestinationPick = false;
+    dropOrders(gCPI);
 }
 
 void closePatrol()
@@ -138,7 +138,6 @@ bool patrolPoint(int32_t clicked, int16_t button, int16_t shift)
 {
     if (piece(clicked).Mis == View::Unexplored) {
         refusePick();
-        hidePatrolLines();
         return true;
     }
     stylePatrolLines(kWhite, 2);

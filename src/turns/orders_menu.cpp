@@ -189,7 +189,9 @@ void FrmMap::cmdStop_Click()
             return;
         if (current.Typ < Typ::Infantry || current.Typ > Typ::IcbmSub)
             return;
-        ClearOrdersP(gCPI);
+        // The unit may be on its way, or keep a mission a refused step left:
+        // the other machine must not keep them.
+        dropOrders(gCPI);
         SoundPlayP(73);
     });
 }

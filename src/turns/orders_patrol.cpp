@@ -1,6 +1,7 @@
 #include "turns/orders_patrol.h"
 
 #include "display/map_display.h"
+#include "display/patrol_lines.h"
 #include "display/sounds.h"
 #include "model/geometry.h"
 #include "model/names.h"
@@ -10,6 +11,7 @@
 #include "platform/guard.h"
 #include "platform/prompts.h"
 #include "setup/game_state.h"
+#include "turns/human_turn.h"
 #include "turns/turn_state.h"
 
 #include <cstdlib>
@@ -35,17 +37,35 @@ void ClearOrdersP(int32_t index)
         p.PatStr = "0";
         p.Mis = Mis::None;
     });
+    // A pick still open for the current unit would wait for clicks that its
+    // orders no longer take, holding every key off: it ends with them.
+    if (index == gCPI && gbolIsDestinationPick) {
+        gbolIsDestinationPick = false;
+        guardP("ClearOrdersP", [] { hidePatrolLines(); });
+    }
+}
+
+void sendOrders(int32_t index)
+{
+    // A unit's death went with its dead record; and once the turn has passed
+    // the other machine takes no record of this side's.
+    if (isNetworkGame() && !gbolIsRemoteAction && isThisMachinesTurn() && piece(index).Alv)
+        RemoteUpdatePropertiesP(index);
+}
+
+void dropOrders(int32_t index)
+{
+    ClearOrdersP(index);
+    sendOrders(index);
 }
 
 void cancelPatrol(int32_t index)
 {
-    ClearOrdersP(index);
-    SoundPlayP(5);
-    addInfoBarLine("The patrol of " + GetUnitNameF(index) + " was canceled.");
     // The other machine learnt the patrol from the unit's record; it must not
     // keep it.
-    if (isNetworkGame() && !gbolIsRemoteAction)
-        RemoteUpdatePropertiesP(index);
+    dropOrders(index);
+    SoundPlayP(5);
+    addInfoBarLine("The patrol of " + GetUnitNameF(index) + " was canceled.");
 }
 
 void DestinationErrorP()
@@ -70,6 +90,8 @@ void PatrolTooLongErrorP()
         p.Mis = Mis::None;
         p.PatStr = "";
         gbolIsDestinationPick = false;
+        // The legs already clicked go with the patrol.
+        hidePatrolLines();
     });
 }
 

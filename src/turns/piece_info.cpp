@@ -50,6 +50,16 @@ std::string pieceText(int32_t t)
            padded("Orders = " + orders, orders, 12) + worth;
 }
 
+// A unit of this side, alive, on the described piece's square: one the
+// window's list showed.
+bool isStillListed(int32_t unit, int32_t described)
+{
+    if (unit < glngFirstCityIndex || unit > glngTotNumOfPieces)
+        return false;
+    const PieceInfo& u = piece(unit);
+    return u.Alv && u.Own == localPlayer() && u.Loc == piece(described).Loc;
+}
+
 void showPieceInformation(int32_t t)
 {
     FindCurRowColP(t);
@@ -69,10 +79,17 @@ void showPieceInformation(int32_t t)
     gintMessagePicture = p.Typ;
     gbytMessageOwner = p.Own;
     gbytMessageFrames = city && !isCapital(t) ? 0 : 4;
+    // Only a choice made in this window counts: another window's picture
+    // lists units too, and what was chosen there may be long gone.
+    gbolActivateChosen = false;
     showMessageWindowModal();
     if (!gbolActivateChosen)
         return;
     gbolActivateChosen = false;
+    // While the window was up the other side's moves may have killed the
+    // unit, and its slot may hold one of theirs.
+    if (!isStillListed(glngChosenPiece, t))
+        return;
     ActivateUnitP(glngChosenPiece);
     if (gbytWhosTurn == localPlayer())
         HumanTurnP();

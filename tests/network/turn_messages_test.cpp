@@ -329,24 +329,6 @@ TEST_F(TurnMessages, DamagedOrHostileMessagesChangeNothing)
 // empty now, and of its dead record; no record names index 0. Both worlds
 // stay alike and neither logs a line. The record and mission of index 0
 // that earlier builds send here change nothing there.
-// This side's turn under way on this machine, its walk at current; the
-// other machine, the other side's, copies the world as it stands now.
-Machine startSidesWalk(uint8_t side, int32_t current)
-{
-    gbolIsMaster = side == Own::Green;
-    gbytMyPlayerNumber = side;
-    gbytWhosTurn = side;
-    gintTurnWalkPass = 0;
-    gbolIsUnitActivated = false;
-    gbolIsTurnWalkBusy = gbolIsDestinationPick = gbolIsKillUnitPick = gbolIsOrderInProgress = false;
-    gCPI = current;
-    glngTurnWalkIndex = current;
-    Machine other;
-    other.master = !gbolIsMaster;
-    other.playerNumber = side == Own::Green ? Own::Red : Own::Green;
-    return other;
-}
-
 TEST(AttackersDeath, TheMovesEndSendsTheSquareItLeftAndBothWorldsAgree)
 {
     const struct {

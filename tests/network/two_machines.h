@@ -120,6 +120,24 @@ struct Machine {
     }
 };
 
+// This side's turn under way on this machine, its walk at current; the
+// other machine, the other side's, copies the world as it stands now.
+inline Machine startSidesWalk(uint8_t side, int32_t current)
+{
+    gbolIsMaster = side == Own::Green;
+    gbytMyPlayerNumber = side;
+    gbytWhosTurn = side;
+    gintTurnWalkPass = 0;
+    gbolIsUnitActivated = false;
+    gbolIsTurnWalkBusy = gbolIsDestinationPick = gbolIsKillUnitPick = gbolIsOrderInProgress = false;
+    gCPI = current;
+    glngTurnWalkIndex = current;
+    Machine other;
+    other.master = !gbolIsMaster;
+    other.playerNumber = side == Own::Green ? Own::Red : Own::Green;
+    return other;
+}
+
 class Link : public MessageTransport {
 public:
     explicit Link(Machine other) : other_(std::move(other)) { setMessageTransport(this); }

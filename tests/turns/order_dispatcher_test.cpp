@@ -1,6 +1,7 @@
 #include "turns/order_dispatcher.h"
 
 #include "combat/mines.h"
+#include "display/patrol_lines.h"
 #include "display/sprite_images.h"
 #include "model/pieces.h"
 #include "network/turn_messages.h"
@@ -224,6 +225,8 @@ TEST_F(OrderDispatcherTest, CarrierPatrolPointsAreSignedOffsetsFromTheCarrier)
     gbolIsDestinationPick = true;
     piece(fighter).Ord = Ord::Destination;
     piece(fighter).Mis = Mis::Patrol;
+    showPatrolLine(1, 0, 0, 32, 32); // the legs clicked so far
+    showPatrolLine(2, 32, 32, 64, 64);
     prompts.expectMessage("PATROL LEG TOO LONG!", Mb::Ok,
                           "This leg of the patrol is too long.\r\n\r\nThe patrol process was canceled.");
     PatrolRelativePointsP(fighter, w.square(10, 110)); // 100 rows up
@@ -231,6 +234,8 @@ TEST_F(OrderDispatcherTest, CarrierPatrolPointsAreSignedOffsetsFromTheCarrier)
     EXPECT_EQ(piece(fighter).Ord, Ord::None);
     EXPECT_EQ(piece(fighter).Mis, Mis::None);
     EXPECT_FALSE(gbolIsDestinationPick);
+    for (const PatrolLine& line : gPatrolLines)
+        EXPECT_FALSE(line.visible) << "no leg of the canceled patrol stays on the map";
     EXPECT_EQ(sounds.count(5), 1);
 }
 

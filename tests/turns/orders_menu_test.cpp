@@ -6,11 +6,14 @@
 #include "combat/mines.h"
 #include "display/frm_map.h"
 #include "display/map_view.h"
+#include "display/patrol_lines.h"
 #include "display/picture_box.h"
 #include "display/piece_images.h"
 #include "model/piece_life.h"
+#include "model/geometry.h"
 #include "model/pieces.h"
 #include "support/map_window.h"
+#include "turns/order_dispatcher.h"
 #include "turn_driver_fixture.h"
 
 #include <QAction>
@@ -262,6 +265,44 @@ TEST_F(OrdersMenuTest, StopClearsTheOrdersOfTheLocalSidesUnitOnly)
     EXPECT_EQ(piece(tank).Ord, Ord::None);
     EXPECT_EQ(piece(tank).Mis, Mis::None);
     EXPECT_EQ(sounds.count(73), 1);
+}
+
+// STOP! pressed while a destination or patrol pick waits for its clicks ends
+// the pick with the orders: no pick, no patrol string, no line left on the
+// map, and the keys work again.
+TEST_F(OrdersMenuTest, StopEndsAnOpenPickAndTheTurnCanEnd)
+{
+    const struct {
+        const char* what;
+        uint8_t key;
+        std::vector<int32_t> points;
+    } rows[] = {
+        {"a patrol with one point", 80, {w.square(5, 8)}},
+        {"a patrol with two points", 80, {w.square(5, 8), w.square(8, 8)}},
+        {"a destination", 68, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        gCPI = tank;
+        GlobalMenusP(row.key, 0);
+        for (const int32_t square : row.points) {
+            glngClickedSquare = square;
+            ImagePieceMouseDownP(0, 1, 0, 0, 0);
+        }
+        ASSERT_TRUE(gbolIsDestinationPick);
+
+        f->cmdStop->click();
+
+        EXPECT_FALSE(gbolIsDestinationPick);
+        EXPECT_EQ(piece(tank).Ord, Ord::None);
+        EXPECT_EQ(piece(tank).Mis, Mis::None);
+        EXPECT_EQ(piece(tank).PatStr, "0");
+        for (const PatrolLine& line : gPatrolLines)
+            EXPECT_FALSE(line.visible);
+        answerEndTurnPrompt(prompts, "cmdBuyUnits");
+        GlobalMenusP(69, 0);
+        EXPECT_TRUE(prompts.allAnswered()) << "the end-turn prompt opened";
+    }
 }
 
 } // namespace

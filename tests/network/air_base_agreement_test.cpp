@@ -1,0 +1,215 @@
+// A Fighter that lands on its own Air Base, rests there and flies off again,
+// over three days played on two machines: the Air Base lists it and its
+// mark says carried while it is there, the same on both machines after
+// every step and every day change; neither machine logs an error, and
+// either saves a world its reader takes back.
+
+#include "network/same_records.h"
+
+#include "model/containers.h"
+#include "network/receiver_rules.h"
+#include "storage/saved_game_file.h"
+#include "storage/saved_game_globals.h"
+#include "support/autoplay.h"
+#include "support/scripted_prompts.h"
+#include "support/world.h"
+#include "turns/frm_build.h"
+#include "turns/frm_end_turn.h"
+#include "turns/human_turn.h"
+#include "turns/map_click.h"
+#include "turns/order_dispatcher.h"
+#include "turns/turn_state.h"
+
+#include <QDialog>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// What each machine keeps of the turn for itself: the link swaps it with
+// the other machine's records, so a whole end of turn, and the other
+// side's turn it starts, runs on each machine as it would alone.
+struct TurnState {
+    uint8_t whosTurn = gbytWhosTurn;
+    int16_t day = gintDayNumber;
+    int16_t walkPass = gintTurnWalkPass;
+    int32_t walkIndex = glngTurnWalkIndex;
+    bool activated = gbolIsUnitActivated;
+    bool reminder = gbolTurnReminderShown;
+    bool walkBusy = gbolIsTurnWalkBusy;
+    bool handedOver = gbolTurnHandedOver;
+    bool senderTail = gbolSenderTurnTail;
+
+    void swapWithGlobals()
+    {
+        using std::swap;
+        swap(whosTurn, gbytWhosTurn);
+        swap(day, gintDayNumber);
+        swap(walkPass, gintTurnWalkPass);
+        swap(walkIndex, glngTurnWalkIndex);
+        swap(activated, gbolIsUnitActivated);
+        swap(reminder, gbolTurnReminderShown);
+        swap(walkBusy, gbolIsTurnWalkBusy);
+        swap(handedOver, gbolTurnHandedOver);
+        swap(senderTail, gbolSenderTurnTail);
+    }
+};
+
+class TurnLink final : public Link {
+public:
+    using Link::Link;
+    void send(const std::string& text) override
+    {
+        otherTurn.swapWithGlobals();
+        Link::send(text);
+        otherTurn.swapWithGlobals();
+    }
+    // Runs act on the other machine, its state swapped into the globals.
+    void onOther(const std::function<void()>& act)
+    {
+        other().swapWithGlobals();
+        otherTurn.swapWithGlobals();
+        act();
+        otherTurn.swapWithGlobals();
+        other().swapWithGlobals();
+    }
+    TurnState otherTurn;
+};
+
+void answerEndTurnPrompt(ScriptedPrompts& prompts, const char* answer)
+{
+    prompts.expectModal("frmEndTurn", [answer](QDialog& d) {
+        d.findChild<QPushButton*>(answer)->click();
+        return 0;
+    });
+}
+
+// Green ends its day with the end-turn prompt; Red's machine, its own turn
+// begun, waits at its prompt, then ends it: both change the day.
+void endTheDay(TurnLink& link, ScriptedPrompts& prompts)
+{
+    answerEndTurnPrompt(prompts, "cmdEndTurn");
+    answerEndTurnPrompt(prompts, "cmdBuyUnits");
+    GlobalMenusP(69, 0);
+    ASSERT_EQ(gbytWhosTurn, Own::Red);
+    link.onOther([&] {
+        answerEndTurnPrompt(prompts, "cmdEndTurn");
+        GlobalMenusP(69, 0);
+        EXPECT_EQ(gbytWhosTurn, Own::Green) << "Red's machine began the next day";
+    });
+    EXPECT_EQ(gbytWhosTurn, Own::Green) << "Green's machine began the next day";
+}
+
+void clickSquare(int32_t square)
+{
+    glngClickedSquare = square;
+    ImagePieceMouseDownP(0, 1, 0, 0, 0);
+}
+
+// What the game's own checks and reader make of the world in the globals.
+void expectWholeWorld(const char* machine)
+{
+    EXPECT_EQ(pieceArrayProblems(), std::vector<std::string>{}) << machine;
+    EXPECT_NO_THROW(decodeSavedGame(encodeSavedGame(captureSavedGame(), Gpiece, gstrCityNames))) << machine;
+}
+
+void expectBothWhole(TurnLink& link, const char* when)
+{
+    SCOPED_TRACE(when);
+    expectSameRecords(link.other());
+    expectWholeWorld("Green's machine");
+    link.onOther([] { expectWholeWorld("Red's machine"); });
+}
+
+TEST(AirBaseAgreement, AFighterLandsRestsAndLeavesAlikeOnBothMachines)
+{
+    const struct {
+        const char* what;
+        bool engineerBuilds;
+    } rows[] = {
+        {"an Air Base an Engineer builds", true},
+        {"an Air Base of the map", false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        World w = twoCapitalsWorld();
+        const int32_t base = w.unit(r.engineerBuilds ? Typ::Engineer : Typ::AirBase, Own::Green, 10, 10);
+        const int32_t fighter = w.unit(Typ::Fighter, Own::Green, 10, 12);
+        piece(base).Spd = r.engineerBuilds ? 1 : 0;
+        piece(fighter).Spd = 9;
+        gstrCityNames = {"", "Alpha", "Bravo"};
+        gbytGameType = GameType::Network;
+        w.start();
+        gbolIsMaster = true;
+        gbytMyPlayerNumber = Own::Green;
+        gbytWhosTurn = Own::Green;
+        gintDayNumber = 2;
+        gbolIsFirstTurn = false;
+        gbolIsAutoSaveOn = false;
+        gintTurnWalkPass = 0;
+        glngTurnWalkIndex = firstUnitIndex() - 1;
+        gbolIsUnitActivated = gbolTurnReminderShown = false;
+        gbolIsTurnWalkBusy = gbolIsDestinationPick = gbolIsKillUnitPick = gbolIsOrderInProgress = false;
+        Machine slave;
+        slave.master = false;
+        slave.playerNumber = Own::Red;
+        {
+            TurnLink link(std::move(slave));
+            ScriptedPrompts prompts;
+            const NewLogLines logged;
+
+            // Day one: the Air Base is built, and the Fighter flies onto it.
+            HumanTurnP();
+            if (r.engineerBuilds) {
+                ASSERT_EQ(gCPI, base);
+                prompts.expectModal("frmBuild", [](QDialog& d) {
+                    static_cast<FrmBuild&>(d).cmdBuild->click();
+                    return d.result();
+                });
+                GlobalMenusP(66, 0);
+                ASSERT_EQ(piece(base).Typ, Typ::AirBase);
+            }
+            ASSERT_EQ(gCPI, fighter);
+            clickSquare(w.square(10, 11));
+            // Landed, it has no move left: the walk offers the end of the turn.
+            answerEndTurnPrompt(prompts, "cmdBuyUnits");
+            clickSquare(w.square(10, 10));
+            ASSERT_EQ(piece(fighter).Loc, piece(base).Loc);
+            EXPECT_EQ(piece(base).Cry, "A" + cargoEntry(fighter));
+            EXPECT_EQ(piece(fighter).Cry, "B");
+            expectBothWhole(link, "landed");
+            endTheDay(link, prompts);
+            expectBothWhole(link, "the first day change");
+
+            // Day two: it rests at the base.
+            ASSERT_EQ(gCPI, fighter);
+            endTheDay(link, prompts);
+            EXPECT_EQ(piece(base).Cry, "A" + cargoEntry(fighter));
+            EXPECT_EQ(piece(fighter).Cry, "B");
+            expectBothWhole(link, "the second day change");
+
+            // Day three: it flies off.
+            ASSERT_EQ(gCPI, fighter);
+            clickSquare(w.square(10, 9));
+            ASSERT_EQ(piece(fighter).Loc, w.square(10, 9));
+            EXPECT_EQ(piece(base).Cry, "A");
+            EXPECT_EQ(piece(fighter).Cry, "A");
+            expectBothWhole(link, "flown off");
+            endTheDay(link, prompts);
+            expectBothWhole(link, "the third day change");
+
+            EXPECT_TRUE(prompts.allAnswered());
+            EXPECT_EQ(logged(), std::vector<std::string>{});
+        }
+        gbytGameType = GameType::OnePlayer;
+        gbolIsAutoSaveOn = true;
+    }
+}
+
+} // namespace

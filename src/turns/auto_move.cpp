@@ -7,7 +7,6 @@
 #include "display/scrolling.h"
 #include "display/sounds.h"
 #include "display/sprite_images.h"
-#include "model/containers.h"
 #include "model/geometry.h"
 #include "model/pieces.h"
 #include "platform/guard.h"
@@ -76,36 +75,6 @@ void refuseDestinationOffTheMap(int32_t mover)
     prompts().messageBox("This unit's destination lies off the map.\r\n\r\nIts orders were canceled.",
                          Mb::OkOnly + Mb::Exclamation, "DESTINATION OFF THE MAP!");
 }
-
-// A step check lists at once the unit a container lets in: marked carried
-// and appended to the container's list. A walk that stops before the step
-// takes that entry back, or the unit would stay listed by a container it
-// never boarded.
-class CheckedEntry {
-public:
-    // Taken before the check of the step to (gintNextRow, gintNextCol).
-    explicit CheckedEntry(int32_t mover) : mover_(mover), moverCry_(piece(mover).Cry)
-    {
-        const int32_t square = squareAt(gintNextRow, gintNextCol);
-        top_ = isOnMap(square) ? piece(square).OcI : NoOccupant;
-        if (top_ != NoOccupant)
-            topCry_ = piece(top_).Cry;
-    }
-    void takeBack() const
-    {
-        if (top_ == NoOccupant || piece(top_).Cry != topCry_ + cargoEntry(mover_))
-            return;
-        piece(top_).Cry = topCry_;
-        piece(mover_).Cry = moverCry_;
-        gbolEnteredContainer = false;
-    }
-
-private:
-    int32_t mover_;
-    std::string moverCry_;
-    int32_t top_;
-    std::string topCry_;
-};
 
 // Returns true when the move is over for now.
 bool detourAfterBlockedStep(int32_t mover)
@@ -232,7 +201,7 @@ void movementDestination()
         }
         gbytDetourTryCount = 1;
         chooseNextSquare(mover);
-        const CheckedEntry entry(mover);
+        const CheckedEntry entry(mover, squareAt(gintNextRow, gintNextCol));
         CheckMoveP(gintNextRow, gintNextCol, 0);
         // A path finder that gave up has cancelled the orders before the
         // check, which still ran: no step follows it.

@@ -173,25 +173,10 @@ void saveThenLoad(ScriptedPrompts& prompts)
     EXPECT_TRUE(unitRecords() == saved) << "the game read back is not the one saved";
 }
 
-// Two shores with a strait of one column between: Green's capital at
-// (10, 10) on the west shore, a Green City across at (10, 12).
-World strait()
-{
-    World w(30, 30);
-    w.land(2, 2, 28, 10);
-    w.land(2, 12, 28, 28);
-    w.city(Own::Green, 10, 10);
-    w.city(Own::Red, 25, 25);
-    w.city(Own::Green, 10, 12);
-    return w;
-}
-
 // However the current rider meets its container, cargo lists and the riders'
 // marks agree: a click on the container under the rider moves and lists
-// nothing, a Transport Chopper flying off a carrier over its own side's
-// pieces is no longer carried, and a walk on orders that finds no way by
-// land leaves its unit listed by no Transport it never boarded. Every save
-// reads back.
+// nothing, and a Transport Chopper flying off a carrier over its own side's
+// pieces is no longer carried. Every save reads back.
 TEST_F(MapClick, RidersStayListedOnceByTheirContainerAndTheSavedGameReadsBack)
 {
     const struct {
@@ -244,49 +229,84 @@ TEST_F(MapClick, RidersStayListedOnceByTheirContainerAndTheSavedGameReadsBack)
              EXPECT_NE(piece(chopper).Loc, squareAt(10, 20)) << "it set out to explore";
              EXPECT_EQ(piece(carrier).Cry, "A");
          }},
-        {"X on an Infantry in its city, a Transport on the strait beside it, no way by land to the dark "
-         "squares across",
-         [this] {
-             World w = strait();
-             const int32_t transport = w.unit(Typ::Transport, Own::Green, 10, 11);
-             const int32_t infantry = unitWithMoves(w, Typ::Infantry, Own::Green, 10, 10, 1);
-             piece(transport).Ord = Ord::Sentry;
-             for (int16_t c = 14; c <= 16; ++c)
-                 piece(w.square(10, c)).Mis = View::Unexplored;
-             w.start();
-             glngTurnWalkIndex = firstUnitIndex() - 1;
-             HumanTurnP();
-             ASSERT_EQ(gCPI, infantry);
-
-             GlobalMenusP(88, 0); // X
-
-             EXPECT_EQ(piece(infantry).Loc, squareAt(10, 10)) << "no way there: it stays in its city";
-             EXPECT_EQ(piece(infantry).Cry, "A");
-             EXPECT_EQ(piece(transport).Cry, "A");
-         }},
-        {"D on a Lite Tank in its city, its destination across the strait past its Transport",
-         [this] {
-             World w = strait();
-             const int32_t transport = w.unit(Typ::Transport, Own::Green, 10, 11);
-             const int32_t tank = unitWithMoves(w, Typ::LiteTank, Own::Green, 10, 10, 2);
-             piece(transport).Ord = Ord::Sentry;
-             w.start();
-             glngTurnWalkIndex = firstUnitIndex() - 1;
-             HumanTurnP();
-             ASSERT_EQ(gCPI, tank);
-
-             GlobalMenusP(68, 0); // D
-             leftClickOnSquare(10, 14);
-
-             EXPECT_EQ(piece(tank).Cry, "A");
-             EXPECT_EQ(piece(transport).Cry, "A");
-         }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         resetTurnState();
         resetComputerMemory();
         row.play();
+        EXPECT_EQ(pieceArrayProblems(), std::vector<std::string>{});
+        saveThenLoad(prompts);
+    }
+}
+
+// Two shores with a strait of one column between: Green's capital at
+// (10, 10) on the west shore, a Green City across at (10, 12).
+World strait()
+{
+    World w(30, 30);
+    w.land(2, 2, 28, 10);
+    w.land(2, 12, 28, 28);
+    w.city(Own::Green, 10, 10);
+    w.city(Own::Red, 25, 25);
+    w.city(Own::Green, 10, 12);
+    return w;
+}
+
+// A container beside the current unit lets it in, but the step is not
+// taken: refused for want of moves, or given up by a walk on orders that
+// finds no way by land. The unit stays where it stood, listed by no
+// container and marked carried by none, and the game saved then reads back.
+TEST_F(MapClick, AStepNotTakenLeavesItsUnitInNoContainer)
+{
+    const struct {
+        const char* name;
+        std::function<World()> world;
+        uint8_t container;
+        uint8_t unit;
+        int16_t moves;
+        std::function<void(int32_t container)> act;
+    } rows[] = {
+        {"a left click on a Transport Chopper over a Mountain, the Infantry with one move left",
+         [] {
+             World w = twoCapitalsWorld();
+             piece(w.square(10, 11)).Typ = Typ::Mountain;
+             return w;
+         },
+         Typ::TransportChopper, Typ::Infantry, 1, [](int32_t container) { clickOnPiece(container); }},
+        {"X on an Infantry in its city, a Transport on the strait beside it, the dark squares across",
+         [] {
+             World w = strait();
+             for (int16_t c = 14; c <= 16; ++c)
+                 piece(w.square(10, c)).Mis = View::Unexplored;
+             return w;
+         },
+         Typ::Transport, Typ::Infantry, 1, [](int32_t) { GlobalMenusP(88, 0); /* X */ }},
+        {"D on a Lite Tank in its city, its destination across the strait past its Transport", strait,
+         Typ::Transport, Typ::LiteTank, 2,
+         [](int32_t) {
+             GlobalMenusP(68, 0); // D
+             leftClickOnSquare(10, 14);
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        resetTurnState();
+        resetComputerMemory();
+        World w = row.world();
+        const int32_t container = w.unit(row.container, Own::Green, 10, 11);
+        const int32_t unit = unitWithMoves(w, row.unit, Own::Green, 10, 10, row.moves);
+        piece(container).Ord = Ord::Sentry;
+        w.start();
+        glngTurnWalkIndex = firstUnitIndex() - 1;
+        HumanTurnP();
+        ASSERT_EQ(gCPI, unit);
+
+        row.act(container);
+
+        EXPECT_EQ(piece(unit).Loc, squareAt(10, 10));
+        EXPECT_EQ(piece(unit).Cry, "A");
+        EXPECT_EQ(piece(container).Cry, "A");
         EXPECT_EQ(pieceArrayProblems(), std::vector<std::string>{});
         saveThenLoad(prompts);
     }

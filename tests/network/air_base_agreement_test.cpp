@@ -129,21 +129,30 @@ void expectBothWhole(TurnLink& link, const char* when)
 
 TEST(AirBaseAgreement, AFighterLandsRestsAndLeavesAlikeOnBothMachines)
 {
+    // Where the Fighter lands: an Air Base its Engineer builds, one of the
+    // map, or its own city, which keeps no list.
+    enum class Base { Built, OfTheMap, City };
     const struct {
         const char* what;
-        bool engineerBuilds;
+        Base kind;
     } rows[] = {
-        {"an Air Base an Engineer builds", true},
-        {"an Air Base of the map", false},
+        {"an Air Base an Engineer builds", Base::Built},
+        {"an Air Base of the map", Base::OfTheMap},
+        {"its own city", Base::City},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         World w = twoCapitalsWorld();
-        const int32_t base = w.unit(r.engineerBuilds ? Typ::Engineer : Typ::AirBase, Own::Green, 10, 10);
+        const int32_t base = r.kind == Base::City ? w.city(Own::Green, 10, 10)
+                                                  : w.unit(r.kind == Base::Built ? Typ::Engineer : Typ::AirBase,
+                                                           Own::Green, 10, 10);
         const int32_t fighter = w.unit(Typ::Fighter, Own::Green, 10, 12);
-        piece(base).Spd = r.engineerBuilds ? 1 : 0;
+        piece(base).Spd = r.kind == Base::Built ? 1 : 0;
+        const std::string aboard = r.kind == Base::City ? "A" : "B";
+        const std::string baseAboard = r.kind == Base::City ? "A" : "A" + cargoEntry(fighter);
         piece(fighter).Spd = 9;
-        gstrCityNames = {"", "Alpha", "Bravo"};
+        gstrCityNames = {"", "Alpha", "Bravo", "Charlie"};
+        gstrCityNames.resize(size_t{gbytTotNumOfCities} + 1);
         gbytGameType = GameType::Network;
         w.start();
         gbolIsMaster = true;
@@ -166,7 +175,7 @@ TEST(AirBaseAgreement, AFighterLandsRestsAndLeavesAlikeOnBothMachines)
 
             // Day one: the Air Base is built, and the Fighter flies onto it.
             HumanTurnP();
-            if (r.engineerBuilds) {
+            if (r.kind == Base::Built) {
                 ASSERT_EQ(gCPI, base);
                 prompts.expectModal("frmBuild", [](QDialog& d) {
                     static_cast<FrmBuild&>(d).cmdBuild->click();
@@ -181,8 +190,8 @@ TEST(AirBaseAgreement, AFighterLandsRestsAndLeavesAlikeOnBothMachines)
             answerEndTurnPrompt(prompts, "cmdBuyUnits");
             clickSquare(w.square(10, 10));
             ASSERT_EQ(piece(fighter).Loc, piece(base).Loc);
-            EXPECT_EQ(piece(base).Cry, "A" + cargoEntry(fighter));
-            EXPECT_EQ(piece(fighter).Cry, "B");
+            EXPECT_EQ(piece(base).Cry, baseAboard);
+            EXPECT_EQ(piece(fighter).Cry, aboard);
             expectBothWhole(link, "landed");
             endTheDay(link, prompts);
             expectBothWhole(link, "the first day change");
@@ -190,8 +199,8 @@ TEST(AirBaseAgreement, AFighterLandsRestsAndLeavesAlikeOnBothMachines)
             // Day two: it rests at the base.
             ASSERT_EQ(gCPI, fighter);
             endTheDay(link, prompts);
-            EXPECT_EQ(piece(base).Cry, "A" + cargoEntry(fighter));
-            EXPECT_EQ(piece(fighter).Cry, "B");
+            EXPECT_EQ(piece(base).Cry, baseAboard);
+            EXPECT_EQ(piece(fighter).Cry, aboard);
             expectBothWhole(link, "the second day change");
 
             // Day three: it flies off.

@@ -5,9 +5,9 @@
 // either saves a world its reader takes back.
 
 #include "network/same_records.h"
+#include "network/turn_link.h"
 
 #include "model/containers.h"
-#include "network/receiver_rules.h"
 #include "storage/saved_game_file.h"
 #include "storage/saved_game_globals.h"
 #include "support/autoplay.h"
@@ -32,55 +32,13 @@
 
 namespace {
 
-// What each machine keeps of the turn for itself: the link swaps it with
-// the other machine's records, so a whole end of turn, and the other
-// side's turn it starts, runs on each machine as it would alone.
-struct TurnState {
-    uint8_t whosTurn = gbytWhosTurn;
-    int16_t day = gintDayNumber;
-    int16_t walkPass = gintTurnWalkPass;
-    int32_t walkIndex = glngTurnWalkIndex;
-    bool activated = gbolIsUnitActivated;
-    bool reminder = gbolTurnReminderShown;
-    bool walkBusy = gbolIsTurnWalkBusy;
-    bool handedOver = gbolTurnHandedOver;
-    bool senderTail = gbolSenderTurnTail;
-
-    void swapWithGlobals()
-    {
-        using std::swap;
-        swap(whosTurn, gbytWhosTurn);
-        swap(day, gintDayNumber);
-        swap(walkPass, gintTurnWalkPass);
-        swap(walkIndex, glngTurnWalkIndex);
-        swap(activated, gbolIsUnitActivated);
-        swap(reminder, gbolTurnReminderShown);
-        swap(walkBusy, gbolIsTurnWalkBusy);
-        swap(handedOver, gbolTurnHandedOver);
-        swap(senderTail, gbolSenderTurnTail);
-    }
-};
-
-class TurnLink final : public Link {
-public:
-    using Link::Link;
-    void send(const std::string& text) override
-    {
-        otherTurn.swapWithGlobals();
-        Link::send(text);
-        otherTurn.swapWithGlobals();
-    }
-    // Runs act on the other machine, its state swapped into the globals.
-    void onOther(const std::function<void()>& act)
-    {
-        other().swapWithGlobals();
-        otherTurn.swapWithGlobals();
-        act();
-        otherTurn.swapWithGlobals();
-        other().swapWithGlobals();
-    }
-    TurnState otherTurn;
-};
+// Runs act on the other machine, its state swapped into the globals.
+void onOther(TurnLink& link, const std::function<void()>& act)
+{
+    link.swapMachines();
+    act();
+    link.swapMachines();
+}
 
 void answerEndTurnPrompt(ScriptedPrompts& prompts, const char* answer)
 {
@@ -98,7 +56,7 @@ void endTheDay(TurnLink& link, ScriptedPrompts& prompts)
     answerEndTurnPrompt(prompts, "cmdBuyUnits");
     GlobalMenusP(69, 0);
     ASSERT_EQ(gbytWhosTurn, Own::Red);
-    link.onOther([&] {
+    onOther(link, [&] {
         answerEndTurnPrompt(prompts, "cmdEndTurn");
         GlobalMenusP(69, 0);
         EXPECT_EQ(gbytWhosTurn, Own::Green) << "Red's machine began the next day";
@@ -124,10 +82,12 @@ void expectBothWhole(TurnLink& link, const char* when)
     SCOPED_TRACE(when);
     expectSameRecords(link.other());
     expectWholeWorld("Green's machine");
-    link.onOther([] { expectWholeWorld("Red's machine"); });
+    onOther(link, [] { expectWholeWorld("Red's machine"); });
 }
 
-TEST(AirBaseAgreement, AFighterLandsRestsAndLeavesAlikeOnBothMachines)
+using AirBaseAgreement = TurnLinkTest;
+
+TEST_F(AirBaseAgreement, AFighterLandsRestsAndLeavesAlikeOnBothMachines)
 {
     // Where the Fighter lands: an Air Base its Engineer builds, one of the
     // map, or its own city, which keeps no list.
@@ -159,7 +119,8 @@ TEST(AirBaseAgreement, AFighterLandsRestsAndLeavesAlikeOnBothMachines)
         gbytMyPlayerNumber = Own::Green;
         gbytWhosTurn = Own::Green;
         gintDayNumber = 2;
-        gbolIsFirstTurn = false;
+        gbolIsFirstTurn = gbolGameOver = false;
+        glngGameId = 0;
         gbolIsAutoSaveOn = false;
         gintTurnWalkPass = 0;
         glngTurnWalkIndex = firstUnitIndex() - 1;
@@ -216,7 +177,6 @@ TEST(AirBaseAgreement, AFighterLandsRestsAndLeavesAlikeOnBothMachines)
             EXPECT_TRUE(prompts.allAnswered());
             EXPECT_EQ(logged(), std::vector<std::string>{});
         }
-        gbytGameType = GameType::OnePlayer;
         gbolIsAutoSaveOn = true;
     }
 }

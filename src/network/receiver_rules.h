@@ -80,6 +80,8 @@ inline bool isLoadableContainer(uint8_t type)
            type == Typ::AircraftCarrier || type == Typ::IcbmSub;
 }
 
+// What may ride each container. An Air Base takes every aircraft that flies
+// onto it, a Heavy Bomber too; no loading screen loads one.
 inline bool canRide(uint8_t container, uint8_t rider)
 {
     switch (container) {
@@ -90,6 +92,7 @@ inline bool canRide(uint8_t container, uint8_t rider)
         return rider == Typ::Fighter || rider == Typ::Bomber || rider == Typ::TransportChopper ||
                rider == Typ::Appache;
     case Typ::IcbmSub: return rider == Typ::TacticalMissile || rider == Typ::NuclearMissile;
+    case Typ::AirBase: return rider >= Typ::Fighter && rider <= Typ::Appache;
     default: return false;
     }
 }

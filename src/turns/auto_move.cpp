@@ -201,10 +201,16 @@ void movementDestination()
         }
         gbytDetourTryCount = 1;
         chooseNextSquare(mover);
+        const CheckedEntry entry(mover, squareAt(gintNextRow, gintNextCol));
         CheckMoveP(gintNextRow, gintNextCol, 0);
-        if (m.Ord != Ord::Destination)
+        // A path finder that gave up has cancelled the orders before the
+        // check, which still ran: no step follows it.
+        if (m.Ord != Ord::Destination) {
+            entry.takeBack();
             return;
+        }
         if (m.Des == 0) {
+            entry.takeBack();
             gbolAiMoveFlag = true;
             return;
         }

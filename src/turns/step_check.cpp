@@ -155,6 +155,7 @@ void checkMove(int16_t row, int16_t column, int32_t clicked)
     gbolAiMoveFlag = false;
     const int32_t top = topPieceOf(s);
     const bool ownPiece = top != 0 && piece(top).Own == mover.Own;
+    const CheckedEntry entry(gCPI, s);
     if (ownPiece) {
         ContainerCheckCapacityP(gCPI, top);
         const bool passes = gbolEnteredContainer ||
@@ -191,7 +192,10 @@ void checkMove(int16_t row, int16_t column, int32_t clicked)
     }
 
     if (mover.Cat == Cat::Land) {
+        // Let into a container it cannot reach with the moves it has left
+        // (a chopper over a mountain), it is not listed there either.
         if (mover.Spd < gbytTerrainMoveCost) {
+            entry.takeBack();
             refuse();
             return;
         }
@@ -217,6 +221,22 @@ void checkMove(int16_t row, int16_t column, int32_t clicked)
 }
 
 } // namespace
+
+CheckedEntry::CheckedEntry(int32_t mover, int32_t square) : mover_(mover), moverCry_(piece(mover).Cry)
+{
+    top_ = isOnMap(square) ? piece(square).OcI : NoOccupant;
+    if (top_ != NoOccupant)
+        topCry_ = piece(top_).Cry;
+}
+
+void CheckedEntry::takeBack() const
+{
+    if (top_ == NoOccupant || piece(top_).Cry != topCry_ + cargoEntry(mover_))
+        return;
+    piece(top_).Cry = topCry_;
+    piece(mover_).Cry = moverCry_;
+    gbolEnteredContainer = false;
+}
 
 void CheckMoveP(int16_t row, int16_t column, int32_t clicked)
 {

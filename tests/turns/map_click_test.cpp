@@ -240,6 +240,78 @@ TEST_F(MapClick, RidersStayListedOnceByTheirContainerAndTheSavedGameReadsBack)
     }
 }
 
+// Two shores with a strait of one column between: Green's capital at
+// (10, 10) on the west shore, a Green City across at (10, 12).
+World strait()
+{
+    World w(30, 30);
+    w.land(2, 2, 28, 10);
+    w.land(2, 12, 28, 28);
+    w.city(Own::Green, 10, 10);
+    w.city(Own::Red, 25, 25);
+    w.city(Own::Green, 10, 12);
+    return w;
+}
+
+// A container beside the current unit lets it in, but the step is not
+// taken: refused for want of moves, or given up by a walk on orders that
+// finds no way by land. The unit stays where it stood, listed by no
+// container and marked carried by none, and the game saved then reads back.
+TEST_F(MapClick, AStepNotTakenLeavesItsUnitInNoContainer)
+{
+    const struct {
+        const char* name;
+        std::function<World()> world;
+        uint8_t container;
+        uint8_t unit;
+        int16_t moves;
+        std::function<void(int32_t container)> act;
+    } rows[] = {
+        {"a left click on a Transport Chopper over a Mountain, the Infantry with one move left",
+         [] {
+             World w = twoCapitalsWorld();
+             piece(w.square(10, 11)).Typ = Typ::Mountain;
+             return w;
+         },
+         Typ::TransportChopper, Typ::Infantry, 1, [](int32_t container) { clickOnPiece(container); }},
+        {"X on an Infantry in its city, a Transport on the strait beside it, the dark squares across",
+         [] {
+             World w = strait();
+             for (int16_t c = 14; c <= 16; ++c)
+                 piece(w.square(10, c)).Mis = View::Unexplored;
+             return w;
+         },
+         Typ::Transport, Typ::Infantry, 1, [](int32_t) { GlobalMenusP(88, 0); /* X */ }},
+        {"D on a Lite Tank in its city, its destination across the strait past its Transport", strait,
+         Typ::Transport, Typ::LiteTank, 2,
+         [](int32_t) {
+             GlobalMenusP(68, 0); // D
+             leftClickOnSquare(10, 14);
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        resetTurnState();
+        resetComputerMemory();
+        World w = row.world();
+        const int32_t container = w.unit(row.container, Own::Green, 10, 11);
+        const int32_t unit = unitWithMoves(w, row.unit, Own::Green, 10, 10, row.moves);
+        piece(container).Ord = Ord::Sentry;
+        w.start();
+        glngTurnWalkIndex = firstUnitIndex() - 1;
+        HumanTurnP();
+        ASSERT_EQ(gCPI, unit);
+
+        row.act(container);
+
+        EXPECT_EQ(piece(unit).Loc, squareAt(10, 10));
+        EXPECT_EQ(piece(unit).Cry, "A");
+        EXPECT_EQ(piece(container).Cry, "A");
+        EXPECT_EQ(pieceArrayProblems(), std::vector<std::string>{});
+        saveThenLoad(prompts);
+    }
+}
+
 TEST_F(MapClick, KillPick)
 {
     World w = twoCapitalsWorld();

@@ -37,6 +37,13 @@
 // <dump>/master-waiting, and the slave then gives up through Orders >
 // Surrender. Once its game is over each side writes to <dump>/<role>-over.txt
 // whether it lost and its register row as the database holds it, and ends.
+// "random" (both) has a random player (support/random_player.h) play each
+// day of the side, from the seed, instead of the script, and answer every
+// box and form once the game has begun; it writes what it presses and
+// answers to <dump>/<role>-presses.txt, with the turns and the error log's
+// new lines among them, and what went wrong on its side (a save of its own
+// that does not read back, the piece array gone wrong) to
+// <dump>/<role>-problems.txt.
 
 #include "combat/bombing_state.h"
 #include "display/frm_load_units.h"
@@ -70,6 +77,8 @@
 #include "platform/database.h"
 #include "combat/attack_resolve.h"
 #include "support/answering_prompts.h"
+#include "support/random_player.h"
+#include "support/world.h"
 #include "turns/end_game.h"
 #include "turns/frm_build.h"
 #include "turns/map_click.h"
@@ -97,8 +106,10 @@
 #include <cstdio>
 #include <deque>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -123,6 +134,7 @@ struct Options {
     bool radar = false;
     bool boxes = false;
     bool wrongNumber = false;
+    bool random = false;
     std::string savedGame() const { return dump + "/resume.tvg"; }
 };
 
@@ -232,12 +244,16 @@ public:
     bool surrendering = false;
     // The game's own boxes, left for the player to answer.
     bool boxes = false;
+    // The random player's answers, once the game has begun.
+    Prompts* player = nullptr;
 
     int messageBox(const std::string& text, int style, const std::string& title) override
     {
         seen.add(title, text);
         if (surrendering && title == "SURRENDER")
             return Mb::Yes;
+        if (player)
+            return player->messageBox(text, style, title);
         if (boxes) {
             setPrompts(nullptr);
             const int answer = prompts().messageBox(text, style, title);
@@ -249,6 +265,8 @@ public:
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override
     {
+        if (player)
+            return player->inputBox(prompt, title, defaultText);
         return pass_.inputBox(prompt, title, defaultText);
     }
     int showModal(QDialog& form) override
@@ -261,12 +279,14 @@ public:
             file->selectFile(QString::fromStdString(saveTo));
             return QDialog::Accepted;
         }
+        if (auto* video = dynamic_cast<FrmVideo*>(&form))
+            seen.add(video->windowTitle().toStdString(), video->lblVideo->text().toStdString());
+        if (player)
+            return player->showModal(form);
         if (auto* build = dynamic_cast<FrmBuild*>(&form)) {
             build->cmdBuild_Click();
             return QDialog::Accepted;
         }
-        if (auto* video = dynamic_cast<FrmVideo*>(&form))
-            seen.add(video->windowTitle().toStdString(), video->lblVideo->text().toStdString());
         if (auto* load = dynamic_cast<FrmLoadUnits*>(&form)) {
             answerLoadScreen(*load);
             return QDialog::Accepted;
@@ -363,9 +383,13 @@ uint8_t keyTowards(int32_t loc, int32_t target)
     return 0;
 }
 
+// The most presses of a random player's day, as in the one-player games.
+constexpr int kRandomActions = 50;
+
 class Player : public QObject {
 public:
-    Player(Options o, PlayerPrompts& prompts) : o_(std::move(o)), prompts_(prompts)
+    Player(Options o, PlayerPrompts& prompts, RandomPlayer* random)
+        : o_(std::move(o)), prompts_(prompts), random_(random)
     {
         prompts_.seen.open(o_.dump + "/" + role(o_.master) + "-seen.txt");
         connect(&tick_, &QTimer::timeout, this, [this] { step(); });
@@ -395,6 +419,8 @@ private:
         }
         if (!startWritten_) {
             startWritten_ = true;
+            if (random_)
+                prompts_.player = &random_->prompts();
             writeStart();
             resumed_ = o_.resume || gbytStartMode == 1;
             if (resumed_)
@@ -412,7 +438,14 @@ private:
                 ++turns_;
             seenFirstTurn_ = true;
             settledAt_ = 0;
+            // The presses file tells the turns apart as the dumps number them.
+            if (random_)
+                random_->note("-- after turn " + std::to_string(turns_) + ": " +
+                              (gbytWhosTurn == Own::Green ? "Green" : "Red") + " to move, day " +
+                              std::to_string(gintDayNumber));
         }
+        if (random_)
+            noteNewLogLines();
         if (turns_ > writtenTurns_ && ++settledAt_ > 15) {
             // The save comes before the turn's world is written: the other
             // side waits for that file before it goes on.
@@ -449,6 +482,15 @@ private:
         }
         if (playedTurn_ == turns_) {
             reach(turn + "played, yet still this side's turn");
+            // The day's presses are spent: the player ends the turn as soon
+            // as the game takes the key.
+            if (random_ && !turnYetToBegin() && !gbolIsTurnWalkBusy && !gbolIsOrderInProgress && !gbolIsMapClickBusy &&
+                !playing_) {
+                playing_ = true;
+                random_->endDay(mainWindow());
+                playing_ = false;
+                writeProblems();
+            }
             return;
         }
         // A player's orders wait until the turn's own work (its beginning,
@@ -543,6 +585,33 @@ private:
         QCoreApplication::exit(0);
     }
 
+    // Each new line of this side's error log, in the presses file where it
+    // was written.
+    void noteNewLogLines()
+    {
+        std::error_code unknown;
+        const auto size = std::filesystem::file_size(errorLogPath(), unknown);
+        if (unknown || size == logSize_)
+            return;
+        logSize_ = size;
+        const std::vector<std::string> log = errorLogLines();
+        for (size_t k = logLinesNoted_; k < log.size(); ++k)
+            random_->note("  error log: " + log[k]);
+        logLinesNoted_ = log.size();
+    }
+
+    // What went wrong on this side during the random player's day, each
+    // with the presses that led there, to <dump>/<role>-problems.txt.
+    void writeProblems()
+    {
+        std::ofstream out(o_.dump + "/" + role(o_.master) + "-problems.txt", std::ios::app);
+        for (const std::string& problem : random_->takeProblems())
+            out << problem << "\n";
+        for (const std::string& sign : random_->takeFirstSigns())
+            if (!sign.starts_with("the error log grew"))
+                out << sign << "\n";
+    }
+
     // The master saves as a player does, through Save Game and its dialog,
     // and writes the world it saved to <dump>/master-saved.txt.
     void save()
@@ -607,6 +676,12 @@ private:
     {
         if (o_.radar && day == 1)
             pressRadarUpdate();
+        if (random_) {
+            if (!random_->playDay(mainWindow(), kRandomActions))
+                random_->endDay(mainWindow());
+            writeProblems();
+            return;
+        }
         if (o_.master)
             playGreenDay(day);
         else
@@ -743,6 +818,9 @@ private:
     int playedTurn_ = -1;
     int settledAt_ = 0;
     PlayerPrompts& prompts_;
+    RandomPlayer* random_;
+    uintmax_t logSize_ = 0;
+    size_t logLinesNoted_ = 0;
     int32_t bomber_ = 0;
     int32_t engineer_ = 0;
     int32_t infantry_ = 0;
@@ -789,6 +867,7 @@ int main(int argc, char* argv[])
         o.radar = o.radar || word == "radar";
         o.boxes = o.boxes || word == "boxes";
         o.wrongNumber = o.wrongNumber || word == "wrong-number";
+        o.random = o.random || word == "random";
         if (word == "save")
             o.save = Save::GreenToMove;
         if (word == "save-red")
@@ -828,7 +907,13 @@ int main(int argc, char* argv[])
         ReadSavedGameFileP(o.savedGame());
     }
 
-    Player player(o, answers);
+    // The presses differ on the two sides as the game's draws do.
+    std::unique_ptr<RandomPlayer> random;
+    if (o.random) {
+        random = std::make_unique<RandomPlayer>(o.seed + (o.master ? 0 : 1), o.master ? Own::Green : Own::Red);
+        random->writeTo(o.dump + "/" + role(o.master) + "-presses.txt");
+    }
+    Player player(o, answers, random.get());
     showFrmMap();
     return app.exec();
 }

@@ -447,8 +447,8 @@ bool RandomPlayer::isOwnTurn() const { return gintDayNumber == day_ && gbytWhosT
 bool RandomPlayer::endDay(FrmMap& window)
 {
     // A pick can leave another open behind it (a buy armed from the prompt).
-    for (int tries = 0; tries < 4 && isOwnTurn() && !gbolGameOver; ++tries) {
-        finishOpenPick(window);
+    for (int tries = 0; tries < 8 && isOwnTurn() && !gbolGameOver; ++tries) {
+        finishOpenPick(window, tries % 2 == 1);
         note(onDay() + "key E to end the day");
         endingDay_ = true;
         window.Form_KeyDown(69, 0);
@@ -459,10 +459,13 @@ bool RandomPlayer::endDay(FrmMap& window)
 }
 
 // The click that ends a pick the player no longer wants, or none: E waits
-// until no pick is open.
-void RandomPlayer::finishOpenPick(FrmMap& window)
+// until no pick is open. A destination pick that takes no point is left by
+// taking up another unit, as the player who tried a point does next.
+void RandomPlayer::finishOpenPick(FrmMap& window, bool anotherUnit)
 {
-    if (gbolIsDestinationPick)
+    if (gbolIsDestinationPick && anotherUnit)
+        clickOwnPiece(window, 2, true, false);
+    else if (gbolIsDestinationPick)
         clickNearCurrent(window, piece(gCPI).Mis == Mis::Patrol ? 2 : 1, false, 1);
     else if (gbolIsKillUnitPick)
         pressMap(window, piece(capitalOf(side_ == Own::Green ? Own::Red : Own::Green)).Loc, 1, false);

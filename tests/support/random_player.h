@@ -85,7 +85,7 @@ private:
     void letTheBlinkTick(FrmMap& window);
     void saveGame(FrmMap& window);
     void chat(FrmMap& window);
-    void finishOpenPick(FrmMap& window);
+    void finishOpenPick(FrmMap& window, bool anotherUnit);
     bool isOwnTurn() const;
     void watch(int action);
     // "d3 ": the day an action's note belongs to.

@@ -56,6 +56,7 @@
 #include "model/pieces.h"
 #include "model/statistics.h"
 #include "network/connection.h"
+#include "network/data_out.h"
 #include "network/frm_connect_form.h"
 #include "network/new_game_state.h"
 #include "network/tcp_link.h"
@@ -383,6 +384,27 @@ uint8_t keyTowards(int32_t loc, int32_t target)
     return 0;
 }
 
+// Every message this side sends over the connection, noted among the random
+// player's presses with the side to move as this machine sees it, then sent
+// on; nothing once the connection is closed.
+class NotedLink final : public MessageTransport {
+public:
+    NotedLink(TcpLink& link, RandomPlayer& player) : link_(link), player_(player) {}
+    void send(const std::string& text) override
+    {
+        if (connectionLink() != &link_)
+            return;
+        const std::string body = text.substr(0, text.find(kMessageEnd));
+        player_.note("  sent " + body.substr(0, 2) + " " + body.substr(2, 40) + " (turn " +
+                     std::to_string(gbytWhosTurn) + ")");
+        link_.send(text);
+    }
+
+private:
+    TcpLink& link_;
+    RandomPlayer& player_;
+};
+
 // The most presses of a random player's day, as in the one-player games.
 constexpr int kRandomActions = 50;
 
@@ -419,8 +441,13 @@ private:
         }
         if (!startWritten_) {
             startWritten_ = true;
-            if (random_)
+            if (random_) {
                 prompts_.player = &random_->prompts();
+                if (TcpLink* link = connectionLink(); link && messageTransport() == link) {
+                    notedLink_ = std::make_unique<NotedLink>(*link, *random_);
+                    setMessageTransport(notedLink_.get());
+                }
+            }
             writeStart();
             resumed_ = o_.resume || gbytStartMode == 1;
             if (resumed_)
@@ -819,6 +846,7 @@ private:
     int settledAt_ = 0;
     PlayerPrompts& prompts_;
     RandomPlayer* random_;
+    std::unique_ptr<NotedLink> notedLink_;
     uintmax_t logSize_ = 0;
     size_t logLinesNoted_ = 0;
     int32_t bomber_ = 0;

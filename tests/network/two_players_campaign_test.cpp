@@ -231,13 +231,13 @@ std::string play(const Game& g, const QString& root, std::vector<std::string>& n
         for (const char* role : {"master", "slave"})
             for (const std::string& line : problemLines(dump, role))
                 problems.push_back(label + " " + line);
+        const std::string steps = "; master at " + firstLine(readFile(dump + "/master-step.txt")) + "; slave at " +
+                                  firstLine(readFile(dump + "/slave-step.txt"));
         if (!failure.empty())
-            notes.push_back("  " + label + " run failed: " + firstLine(failure));
+            notes.push_back("  " + label + " run failed: " + firstLine(failure) + steps);
         else if (compared < turns)
             notes.push_back("  " + label + " run ended after " + std::to_string(compared) + " of " +
-                            std::to_string(turns) + " turns; master at " +
-                            firstLine(readFile(dump + "/master-step.txt")) + "; slave at " +
-                            firstLine(readFile(dump + "/slave-step.txt")));
+                            std::to_string(turns) + " turns" + steps);
         ran = ran && failure.empty() && compared >= turns;
     };
     const QString first = root + "/first";

@@ -405,6 +405,12 @@ void RandomPlayer::note(const std::string& what)
         ring_.pop_front();
 }
 
+void RandomPlayer::noteInFile(const std::string& what)
+{
+    if (written_.is_open())
+        written_ << what << std::endl;
+}
+
 void RandomPlayer::writeTo(const fs::path& file) { written_.open(file, std::ios::app); }
 
 std::string RandomPlayer::lastActions() const

@@ -60,6 +60,8 @@ public:
     int64_t between(int64_t low, int64_t high);
     bool chance(double p);
     void note(const std::string& what);
+    // A line for the file alone, kept out of the last actions.
+    void noteInFile(const std::string& what);
 
     // An End Turn answer is taken at most once in an action of the player's,
     // never while the game runs its own turn driver; it is the answer once

@@ -395,7 +395,7 @@ public:
         if (connectionLink() != &link_)
             return;
         const std::string body = text.substr(0, text.find(kMessageEnd));
-        player_.note("  sent " + body.substr(0, 2) + " " + body.substr(2, 40) + " (turn " +
+        player_.noteInFile("  sent " + body.substr(0, 2) + " " + body.substr(2, 40) + " (turn " +
                      std::to_string(gbytWhosTurn) + ")");
         link_.send(text);
     }
@@ -508,7 +508,7 @@ private:
             return;
         }
         if (playedTurn_ == turns_) {
-            reach(turn + "played, yet still this side's turn");
+            reach(turn + "played, yet still this side's turn" + openPick());
             // The day's presses are spent: the player ends the turn as soon
             // as the game takes the key.
             if (random_ && !turnYetToBegin() && !gbolIsTurnWalkBusy && !gbolIsOrderInProgress && !gbolIsMapClickBusy &&
@@ -551,6 +551,18 @@ private:
         const bool startTickDue =
             mainWindow().tmrShared->isActive() && gbytSharedTimerMode == SharedTimerMode::StartGame;
         return startTickDue || gStartHandshake.turnAwaitsMaster;
+    }
+
+    // The pick that holds off the end-turn key, if any.
+    static std::string openPick()
+    {
+        if (gbolIsDestinationPick)
+            return piece(gCPI).Mis == Mis::Patrol ? "; a patrol pick is open" : "; a destination pick is open";
+        if (gbolIsKillUnitPick)
+            return "; a kill pick is open";
+        if (gbolBuyArmed)
+            return "; a purchase is armed";
+        return "";
     }
 
     // Where this side stands, in <dump>/<role>-step.txt, for a test that

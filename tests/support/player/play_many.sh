@@ -70,7 +70,7 @@ for game in "${games[@]}"; do
     failed=1
     continue
   fi
-  sed -n '/^GAME /,/^\(\.\.\/\|\[\)/p' "$out" | grep -v '^\(\.\.\/\|\[\)'
+  sed -n '/^GAME /,/\(: Failure$\|^\[\)/p' "$out" | grep -v '\(: Failure$\|^\[\)'
   grep -q '^\[  FAILED  \]' "$out" && failed=1
 done
 exit $failed

@@ -176,7 +176,12 @@ void BuildStuffRemotelyP()
                 SoundPlayP(10);
             becomeStructure(p);
         } else if (isTerrainChange(gbytBuildChoice)) {
+            // The builder's machine sends the engineer's death and the
+            // square's record itself, in its own turn: replayed here, they
+            // go nowhere.
+            gbolIsRemoteAction = true;
             changeTerrainAndRemoveEngineer(false);
+            gbolIsRemoteAction = false;
         }
     });
 }

@@ -1,12 +1,18 @@
-// Many two-process games in a row, for long honest play rather than the
-// suite: it runs only when TORVANE_CAMPAIGN lists games, each as
-// SEED:COLUMNS:DAYS:KIND (COLUMNS as the setup offers them, 30 to 300 by
-// tens), where KIND is "new" (DAYS played), "resumed" (DAYS played, saved
-// with Green to move, then DAYS more after both quit) or "resumed-red"
-// (saved with Red to move on the last day, then DAYS more). Each game plays
-// as the two-player tests do and prints one line: how many turns both
-// machines held the same world after, the first turn they did not with the
-// records that differ, and each machine's error-log lines. A unit that woke
+// Many two-process games in a row, for long play rather than the suite: it
+// runs only when TORVANE_CAMPAIGN lists games, each as SEED:COLUMNS:DAYS:KIND
+// (COLUMNS as the setup offers them, 30 to 300 by tens), where KIND is "new"
+// (DAYS played), "resumed" (DAYS played, saved with Green to move, then DAYS
+// more after both quit) or "resumed-red" (saved with Red to move on the last
+// day, then DAYS more), each played from the two-process player's honest
+// script; or the same with "random-" before it ("random" alone for a new
+// game), each side's days played by a random player from the seed, which
+// answers every box and form at random and writes what it pressed to
+// <role>-presses.txt beside the dumps. Each game plays as the two-player
+// tests do and prints one line: how many turns both machines held the same
+// world after, the first turn they did not with the records and fields that
+// differ, each machine's error-log lines and what its random player found
+// wrong (a save of its own that does not read back, the piece array gone
+// wrong). A unit that woke
 // on sighting an enemy in the other side's move keeps its old orders there
 // until its owner acts, so a record that differs only by one side's cleared
 // orders is counted, not failed. TORVANE_CAMPAIGN_DIR keeps each game's
@@ -42,15 +48,19 @@ struct Game {
     int days = 0;
     QString kind;
     QString name() const { return seed + "-" + columns + "-" + QString::number(days) + "-" + kind; }
+    bool random() const { return kind.startsWith("random"); }
+    // new, resumed or resumed-red, whoever plays.
+    QString course() const { return kind == "random" ? "new" : random() ? kind.mid(7) : kind; }
 };
+
+const QStringList kKinds{"new", "resumed", "resumed-red", "random", "random-resumed", "random-resumed-red"};
 
 std::optional<Game> parsed(const QString& text)
 {
     const QStringList parts = text.split(':');
     // The setup offers square maps of 30 to 300 columns in steps of 10.
     const int columns = parts.size() == 4 ? parts[1].toInt() : 0;
-    if (columns < 30 || columns > 300 || columns % 10 != 0 || parts[2].toInt() < 1 ||
-        !QStringList{"new", "resumed", "resumed-red"}.contains(parts[3]))
+    if (columns < 30 || columns > 300 || columns % 10 != 0 || parts[2].toInt() < 1 || !kKinds.contains(parts[3]))
         return std::nullopt;
     return Game{parts[0], parts[1], parts[2].toInt(), parts[3]};
 }
@@ -87,6 +97,31 @@ bool wokeOnOneSide(const std::string& here, const std::string& there)
     return clearedHere != clearedThere && std::equal(a.begin(), a.end() - 2, b.begin());
 }
 
+// The fields of a world line as writeWorld lays them out.
+const std::vector<std::string> kUnitFields{"index", "Cat", "Typ", "Loc", "Own", "Str", "Spd", "Fue", "Val", "Des",
+                                           "Pat",   "Hnt", "Alv", "Age", "Bat", "OcT", "OcI", "Cry", "Ord", "Mis"};
+const std::vector<std::string> kSquareFields{"index", "Cat", "Typ", "Loc", "Own", "Val", "OcT", "OcI"};
+
+// "piece 208 Des 208/148, Spd 8/9": which record and fields of it differ,
+// the master's value first.
+std::string differingFields(const std::string& master, const std::string& slave)
+{
+    const std::vector<std::string> a = words(master);
+    const std::vector<std::string> b = words(slave);
+    const std::vector<std::string>* names =
+        a.size() == kUnitFields.size() ? &kUnitFields : a.size() == kSquareFields.size() ? &kSquareFields : nullptr;
+    if (!names || a.size() != b.size() || a[0] != b[0])
+        return "line \"" + a[0] + "\"";
+    std::string text = (names == &kUnitFields ? "piece " : "square ") + a[0];
+    const char* separator = " ";
+    for (size_t k = 1; k < a.size(); ++k)
+        if (a[k] != b[k]) {
+            text += separator + (*names)[k] + " " + a[k] + "/" + b[k];
+            separator = ", ";
+        }
+    return text;
+}
+
 // What one game found, summed over its runs.
 struct Findings {
     int turns = 0;
@@ -117,7 +152,7 @@ struct Findings {
                     notes.push_back("  woke " + label + " master " + a + " | slave " + b);
                 ++wokeHere;
             } else
-                differing.push_back("master " + a + " | slave " + b);
+                differing.push_back(differingFields(a, b) + ": master " + a + " | slave " + b);
         }
         woke += wokeHere;
         if (differing.empty()) {
@@ -125,7 +160,7 @@ struct Findings {
             return;
         }
         if (firstDifference.empty()) {
-            firstDifference = label;
+            firstDifference = label + " " + differing.front().substr(0, differing.front().find(": master "));
             for (size_t k = 0; k < differing.size() && k < 4; ++k)
                 notes.push_back("  " + label + " " + differing[k]);
             if (differing.size() > 4)
@@ -163,6 +198,17 @@ std::vector<std::string> logLines(const QString& home, const std::string& role)
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
+// What a side's random player found wrong in one run, a line each: the
+// first line of each finding (the presses under it stay in the file).
+std::vector<std::string> problemLines(const QString& dump, const std::string& role)
+{
+    std::vector<std::string> found;
+    for (const std::string& line : lines(readFile(dump + "/" + QString::fromStdString(role) + "-problems.txt")))
+        if (!line.empty() && line[0] != ' ')
+            found.push_back(role + " " + line);
+    return found;
+}
+
 // Plays one game as its kind asks; the game's line and its notes.
 std::string play(const Game& g, const QString& root, std::vector<std::string>& notes, bool& clean)
 {
@@ -172,29 +218,34 @@ std::string play(const Game& g, const QString& root, std::vector<std::string>& n
     clock.start();
     Findings found;
     bool ran = true;
+    std::vector<std::string> problems;
     // One run of both sides, its turns compared; a run that ended without
     // all its turns says where each side stood.
     const auto run = [&](const QString& dump, const std::string& label, int turns, const QStringList& words) {
         QDir().mkpath(dump);
-        const std::string failure = playBothSides(
-            root, {QString::number(freePlayerPort()), g.columns, g.seed, dump, QString::number(g.days), scale},
-            words);
+        QStringList common{QString::number(freePlayerPort()), g.columns, g.seed, dump, QString::number(g.days), scale};
+        if (g.random())
+            common << "random";
+        const std::string failure = playBothSides(root, common, words);
         const int compared = found.compareRun(dump, label);
+        for (const char* role : {"master", "slave"})
+            for (const std::string& line : problemLines(dump, role))
+                problems.push_back(label + " " + line);
+        const std::string steps = "; master at " + firstLine(readFile(dump + "/master-step.txt")) + "; slave at " +
+                                  firstLine(readFile(dump + "/slave-step.txt"));
         if (!failure.empty())
-            notes.push_back("  " + label + " run failed: " + firstLine(failure));
+            notes.push_back("  " + label + " run failed: " + firstLine(failure) + steps);
         else if (compared < turns)
             notes.push_back("  " + label + " run ended after " + std::to_string(compared) + " of " +
-                            std::to_string(turns) + " turns; master at " +
-                            firstLine(readFile(dump + "/master-step.txt")) + "; slave at " +
-                            firstLine(readFile(dump + "/slave-step.txt")));
+                            std::to_string(turns) + " turns" + steps);
         ran = ran && failure.empty() && compared >= turns;
     };
     const QString first = root + "/first";
     const QString again = root + "/again";
-    if (g.kind == "new") {
+    if (g.course() == "new") {
         run(first, "t", 2 * g.days, {});
     } else {
-        const bool red = g.kind == "resumed-red";
+        const bool red = g.course() == "resumed-red";
         // Saving on Red's turn, the master quits before it writes that turn.
         run(first, "t", 2 * g.days - (red ? 2 : 0), {red ? "save-red" : "save"});
         QDir().mkpath(again);
@@ -217,14 +268,36 @@ std::string play(const Game& g, const QString& root, std::vector<std::string>& n
     for (const auto* log : {&masterLog, &slaveLog})
         for (const std::string& line : *log)
             notes.push_back("  log " + line);
-    clean = ran && found.firstDifference.empty() && masterLog.empty() && slaveLog.empty();
+    for (const std::string& line : problems)
+        notes.push_back("  problem " + line);
+    clean = ran && found.firstDifference.empty() && masterLog.empty() && slaveLog.empty() && problems.empty();
     std::ostringstream line;
     line << "seed " << g.seed.toStdString() << " columns " << g.columns.toStdString() << " days " << g.days << ' '
          << g.kind.toStdString() << ": " << (ran ? "played" : "FAILED") << ", turns same " << found.same << '/'
          << found.turns << ", first difference " << (found.firstDifference.empty() ? "-" : found.firstDifference)
          << ", woke " << found.woke << ", log lines master " << masterLog.size() << " slave " << slaveLog.size()
-         << ", " << clock.elapsed() / 1000 << " s";
+         << (g.random() ? ", problems " + std::to_string(problems.size()) : std::string()) << ", "
+         << clock.elapsed() / 1000 << " s";
     return line.str();
+}
+
+// Plays the game under base, prints its line and notes, and fails the test
+// unless it was clean.
+void playAndReport(const Game& game, const QString& base)
+{
+    const QString root = base + "/" + game.name();
+    QDir(root).removeRecursively();
+    std::vector<std::string> notes;
+    bool clean = false;
+    const std::string line = play(game, root, notes, clean);
+    std::printf("GAME %s\n", line.c_str());
+    for (const std::string& note : notes)
+        std::printf("%s\n", note.c_str());
+    std::fflush(stdout);
+    std::string told;
+    for (const std::string& note : notes)
+        told += note + "\n";
+    EXPECT_TRUE(clean) << line << "\n" << told;
 }
 
 } // namespace
@@ -239,16 +312,18 @@ TEST(TwoPlayersCampaign, EveryGameKeepsBothWorldsAlikeWithEmptyLogs)
     const QString base = keep && *keep ? QString(keep) : temporary.path();
     for (const QString& text : QString(list).split(QRegularExpression("[\\s,]+"), Qt::SkipEmptyParts)) {
         const std::optional<Game> game = parsed(text);
-        ASSERT_TRUE(game) << "not SEED:COLUMNS(30 to 300 by 10):DAYS:new|resumed|resumed-red: " << text.toStdString();
-        const QString root = base + "/" + game->name();
-        QDir(root).removeRecursively();
-        std::vector<std::string> notes;
-        bool clean = false;
-        const std::string line = play(*game, root, notes, clean);
-        std::printf("GAME %s\n", line.c_str());
-        for (const std::string& note : notes)
-            std::printf("%s\n", note.c_str());
-        std::fflush(stdout);
-        EXPECT_TRUE(clean) << line;
+        ASSERT_TRUE(game) << "not SEED:COLUMNS(30 to 300 by 10):DAYS:KIND, KIND one of "
+                          << kKinds.join('|').toStdString() << ": " << text.toStdString();
+        playAndReport(*game, base);
     }
+}
+
+// A few short games with a random player on each side, new and resumed with
+// either side to move, that hold the same world on both machines.
+TEST(TwoPlayersRandomGames, EachKeepsBothWorldsAlikeWithEmptyLogs)
+{
+    QTemporaryDir temporary;
+    for (const Game& game : {Game{"1", "30", 3, "random"}, Game{"2", "30", 2, "random-resumed"},
+                             Game{"3", "30", 2, "random-resumed-red"}})
+        playAndReport(game, temporary.path());
 }

@@ -15,6 +15,7 @@
 #include "platform/program_folder.h"
 #include "platform/prompts.h"
 #include "reports/frm_scores.h"
+#include "setup/game_state.h"
 #include "storage/saved_game_file.h"
 #include "support/answering_prompts.h"
 #include "support/autoplay.h"
@@ -28,6 +29,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -38,6 +40,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -69,25 +72,32 @@ std::string pieceText(int32_t index)
     return GetUnitNameF(index) + (p.Alv ? "" : " (dead)") + " at " + squareText(p.Loc);
 }
 
-// The player's own live pieces: units, or cities alone.
-std::vector<int32_t> ownPieces(bool citiesOnly)
+// A side's live pieces: units, or cities alone.
+std::vector<int32_t> ownPieces(uint8_t side, bool citiesOnly)
 {
     std::vector<int32_t> found;
     for (int32_t i = glngFirstCityIndex; i <= glngTotNumOfPieces; ++i) {
         const PieceInfo& p = piece(i);
-        if (p.Alv && p.Own == Own::Green && (citiesOnly ? p.Typ == Typ::City : isUnitType(p.Typ)))
+        if (p.Alv && p.Own == side && (citiesOnly ? p.Typ == Typ::City : isUnitType(p.Typ)))
             found.push_back(i);
     }
     return found;
 }
 
+int32_t capitalOf(uint8_t side) { return side == Own::Green ? glngGreenCapital : glngRedCapital; }
+
 // Where the player's eyes are: the current piece's square, else the capital's.
-int32_t currentSquare()
+int32_t currentSquare(uint8_t side)
 {
     if (isPiece(gCPI) && piece(gCPI).Alv && isOnMap(piece(gCPI).Loc))
         return piece(gCPI).Loc;
-    return piece(glngGreenCapital).Loc;
+    return piece(capitalOf(side)).Loc;
 }
+
+int32_t accountOf(uint8_t side) { return side == Own::Green ? glngPlayer1BankAccount : glngPlayer2BankAccount; }
+
+// What a player types in the chat box, a character a key.
+constexpr std::array<const char*, 5> kChatLines{{"hi", "your move", "gg", "wait", "ok 123"}};
 
 struct Key {
     uint8_t code;
@@ -228,6 +238,12 @@ private:
 
     int answerEndTurn(FrmEndTurn& form)
     {
+        if (player_.mustEndTurn()) {
+            player_.endTurnChosen();
+            player_.note("  end-turn prompt: End Turn");
+            form.cmdEndTurn->click();
+            return QDialog::Accepted;
+        }
         const int64_t pick = player_.between(0, 9);
         if (pick < 2 && player_.mayEndTurn()) {
             player_.endTurnChosen();
@@ -361,8 +377,9 @@ private:
     AnsweringPrompts pass_;
 };
 
-RandomPlayer::RandomPlayer(uint32_t seed)
-    : rng_(seed), answers_(std::make_unique<Answers>(*this)), trace_(std::getenv("TORVANE_RANDOM_TRACE") != nullptr)
+RandomPlayer::RandomPlayer(uint32_t seed, uint8_t side)
+    : rng_(seed), side_(side), answers_(std::make_unique<Answers>(*this)),
+      trace_(std::getenv("TORVANE_RANDOM_TRACE") != nullptr)
 {
 }
 
@@ -381,10 +398,20 @@ void RandomPlayer::note(const std::string& what)
 {
     if (trace_)
         std::printf("%s\n", what.c_str());
+    if (written_.is_open())
+        written_ << what << std::endl;
     ring_.push_back(what);
     while (ring_.size() > kRingLength)
         ring_.pop_front();
 }
+
+void RandomPlayer::noteInFile(const std::string& what)
+{
+    if (written_.is_open())
+        written_ << what << std::endl;
+}
+
+void RandomPlayer::writeTo(const fs::path& file) { written_.open(file, std::ios::app); }
 
 std::string RandomPlayer::lastActions() const
 {
@@ -407,17 +434,49 @@ bool RandomPlayer::playDay(FrmMap& window, int maxActions)
     // blink shows it only when this player lets time pass.
     window.tmrBlink->blockSignals(true);
     const int64_t actions = between(maxActions / 2, maxActions);
-    note("day " + std::to_string(day_) + " begins: $" + std::to_string(glngPlayer1BankAccount) + ", " +
-         std::to_string(ownPieces(false).size()) + " units, " + std::to_string(ownPieces(true).size()) + " cities");
+    note("day " + std::to_string(day_) + " begins: $" + std::to_string(accountOf(side_)) + ", " +
+         std::to_string(ownPieces(side_, false).size()) + " units, " +
+         std::to_string(ownPieces(side_, true).size()) + " cities");
     for (int a = 1; a <= actions; ++a) {
-        if (gbolGameOver || gbytWhosTurn != Own::Green || gintDayNumber != day_)
+        if (gbolGameOver || !isOwnTurn())
             break;
         mayEndTurn_ = true;
         act(window);
         mayEndTurn_ = false;
         watch(a);
     }
-    return gintDayNumber != day_ || gbytWhosTurn != Own::Green;
+    return !isOwnTurn();
+}
+
+bool RandomPlayer::isOwnTurn() const { return gintDayNumber == day_ && gbytWhosTurn == side_; }
+
+bool RandomPlayer::endDay(FrmMap& window)
+{
+    // A pick can leave another open behind it (a buy armed from the prompt).
+    for (int tries = 0; tries < 8 && isOwnTurn() && !gbolGameOver; ++tries) {
+        finishOpenPick(window, tries % 2 == 1);
+        note(onDay() + "key E to end the day");
+        endingDay_ = true;
+        window.Form_KeyDown(69, 0);
+        endingDay_ = false;
+    }
+    watch(0);
+    return !isOwnTurn();
+}
+
+// The click that ends a pick the player no longer wants, or none: E waits
+// until no pick is open. A destination pick that takes no point is left by
+// taking up another unit, as the player who tried a point does next.
+void RandomPlayer::finishOpenPick(FrmMap& window, bool anotherUnit)
+{
+    if (gbolIsDestinationPick && anotherUnit)
+        clickOwnPiece(window, 2, true, false);
+    else if (gbolIsDestinationPick)
+        clickNearCurrent(window, piece(gCPI).Mis == Mis::Patrol ? 2 : 1, false, 1);
+    else if (gbolIsKillUnitPick)
+        pressMap(window, piece(capitalOf(side_ == Own::Green ? Own::Red : Own::Green)).Loc, 1, false);
+    else if (gbolBuyArmed || gbolIsLayingMine)
+        clickNearCurrent(window, 1, false, 1);
 }
 
 // One press of the player's, each kind as often as its weight says.
@@ -427,7 +486,9 @@ void RandomPlayer::act(FrmMap& window)
         int weight;
         std::function<void()> run;
     };
-    const std::array<Action, 12> actions{{
+    // Chat is a network game's, and only the master's machine saves.
+    const bool network = isNetworkGame();
+    const std::array<Action, 13> actions{{
         {30, [&] { pressOrderKey(window); }},
         {8, [&] { chooseOrdersMenuItem(window); }},
         {24, [&] { clickNearCurrent(window, 1, false, chance(0.7) ? 1 : static_cast<int>(between(2, 4))); }},
@@ -451,7 +512,8 @@ void RandomPlayer::act(FrmMap& window)
              window.cmdStop->click();
          }},
         {5, [&] { letTheBlinkTick(window); }},
-        {1, [&] { saveGame(window); }},
+        {!network || gbolIsMaster ? 1 : 0, [&] { saveGame(window); }},
+        {network ? 2 : 0, [&] { chat(window); }},
     }};
     drawWeighted(*this, actions).run();
 }
@@ -505,7 +567,7 @@ void RandomPlayer::buy(FrmMap& window)
         pressBuyPicture(window, picture, chance(0.2));
     note(onDay() + "Buy button");
     window.cmdBuy->click();
-    std::vector<int32_t> cities = ownPieces(true);
+    std::vector<int32_t> cities = ownPieces(side_, true);
     if (category == Cat::Sea)
         std::erase_if(cities, [](int32_t city) { return !isByTheSea(piece(city).Loc); });
     if (cities.empty() || chance(0.15))
@@ -531,7 +593,7 @@ void RandomPlayer::pressBuyPicture(FrmMap& window, size_t index, bool right)
 
 void RandomPlayer::clickNearCurrent(FrmMap& window, int16_t button, bool shift, int radius)
 {
-    const RowCol centre = rowColOfSquare(currentSquare());
+    const RowCol centre = rowColOfSquare(currentSquare(side_));
     const auto row = static_cast<int32_t>(std::clamp<int64_t>(centre.row + between(-radius, radius), 1, gintMapRows));
     const auto col =
         static_cast<int32_t>(std::clamp<int64_t>(centre.col + between(-radius, radius), 1, gintMapColumns));
@@ -540,7 +602,7 @@ void RandomPlayer::clickNearCurrent(FrmMap& window, int16_t button, bool shift, 
 
 void RandomPlayer::clickOwnPiece(FrmMap& window, int16_t button, bool shift, bool citiesOnly)
 {
-    const std::vector<int32_t> own = ownPieces(citiesOnly);
+    const std::vector<int32_t> own = ownPieces(side_, citiesOnly);
     if (own.empty()) {
         clickNearCurrent(window, button, shift, 1);
         return;
@@ -592,11 +654,40 @@ void RandomPlayer::saveGame(FrmMap& window)
     }
 }
 
+// A line typed in the chat box and sent with Enter, or the received lines
+// read with Read/Clear Message.
+void RandomPlayer::chat(FrmMap& window)
+{
+    if (chance(0.3)) {
+        note(onDay() + "Read/Clear Message");
+        window.cmdReadMessage->click();
+        return;
+    }
+    const std::string line = kChatLines[static_cast<size_t>(between(0, static_cast<int64_t>(kChatLines.size()) - 1))];
+    note(onDay() + "chat \"" + line + "\"");
+    QLineEdit* box = window.txtMessage;
+    const QPointF middle = QRectF(box->rect()).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, middle, box->mapToGlobal(middle), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &click);
+    }
+    for (char c : line) {
+        const int key = c == ' ' ? Qt::Key_Space : std::isdigit(static_cast<unsigned char>(c)) ? Qt::Key_0 + (c - '0')
+                                                                                               : Qt::Key_A + (c - 'a');
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(c)));
+        QCoreApplication::sendEvent(box, &press);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &enter);
+}
+
 // After each action: the first moment the piece array goes wrong, or the
 // error log grows, is kept with the actions that led there.
 void RandomPlayer::watch(int action)
 {
-    const std::string when = "day " + std::to_string(day_) + ", after action " + std::to_string(action);
+    const std::string when =
+        "day " + std::to_string(day_) + (action > 0 ? ", after action " + std::to_string(action) : ", at its end");
     if (!arrayWentWrong_) {
         const std::vector<std::string> wrong = pieceArrayProblems();
         if (!wrong.empty()) {

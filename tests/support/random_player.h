@@ -3,9 +3,11 @@
 // pressing at random what a player can press, through the ways a real
 // player's input reaches the game: the buy panel, presses on the map picture
 // (left clicks around the current unit, Shift and plain right clicks), the
-// order keys, the Orders menu, the STOP! button and Save Game. It answers at
-// random every box and form that opens meanwhile. Its own generator is
-// apart from the game's, so a game is played again from the two seeds.
+// order keys, the Orders menu, the STOP! button and Save Game, and in a
+// network game lines typed in the chat box. It answers at random every box
+// and form that opens meanwhile. Its own generator is apart from the game's,
+// so a game is played again from the two seeds. It plays either side: Green
+// against the computer or on the network master, Red on the slave.
 //
 // It never chooses what ends the session rather than plays it: Exit, New
 // Game and Surrender. With TORVANE_RANDOM_TRACE set it prints every action
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -24,16 +27,25 @@ class Prompts;
 
 class RandomPlayer {
 public:
-    explicit RandomPlayer(uint32_t seed);
+    explicit RandomPlayer(uint32_t seed, uint8_t side = 1);
     ~RandomPlayer();
 
     // The prompts that answer for this player; install them for the game.
     Prompts& prompts();
 
-    // Plays up to maxActions actions of the human side's day. True when the
+    // Plays up to maxActions actions of its side's day. True when the
     // player itself ended the turn (E, or End Turn on the prompt), so the
     // next day has already begun.
     bool playDay(FrmMap& window, int maxActions);
+
+    // Ends the day as a player who is done with it: a pick left open is
+    // finished with a click, then E, answered End Turn. True once the turn
+    // has passed; false when the game would not take the key yet.
+    bool endDay(FrmMap& window);
+
+    // From now on every action and answer is also written to the file, one
+    // a line, as it goes.
+    void writeTo(const std::filesystem::path& file);
 
     // The last actions and answers, oldest first, one a line.
     std::string lastActions() const;
@@ -48,10 +60,14 @@ public:
     int64_t between(int64_t low, int64_t high);
     bool chance(double p);
     void note(const std::string& what);
+    // A line for the file alone, kept out of the last actions.
+    void noteInFile(const std::string& what);
 
     // An End Turn answer is taken at most once in an action of the player's,
-    // never while the game runs its own turn driver.
+    // never while the game runs its own turn driver; it is the answer once
+    // the player is ending the day.
     bool mayEndTurn() const { return mayEndTurn_; }
+    bool mustEndTurn() const { return endingDay_; }
     void endTurnChosen() { mayEndTurn_ = false; }
     // Where a Save Game of the player's was written.
     void saved(const std::filesystem::path& file) { savedTo_ = file; }
@@ -70,19 +86,25 @@ private:
     void pressMap(FrmMap& window, int32_t square, int16_t button, bool shift);
     void letTheBlinkTick(FrmMap& window);
     void saveGame(FrmMap& window);
+    void chat(FrmMap& window);
+    void finishOpenPick(FrmMap& window, bool anotherUnit);
+    bool isOwnTurn() const;
     void watch(int action);
     // "d3 ": the day an action's note belongs to.
     std::string onDay() const { return "d" + std::to_string(day_) + " "; }
 
     std::mt19937 rng_;
+    uint8_t side_;
     std::unique_ptr<Answers> answers_;
     std::deque<std::string> ring_;
     std::vector<std::string> problems_;
     std::vector<std::string> firstSigns_;
     bool trace_ = false;
     bool mayEndTurn_ = false;
+    bool endingDay_ = false;
     bool arrayWentWrong_ = false;
     size_t logLines_ = 0;
     int day_ = 0;
     std::filesystem::path savedTo_;
+    std::ofstream written_;
 };

@@ -37,6 +37,13 @@
 // <dump>/master-waiting, and the slave then gives up through Orders >
 // Surrender. Once its game is over each side writes to <dump>/<role>-over.txt
 // whether it lost and its register row as the database holds it, and ends.
+// "random" (both) has a random player (support/random_player.h) play each
+// day of the side, from the seed, instead of the script, and answer every
+// box and form once the game has begun; it writes what it presses and
+// answers to <dump>/<role>-presses.txt, with the turns and the error log's
+// new lines among them, and what went wrong on its side (a save of its own
+// that does not read back, the piece array gone wrong) to
+// <dump>/<role>-problems.txt.
 
 #include "combat/bombing_state.h"
 #include "display/frm_load_units.h"
@@ -49,6 +56,7 @@
 #include "model/pieces.h"
 #include "model/statistics.h"
 #include "network/connection.h"
+#include "network/data_out.h"
 #include "network/frm_connect_form.h"
 #include "network/new_game_state.h"
 #include "network/tcp_link.h"
@@ -70,6 +78,8 @@
 #include "platform/database.h"
 #include "combat/attack_resolve.h"
 #include "support/answering_prompts.h"
+#include "support/random_player.h"
+#include "support/world.h"
 #include "turns/end_game.h"
 #include "turns/frm_build.h"
 #include "turns/map_click.h"
@@ -97,8 +107,10 @@
 #include <cstdio>
 #include <deque>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -123,6 +135,7 @@ struct Options {
     bool radar = false;
     bool boxes = false;
     bool wrongNumber = false;
+    bool random = false;
     std::string savedGame() const { return dump + "/resume.tvg"; }
 };
 
@@ -232,12 +245,16 @@ public:
     bool surrendering = false;
     // The game's own boxes, left for the player to answer.
     bool boxes = false;
+    // The random player's answers, once the game has begun.
+    Prompts* player = nullptr;
 
     int messageBox(const std::string& text, int style, const std::string& title) override
     {
         seen.add(title, text);
         if (surrendering && title == "SURRENDER")
             return Mb::Yes;
+        if (player)
+            return player->messageBox(text, style, title);
         if (boxes) {
             setPrompts(nullptr);
             const int answer = prompts().messageBox(text, style, title);
@@ -249,6 +266,8 @@ public:
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override
     {
+        if (player)
+            return player->inputBox(prompt, title, defaultText);
         return pass_.inputBox(prompt, title, defaultText);
     }
     int showModal(QDialog& form) override
@@ -261,12 +280,14 @@ public:
             file->selectFile(QString::fromStdString(saveTo));
             return QDialog::Accepted;
         }
+        if (auto* video = dynamic_cast<FrmVideo*>(&form))
+            seen.add(video->windowTitle().toStdString(), video->lblVideo->text().toStdString());
+        if (player)
+            return player->showModal(form);
         if (auto* build = dynamic_cast<FrmBuild*>(&form)) {
             build->cmdBuild_Click();
             return QDialog::Accepted;
         }
-        if (auto* video = dynamic_cast<FrmVideo*>(&form))
-            seen.add(video->windowTitle().toStdString(), video->lblVideo->text().toStdString());
         if (auto* load = dynamic_cast<FrmLoadUnits*>(&form)) {
             answerLoadScreen(*load);
             return QDialog::Accepted;
@@ -363,9 +384,34 @@ uint8_t keyTowards(int32_t loc, int32_t target)
     return 0;
 }
 
+// Every message this side sends over the connection, noted among the random
+// player's presses with the side to move as this machine sees it, then sent
+// on; nothing once the connection is closed.
+class NotedLink final : public MessageTransport {
+public:
+    NotedLink(TcpLink& link, RandomPlayer& player) : link_(link), player_(player) {}
+    void send(const std::string& text) override
+    {
+        if (connectionLink() != &link_)
+            return;
+        const std::string body = text.substr(0, text.find(kMessageEnd));
+        player_.noteInFile("  sent " + body.substr(0, 2) + " " + body.substr(2, 40) + " (turn " +
+                     std::to_string(gbytWhosTurn) + ")");
+        link_.send(text);
+    }
+
+private:
+    TcpLink& link_;
+    RandomPlayer& player_;
+};
+
+// The most presses of a random player's day, as in the one-player games.
+constexpr int kRandomActions = 50;
+
 class Player : public QObject {
 public:
-    Player(Options o, PlayerPrompts& prompts) : o_(std::move(o)), prompts_(prompts)
+    Player(Options o, PlayerPrompts& prompts, RandomPlayer* random)
+        : o_(std::move(o)), prompts_(prompts), random_(random)
     {
         prompts_.seen.open(o_.dump + "/" + role(o_.master) + "-seen.txt");
         connect(&tick_, &QTimer::timeout, this, [this] { step(); });
@@ -395,6 +441,13 @@ private:
         }
         if (!startWritten_) {
             startWritten_ = true;
+            if (random_) {
+                prompts_.player = &random_->prompts();
+                if (TcpLink* link = connectionLink(); link && messageTransport() == link) {
+                    notedLink_ = std::make_unique<NotedLink>(*link, *random_);
+                    setMessageTransport(notedLink_.get());
+                }
+            }
             writeStart();
             resumed_ = o_.resume || gbytStartMode == 1;
             if (resumed_)
@@ -412,7 +465,14 @@ private:
                 ++turns_;
             seenFirstTurn_ = true;
             settledAt_ = 0;
+            // The presses file tells the turns apart as the dumps number them.
+            if (random_)
+                random_->note("-- after turn " + std::to_string(turns_) + ": " +
+                              (gbytWhosTurn == Own::Green ? "Green" : "Red") + " to move, day " +
+                              std::to_string(gintDayNumber));
         }
+        if (random_)
+            noteNewLogLines();
         if (turns_ > writtenTurns_ && ++settledAt_ > 15) {
             // The save comes before the turn's world is written: the other
             // side waits for that file before it goes on.
@@ -448,7 +508,16 @@ private:
             return;
         }
         if (playedTurn_ == turns_) {
-            reach(turn + "played, yet still this side's turn");
+            reach(turn + "played, yet still this side's turn" + openPick());
+            // The day's presses are spent: the player ends the turn as soon
+            // as the game takes the key.
+            if (random_ && !turnYetToBegin() && !gbolIsTurnWalkBusy && !gbolIsOrderInProgress && !gbolIsMapClickBusy &&
+                !playing_) {
+                playing_ = true;
+                random_->endDay(mainWindow());
+                playing_ = false;
+                writeProblems();
+            }
             return;
         }
         // A player's orders wait until the turn's own work (its beginning,
@@ -482,6 +551,18 @@ private:
         const bool startTickDue =
             mainWindow().tmrShared->isActive() && gbytSharedTimerMode == SharedTimerMode::StartGame;
         return startTickDue || gStartHandshake.turnAwaitsMaster;
+    }
+
+    // The pick that holds off the end-turn key, if any.
+    static std::string openPick()
+    {
+        if (gbolIsDestinationPick)
+            return piece(gCPI).Mis == Mis::Patrol ? "; a patrol pick is open" : "; a destination pick is open";
+        if (gbolIsKillUnitPick)
+            return "; a kill pick is open";
+        if (gbolBuyArmed)
+            return "; a purchase is armed";
+        return "";
     }
 
     // Where this side stands, in <dump>/<role>-step.txt, for a test that
@@ -541,6 +622,33 @@ private:
         std::ofstream(o_.dump + "/" + role(o_.master) + "-over.txt")
             << "lost " << gbolLocalSideLost << "\nrow " << row << "\n";
         QCoreApplication::exit(0);
+    }
+
+    // Each new line of this side's error log, in the presses file where it
+    // was written.
+    void noteNewLogLines()
+    {
+        std::error_code unknown;
+        const auto size = std::filesystem::file_size(errorLogPath(), unknown);
+        if (unknown || size == logSize_)
+            return;
+        logSize_ = size;
+        const std::vector<std::string> log = errorLogLines();
+        for (size_t k = logLinesNoted_; k < log.size(); ++k)
+            random_->note("  error log: " + log[k]);
+        logLinesNoted_ = log.size();
+    }
+
+    // What went wrong on this side during the random player's day, each
+    // with the presses that led there, to <dump>/<role>-problems.txt.
+    void writeProblems()
+    {
+        std::ofstream out(o_.dump + "/" + role(o_.master) + "-problems.txt", std::ios::app);
+        for (const std::string& problem : random_->takeProblems())
+            out << problem << "\n";
+        for (const std::string& sign : random_->takeFirstSigns())
+            if (!sign.starts_with("the error log grew"))
+                out << sign << "\n";
     }
 
     // The master saves as a player does, through Save Game and its dialog,
@@ -607,6 +715,12 @@ private:
     {
         if (o_.radar && day == 1)
             pressRadarUpdate();
+        if (random_) {
+            if (!random_->playDay(mainWindow(), kRandomActions))
+                random_->endDay(mainWindow());
+            writeProblems();
+            return;
+        }
         if (o_.master)
             playGreenDay(day);
         else
@@ -743,6 +857,10 @@ private:
     int playedTurn_ = -1;
     int settledAt_ = 0;
     PlayerPrompts& prompts_;
+    RandomPlayer* random_;
+    std::unique_ptr<NotedLink> notedLink_;
+    uintmax_t logSize_ = 0;
+    size_t logLinesNoted_ = 0;
     int32_t bomber_ = 0;
     int32_t engineer_ = 0;
     int32_t infantry_ = 0;
@@ -789,6 +907,7 @@ int main(int argc, char* argv[])
         o.radar = o.radar || word == "radar";
         o.boxes = o.boxes || word == "boxes";
         o.wrongNumber = o.wrongNumber || word == "wrong-number";
+        o.random = o.random || word == "random";
         if (word == "save")
             o.save = Save::GreenToMove;
         if (word == "save-red")
@@ -828,7 +947,13 @@ int main(int argc, char* argv[])
         ReadSavedGameFileP(o.savedGame());
     }
 
-    Player player(o, answers);
+    // The presses differ on the two sides as the game's draws do.
+    std::unique_ptr<RandomPlayer> random;
+    if (o.random) {
+        random = std::make_unique<RandomPlayer>(o.seed + (o.master ? 0 : 1), o.master ? Own::Green : Own::Red);
+        random->writeTo(o.dump + "/" + role(o.master) + "-presses.txt");
+    }
+    Player player(o, answers, random.get());
     showFrmMap();
     return app.exec();
 }

@@ -10,11 +10,14 @@
 #
 # A GAME is SEED:COLUMNS:DAYS:KIND, COLUMNS 30 to 300 by tens, KIND new,
 # resumed (saved with Green to move after DAYS, then DAYS more) or
-# resumed-red (saved with Red to move on the last day); SEED may be a range
-# FROM-TO.
+# resumed-red (saved with Red to move on the last day), played from the
+# honest script; random, random-resumed or random-resumed-red for the same
+# with a random player on each side (its presses in the game's
+# <role>-presses.txt files); SEED may be a range FROM-TO.
 #   tests/support/player/play_many.sh 1-10:30:12:new 11-13:80:12:new 21-30:30:6:resumed
+#   tests/support/player/play_many.sh 1-20:40:8:random 21-25:30:6:random-resumed-red
 set -euo pipefail
-usage() { sed -n '9,15p' "$0" >&2; exit 2; }
+usage() { sed -n '9,18p' "$0" >&2; exit 2; }
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
 jobs=3
 dir=
@@ -67,7 +70,7 @@ for game in "${games[@]}"; do
     failed=1
     continue
   fi
-  sed -n '/^GAME /,/^\(\.\.\/\|\[\)/p' "$out" | grep -v '^\(\.\.\/\|\[\)'
+  sed -n '/^GAME /,/\(: Failure$\|^\[\)/p' "$out" | grep -v '\(: Failure$\|^\[\)'
   grep -q '^\[  FAILED  \]' "$out" && failed=1
 done
 exit $failed

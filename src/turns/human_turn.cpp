@@ -371,7 +371,10 @@ void EndUnitMoveP(int32_t index)
         if (p.Fue < 0)
             p.Fue = 0;
         p.Spd = 0;
-        if (isNetworkGame() && !gbolIsRemoteAction) {
+        // Once this side's turn has passed (End Turn taken at a prompt that
+        // opened inside this very move), the other machine takes no record
+        // of this side's: the records went before the end of turn.
+        if (isNetworkGame() && !gbolIsRemoteAction && isThisMachinesTurn()) {
             // A unit that died in its own action has lost its square with its
             // record: the square it stood on goes instead, never index 0.
             const int32_t square = p.Alv ? p.Loc : squareOfRemovedPiece(index);

@@ -130,11 +130,15 @@ void lookAround(int32_t mover)
     }
 }
 
-void settleContainers(int32_t mover, int32_t oldContainer, int32_t oldTop)
+void settleContainers(int32_t mover, int32_t oldContainer)
 {
     PieceInfo& m = piece(mover);
     const PieceInfo& newSquare = piece(m.Loc);
-    if (m.Cry.starts_with("B") && oldTop != mover && oldTop != newSquare.OcI)
+    // A step always leaves the old square, so a carried mover leaves its
+    // container, even as the top piece of that square (its container
+    // stopped under another piece of its side that walked on, and the sweep
+    // gave the bare square to the rider).
+    if (m.Cry.starts_with("B"))
         ContainerUnitIsLeavingP(mover, oldContainer);
     if (gbolEnteredContainer) {
         const bool walkedIntoCity =
@@ -257,7 +261,7 @@ void step()
         {"MoveUnitP", [&] { send(unitMovedMessage(mover, newSquare)); }},
         {"MoveUnitP", [&] { showOnMap(mover, oldSquare, oldTop); }},
         {"MoveUnitP", [&] { lookAround(mover); }},
-        {"MoveUnitP", [&] { settleContainers(mover, oldContainer, oldTop); }},
+        {"MoveUnitP", [&] { settleContainers(mover, oldContainer); }},
         {"MoveUnitP", [&] { spendMovement(mover); }},
         {"MoveUnitP", [&] { sendStepRecords(mover, oldSquare, oldTop, oldContainer, true); }},
     });

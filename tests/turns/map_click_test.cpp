@@ -10,6 +10,7 @@
 #include "display/patrol_lines.h"
 #include "display/sprite_images.h"
 #include "model/buying.h"
+#include "model/containers.h"
 #include "model/geometry.h"
 #include "model/pieces.h"
 #include "model/rules.h"
@@ -21,6 +22,7 @@
 #include "storage/file_starts.h"
 #include "support/autoplay.h"
 #include "turn_driver_fixture.h"
+#include "turns/cleanup_sweep.h"
 #include "turns/day_change.h"
 #include "turns/human_turn.h"
 #include "turns/order_dispatcher.h"
@@ -307,6 +309,53 @@ TEST_F(MapClick, AStepNotTakenLeavesItsUnitInNoContainer)
         EXPECT_EQ(piece(unit).Loc, squareAt(10, 10));
         EXPECT_EQ(piece(unit).Cry, "A");
         EXPECT_EQ(piece(container).Cry, "A");
+        EXPECT_EQ(pieceArrayProblems(), std::vector<std::string>{});
+        saveThenLoad(prompts);
+    }
+}
+
+// A Transport Chopper told to end its move under an Infantry of its side
+// stays there when the Infantry walks on; the end-of-turn sweep then gives
+// the bare square to its first piece, the Spy it carries. The Spy stepping
+// off, by a click or on a walk to a destination, is carried by nothing and
+// listed by no container, and the game saved then reads back.
+TEST_F(MapClick, ARiderOnTopOfItsSquareLeavesItsContainerWhenItStepsOff)
+{
+    const struct {
+        const char* name;
+        std::function<void()> stepOff;
+    } rows[] = {
+        {"a left click", [] { leftClickOnSquare(10, 10); }},
+        {"D and a destination two squares away",
+         [] {
+             GlobalMenusP(68, 0); // D
+             leftClickOnSquare(10, 9);
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        resetTurnState();
+        resetComputerMemory();
+        World w = twoCapitalsWorld();
+        const int32_t infantry = unitWithMoves(w, Typ::Infantry, Own::Green, 10, 11, 1);
+        const int32_t spy = unitWithMoves(w, Typ::Spy, Own::Green, 10, 11, 2);
+        const int32_t chopper = unitWithMoves(w, Typ::TransportChopper, Own::Green, 10, 11, 0);
+        // The walk after the Spy's presents this one instead of ending the turn.
+        unitWithMoves(w, Typ::Infantry, Own::Green, 20, 20, 1);
+        piece(spy).Cry = "B";
+        piece(chopper).Cry += cargoEntry(spy);
+        w.start();
+        present(infantry);
+        leftClickOnSquare(10, 12);
+        EndTurnCleanUpPiecesP();
+        ASSERT_EQ(piece(squareAt(10, 11)).OcI, spy);
+
+        present(spy);
+        row.stepOff();
+
+        EXPECT_NE(piece(spy).Loc, squareAt(10, 11));
+        EXPECT_EQ(piece(spy).Cry, "A");
+        EXPECT_EQ(piece(chopper).Cry, "A");
         EXPECT_EQ(pieceArrayProblems(), std::vector<std::string>{});
         saveThenLoad(prompts);
     }

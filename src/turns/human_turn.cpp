@@ -394,6 +394,18 @@ void EndUnitMoveP(int32_t index)
     });
 }
 
+void resumeWalkWithCurrentUnit()
+{
+    // A unit with no moves left is passed over, and no move of it sends its
+    // new orders: the other machine takes them now. (A fuel check may have
+    // ended the explorer's action already, its walk run past the last unit.)
+    if (gCPI < static_cast<int32_t>(Gpiece.size()) && !isAble(piece(gCPI)))
+        sendOrders(gCPI);
+    --glngTurnWalkIndex;
+    --gCPI;
+    HumanTurnP();
+}
+
 void ActivateUnitP(int32_t index)
 {
     guardP("ActivateUnitP", [index] {

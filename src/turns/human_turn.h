@@ -12,6 +12,8 @@ void HumanTurnP();
 void EndUnitMoveP(int32_t piece);
 // Wakes the piece: its orders are cleared and the walk presents it next.
 void ActivateUnitP(int32_t piece);
+// The walk takes the current unit up again, now with the orders just given.
+void resumeWalkWithCurrentUnit();
 
 // The master (and every one-player game) plays at turn 1, the network slave
 // at turn 2.

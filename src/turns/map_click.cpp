@@ -93,14 +93,6 @@ void purchase(int32_t clicked)
     buyAtClickedPiece(clicked);
 }
 
-// The walk takes the current unit up again, now with its new orders.
-void resumeWalkWithCurrentUnit()
-{
-    --glngTurnWalkIndex;
-    --gCPI;
-    HumanTurnP();
-}
-
 // A refused destination or patrol pick ends and leaves the unit without
 // orders, on both machines, so the walk presents it again instead of passing
 // it over for good.

@@ -37,7 +37,5 @@ void homeOrder()
     piece(unit).Des = piece(best).Loc;
     SoundPlayP(8);
     piece(unit).Ord = Ord::Destination;
-    --glngTurnWalkIndex;
-    --gCPI;
-    HumanTurnP();
+    resumeWalkWithCurrentUnit();
 }

@@ -90,9 +90,7 @@ void exploreOrder()
     piece(gCPI).Ord = Ord::Destination;
     piece(gCPI).Mis = Mis::RemoveDarkness;
     guardP("GlobalMenusP", [] { CheckFuelLevelP(gCPI); });
-    --glngTurnWalkIndex;
-    --gCPI;
-    HumanTurnP();
+    resumeWalkWithCurrentUnit();
 }
 
 void activateHintOrder()

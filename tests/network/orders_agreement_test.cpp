@@ -217,6 +217,35 @@ const Case kCases[] = {
          EXPECT_FALSE(gbolIsDestinationPick);
      },
      {"UNEXPLORED TERRITORY!"}},
+    // Orders given to a unit with no moves left: the walk passes it over at
+    // once, moving nothing and sending nothing of its own.
+    {"a destination given to a unit with no moves left", Typ::LiteTank, 6, 0,
+     [](Stage& s) {
+         GlobalMenusP(kDestinationKey, 0);
+         leftClick(s.w.square(s.row, 9));
+     },
+     [](const Stage& s) {
+         EXPECT_EQ(gCPI, s.spare);
+         EXPECT_EQ(piece(s.unit).Ord, Ord::Destination);
+         EXPECT_EQ(piece(s.unit).Des, s.w.square(s.row, 9));
+     }},
+    {"a patrol closed for a unit with no moves left", Typ::Infantry, 8, 0,
+     [](Stage& s) {
+         GlobalMenusP(kPatrolKey, 0);
+         for (const int32_t point : {s.w.square(s.row, 9), s.w.square(s.row + 3, 9), s.w.square(s.row + 3, 8)})
+             leftClick(point);
+     },
+     [](const Stage& s) {
+         EXPECT_EQ(gCPI, s.spare);
+         EXPECT_EQ(piece(s.unit).Ord, Ord::Destination);
+         EXPECT_EQ(piece(s.unit).Mis, Mis::Patrol);
+     }},
+    {"explore given to a unit with no moves left", Typ::LiteTank, 6, 0, [](Stage&) { GlobalMenusP(kExploreKey, 0); },
+     [](const Stage& s) {
+         EXPECT_EQ(gCPI, s.spare);
+         EXPECT_EQ(piece(s.unit).Ord, Ord::Destination);
+         EXPECT_EQ(piece(s.unit).Mis, Mis::RemoveDarkness);
+     }},
     {"a destination pick left open for a unit still set to explore when another unit is taken up",
      Typ::LiteTank, 6, 2,
      [](Stage& s) {

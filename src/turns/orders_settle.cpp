@@ -19,6 +19,7 @@
 #include "turns/aircraft_fuel.h"
 #include "turns/frm_end_turn_prompt.h"
 #include "turns/human_turn.h"
+#include "turns/orders_patrol.h"
 #include "turns/turn_driver.h"
 #include "turns/turn_state.h"
 
@@ -72,7 +73,8 @@ void sentryOrder()
 {
     if (!currentIsPieceInUse())
         return;
-    if (isNetworkGame() && !gbolIsRemoteAction) {
+    const bool owners = !gbolIsRemoteAction;
+    if (isNetworkGame() && owners) {
         std::string text = sentryOrderMessage(gCPI);
         DataOutP(text);
     }
@@ -80,6 +82,11 @@ void sentryOrder()
     gbolIsRemoteAction = false;
     guardP("GlobalMenusP", [] { DisableBlinkTimerP(); });
     piece(gCPI).Ord = Ord::Sentry;
+    // The other machine replays the order on the mission it holds, which a
+    // sighting on this machine alone may have cleared: the owner's record
+    // settles it.
+    if (owners)
+        sendOrders(gCPI);
     HumanTurnP();
 }
 

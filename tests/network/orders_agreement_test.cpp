@@ -260,6 +260,19 @@ const Case kCases[] = {
      {},
      // A step the terrain refused keeps the mission it was taken for.
      [](Stage& s) { piece(s.unit).Mis = Mis::RemoveDarkness; }},
+    // A sighting in the other side's move cleared the explorer's mission on
+    // its owner's machine alone; the owner's next order settles it there too.
+    {"Sentry on a unit that woke on its owner's machine alone", Typ::LiteTank, 6, 2,
+     [](Stage& s) {
+         piece(s.unit).Mis = Mis::None;
+         GlobalMenusP(kSentryKey, 0);
+     },
+     [](const Stage& s) {
+         EXPECT_EQ(piece(s.unit).Ord, Ord::Sentry);
+         EXPECT_EQ(piece(s.unit).Mis, Mis::None);
+     },
+     {},
+     [](Stage& s) { piece(s.unit).Mis = Mis::RemoveDarkness; }},
 };
 
 class OrdersAgreement : public ::testing::Test {

@@ -39,7 +39,7 @@ constexpr uint8_t kEndTurnKey = 69;
 // The other machine takes everything of the turn up to its end. The end of
 // turn itself would start the other side's turn in this one process, over
 // turn globals both machines share here: it and what follows are kept only.
-class TurnLink final : public Link {
+class LinkUpToTheEndOfTurn final : public Link {
 public:
     using Link::Link;
     void send(const std::string& text) override
@@ -313,7 +313,7 @@ TEST_F(OrdersAgreement, BothMachinesHoldTheOwnersOrdersAtTheEndOfTheTurnAndInThe
             if (c.arrange)
                 c.arrange(s);
             Machine other = startSidesWalk(side, s.unit);
-            TurnLink link(std::move(other));
+            LinkUpToTheEndOfTurn link(std::move(other));
             EndsTheTurn player;
             const NewLogLines logged;
 

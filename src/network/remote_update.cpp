@@ -4,6 +4,7 @@
 #include "network/data_out.h"
 #include "network/messages.h"
 #include "platform/guard.h"
+#include "turns/player_action.h"
 
 void RemoteUpdatePropertiesP(int32_t pieceIndex)
 {
@@ -11,6 +12,7 @@ void RemoteUpdatePropertiesP(int32_t pieceIndex)
         const PieceInfo& p = piece(pieceIndex);
         std::string record = pieceRecordMessage(pieceIndex, p);
         DataOutP(record);
+        ordersTold(pieceIndex);
         if (p.Cat == Cat::Square)
             return;
         std::string mission = missionMessage(pieceIndex, p.Mis);

@@ -24,6 +24,7 @@
 #include "turns/human_turn.h"
 #include "turns/orders_patrol.h"
 #include "turns/piece_info.h"
+#include "turns/player_action.h"
 #include "turns/step_check.h"
 #include "turns/step_state.h"
 #include "turns/turn_state.h"
@@ -257,7 +258,10 @@ void imagePieceMouseDown(int16_t index, int16_t button, int16_t shift)
 
 void ImagePieceMouseDownP(int16_t Index, int16_t Button, int16_t Shift, float /*X*/, float /*Y*/)
 {
-    guardP("ImagePieceMouseDownP", [=] { imagePieceMouseDown(Index, Button, Shift); });
+    guardP("ImagePieceMouseDownP", [=] {
+        const PlayerAction action;
+        imagePieceMouseDown(Index, Button, Shift);
+    });
 }
 
 void frmMap_picScrollMap_MouseDown(int16_t Button, int16_t Shift, float X, float Y)

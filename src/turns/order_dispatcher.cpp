@@ -7,6 +7,7 @@
 #include "combat/mines.h"
 #include "turns/engineer_build.h"
 #include "turns/orders_handlers.h"
+#include "turns/player_action.h"
 #include "turns/turn_state.h"
 
 namespace {
@@ -36,6 +37,7 @@ bool actsOnCurrentPiece(uint8_t keyCode) { return keyCode != 69 && keyCode != 75
 void GlobalMenusP(uint8_t KeyCode, uint8_t /*Shift*/)
 {
     guardP("GlobalMenusP", [KeyCode] {
+        const PlayerAction action;
         if (!passesTurnTest() || isBusy())
             return;
         // Written or sent, a dead record would differ from the other

@@ -11,6 +11,7 @@
 #include "platform/guard.h"
 #include "turns/order_dispatcher.h"
 #include "turns/orders_patrol.h"
+#include "turns/player_action.h"
 #include "turns/turn_state.h"
 
 #include <QAction>
@@ -183,6 +184,7 @@ void FrmMap::mnuEndTurn_Click() { passOn("frmMap_mnuEndTurn_Click", 69, 0); }
 void FrmMap::cmdStop_Click()
 {
     guardP("frmMap_cmdStop_Click", [] {
+        const PlayerAction action;
         const uint8_t player = GetPlayerNumberF();
         const PieceInfo& current = piece(gCPI);
         if (current.Own != player || gbytWhosTurn != player)

@@ -16,7 +16,11 @@ void destinationOrder()
     if (!currentIsUnitInUse())
         return;
     SoundPlayP(8);
-    piece(gCPI).Ord = Ord::Destination;
+    // A destination starts afresh: a mission that a refused step or a path
+    // with no way left behind would turn every click of the pick away.
+    PieceInfo& unit = piece(gCPI);
+    unit.Ord = Ord::Destination;
+    unit.Mis = Mis::None;
     gbolIsDestinationPick = true;
     addInfoBarLine("Left mouse click on the destination square, you can also use the radar screen");
 }

@@ -30,6 +30,7 @@
 #include "turns/healing.h"
 #include "turns/human_turn.h"
 #include "turns/map_click.h"
+#include "turns/player_action.h"
 #include "turns/turn_driver_display.h"
 #include "turns/turn_state.h"
 
@@ -77,6 +78,7 @@ bool capitalsStand() { return piece(glngGreenCapital).Alv && piece(glngRedCapita
 // needs the player.
 void humanTurn(uint8_t player)
 {
+    const PlayerAction action;
     runGuardedSteps({
         {"PlayGameP",
          [player] {
@@ -197,6 +199,8 @@ void EndTurnP()
             {"EndTurnP",
              [] {
                  if (isNetworkGame() && !gbolIsRemoteAction) {
+                     // Nothing of this side's follows its end of turn.
+                     sendChangedOrders();
                      gbolTurnHandedOver = true;
                      std::string text = endTurnMessage();
                      DataOutP(text);

@@ -35,6 +35,7 @@ constexpr uint8_t kDestinationKey = 68;
 constexpr uint8_t kSentryKey = 83;
 constexpr uint8_t kExploreKey = 88;
 constexpr uint8_t kEndTurnKey = 69;
+constexpr uint8_t kRightArrowKey = 39;
 
 // The other machine takes everything of the turn up to its end. The end of
 // turn itself would start the other side's turn in this one process, over
@@ -138,6 +139,21 @@ void patrolRefusedAtSea(Stage& s)
     GlobalMenusP(kSentryKey, 0);
     ASSERT_EQ(gCPI, s.unit);
     ASSERT_EQ(piece(s.unit).Mis, Mis::Patrol);
+}
+
+// An explorer on its way stands at the shore, the current unit.
+void exploringAtTheShore(Stage& s)
+{
+    piece(s.unit).Ord = Ord::Destination;
+    piece(s.unit).Mis = Mis::RemoveDarkness;
+}
+
+// The refused step drops the orders and keeps the mission.
+void refusedAtTheShore(const Stage& s)
+{
+    EXPECT_EQ(piece(s.unit).Loc, s.w.square(s.row, 14));
+    EXPECT_EQ(piece(s.unit).Ord, Ord::None);
+    EXPECT_EQ(piece(s.unit).Mis, Mis::RemoveDarkness);
 }
 
 struct Case {
@@ -260,6 +276,12 @@ const Case kCases[] = {
      {},
      // A step the terrain refused keeps the mission it was taken for.
      [](Stage& s) { piece(s.unit).Mis = Mis::RemoveDarkness; }},
+    {"an exploring Infantry at the shore clicked one square out to sea: the terrain refuses the step",
+     Typ::Infantry, 14, 1, [](Stage& s) { leftClick(s.w.square(s.row, 15)); }, refusedAtTheShore, {},
+     exploringAtTheShore},
+    {"an exploring Infantry at the shore stepped out to sea with the Right arrow: the terrain refuses the step",
+     Typ::Infantry, 14, 1, [](Stage&) { GlobalMenusP(kRightArrowKey, 0); }, refusedAtTheShore, {},
+     exploringAtTheShore},
     // A sighting in the other side's move cleared the explorer's mission on
     // its owner's machine alone; the owner's next order settles it there too.
     {"Sentry on a unit that woke on its owner's machine alone", Typ::LiteTank, 6, 2,

@@ -157,6 +157,41 @@ TEST_F(MapClickEndToEnd, DOnAnUnexploredSquareLeavesAUnitPresentedAgainNextTurn)
     EXPECT_EQ(piece(tank).Loc, squareAt(15, 10));
 }
 
+// A step refused by the terrain leaves a unit without orders but with the
+// mission it had (a saved game may hold one so too). D on it is a
+// destination like any other: the click two squares away ends the pick and
+// the unit goes there, and E asks to end the turn.
+TEST_F(MapClickEndToEnd, DOnAUnitThatKeptAMissionTakesTheClickedDestination)
+{
+    for (const uint8_t mission : {Mis::RemoveDarkness, Mis::Patrol}) {
+        SCOPED_TRACE(int{mission});
+        World w = twoCapitalsWorld();
+        const int32_t tank = w.unit(Typ::LiteTank, Own::Green, 15, 10);
+        piece(tank).Spd = 4;
+        piece(tank).Ord = Ord::None;
+        piece(tank).Mis = mission;
+        w.start();
+        map = mainWindowOverElevenSquares();
+        glngTurnWalkIndex = glngFirstCityIndex + gbytTotNumOfCities - 1;
+
+        HumanTurnP();
+        ASSERT_EQ(gCPI, tank) << "the walk presents a unit without orders";
+        GlobalMenusP(68, 0); // D
+        ASSERT_TRUE(gbolIsDestinationPick);
+        pressOn(15, 12);
+
+        EXPECT_FALSE(gbolIsDestinationPick) << "the click ends the pick";
+        EXPECT_EQ(piece(tank).Loc, squareAt(15, 12));
+        EXPECT_EQ(piece(tank).Mis, Mis::None);
+        EXPECT_EQ(gCPI, tank) << "arrived with moves left, it waits for the player";
+
+        prompts.expectModal("frmEndTurn", [](QDialog&) { return 0; });
+        GlobalMenusP(69, 0); // E
+        EXPECT_TRUE(prompts.allAnswered()) << "E asks to end the turn";
+        map.reset();
+    }
+}
+
 // A tank sent two squares away with D arrives with two moves left: it stays
 // the current unit and blinks on the map (TORVANE_SHOTS keeps a picture of
 // the view in the middle of its blink).

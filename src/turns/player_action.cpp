@@ -1,0 +1,84 @@
+#include "turns/player_action.h"
+
+#include "model/names.h"
+#include "model/pieces.h"
+#include "network/data_out.h"
+#include "platform/guard.h"
+#include "setup/game_state.h"
+#include "turns/human_turn.h"
+#include "turns/orders_patrol.h"
+
+#include <vector>
+
+namespace {
+
+struct Orders {
+    uint8_t ord = 0;
+    uint8_t mis = 0;
+    int32_t des = 0;
+    int32_t pat = 0;
+    bool operator==(const Orders&) const = default;
+};
+
+Orders ordersOf(const PieceInfo& p) { return {p.Ord, p.Mis, p.Des, p.Pat}; }
+
+int gActionDepth = 0;
+// What the other machine holds of each unit's orders, from the first unit
+// on: at the start of an action both machines agree, and every record sent
+// since has told it more.
+int32_t gFirstUnit = 0;
+std::vector<Orders> gTold;
+
+Orders* toldOf(int32_t index)
+{
+    const int64_t at = int64_t{index} - gFirstUnit;
+    if (at < 0 || at >= static_cast<int64_t>(gTold.size()))
+        return nullptr;
+    return &gTold[static_cast<size_t>(at)];
+}
+
+void rememberAll()
+{
+    gTold.clear();
+    gFirstUnit = firstUnitIndex();
+    if (!isNetworkGame())
+        return;
+    for (int32_t i = gFirstUnit; i <= glngTotNumOfPieces; ++i)
+        gTold.push_back(ordersOf(piece(i)));
+}
+
+} // namespace
+
+PlayerAction::PlayerAction()
+{
+    if (gActionDepth++ == 0)
+        guardP("PlayerAction", rememberAll);
+}
+
+PlayerAction::~PlayerAction()
+{
+    if (--gActionDepth == 0)
+        guardP("PlayerAction", sendChangedOrders);
+}
+
+void sendChangedOrders()
+{
+    if (!isNetworkGame() || gbolIsRemoteAction || !isThisMachinesTurn())
+        return;
+    const uint8_t side = GetPlayerNumberF();
+    for (int32_t i = gFirstUnit; i <= glngTotNumOfPieces; ++i) {
+        const Orders* told = toldOf(i);
+        // A unit bought in the action went whole with its purchase.
+        if (!told)
+            break;
+        const PieceInfo& p = piece(i);
+        if (p.Alv && p.Own == side && ordersOf(p) != *told)
+            sendOrders(i);
+    }
+}
+
+void ordersTold(int32_t index)
+{
+    if (Orders* told = toldOf(index))
+        *told = ordersOf(piece(index));
+}

@@ -1,0 +1,26 @@
+#pragma once
+// A player's action on this machine (a key or menu order, a click on the
+// map, STOP!, the walk that opens this side's turn) changes the orders of
+// this side's units by many roads: a step the terrain refuses, a path that
+// finds no way, a pick refused or left open, a fuel check. Whatever it
+// changed of a unit's orders, mission, destination or patrol point reaches
+// the other machine when the action ends, or before this side's turn is
+// handed over, whichever comes first; no road has to remember to send.
+
+#include <cstdint>
+
+// Held by each entry of a player's action. Only the outermost one counts:
+// the walk, the prompts and the orders re-enter one another.
+class PlayerAction {
+public:
+    PlayerAction();
+    ~PlayerAction();
+    PlayerAction(const PlayerAction&) = delete;
+    PlayerAction& operator=(const PlayerAction&) = delete;
+};
+
+// Sends the record of each live unit of this side whose orders changed since
+// the other machine last had them; in a network game, on this side's turn.
+void sendChangedOrders();
+// The other machine has just been sent this piece's whole record.
+void ordersTold(int32_t piece);

@@ -3,7 +3,8 @@
 // acts in its new turn, and only as those steps change a unit of the
 // sender's: its fuel, speed, age and strength within its type's limits.
 // Before this side acts, a record that moves the sender's unit or hands it
-// to this side is refused; a fuel record within the limits is taken. Once
+// to this side is refused; a fuel record within the limits is taken, and so
+// are a healing record and an aircraft lost for lack of fuel. Once
 // this side has taken a step, a record raising the sender's Infantry's
 // strength and speed past its type's is refused as out of turn. Each refusal
 // is one line in the error log and changes nothing; the honest end of turn
@@ -66,6 +67,7 @@ TEST_F(TurnTailRecords, TakenOnlyAsTheEndOfTurnChangesThemAndOnlyUntilThisSideAc
         }
         const int32_t infantry = w.unit(Typ::Infantry, r.sender, senderRow, 10);
         const int32_t fighter = w.unit(Typ::Fighter, r.sender, senderRow, 15);
+        const int32_t lost = w.unit(Typ::Fighter, r.sender, senderRow, 20);
         const int32_t own = w.unit(Typ::Infantry, receiver, receiverRow, 10);
         gstrCityNames = {"", "Alpha", "Bravo"};
         gbytGameType = GameType::Network;
@@ -73,6 +75,8 @@ TEST_F(TurnTailRecords, TakenOnlyAsTheEndOfTurnChangesThemAndOnlyUntilThisSideAc
         piece(fighter).Spd = static_cast<int16_t>(GetMaxSpeedF(fighter) - 1);
         piece(fighter).Fue = static_cast<int16_t>(GetMaxFuelF(fighter) - 1);
         piece(fighter).Age = 1;
+        piece(lost).Fue = 1;
+        piece(infantry).Str = 1;
         piece(own).Spd = GetMaxSpeedF(own);
         gintDayNumber = 2;
         gbytWhosTurn = r.sender;
@@ -158,6 +162,34 @@ TEST_F(TurnTailRecords, TakenOnlyAsTheEndOfTurnChangesThemAndOnlyUntilThisSideAc
                 EXPECT_EQ(there.Fue, burnt.Fue);
                 EXPECT_EQ(there.Loc, burnt.Loc);
             }
+            // Its healing record, the Infantry repaired and its orders
+            // cleared, is taken; so is the death of a Fighter whose burn
+            // emptied its tank.
+            PieceInfo healed = piece(infantry);
+            healed.Str = GetMaxStrengthF(infantry);
+            healed.Ord = Ord::None;
+            healed.Pat = 0;
+            healed.Mis = Mis::None;
+            PieceInfo crashed = piece(lost);
+            const int32_t crashSquare = crashed.Loc;
+            crashed.Cat = Cat::Dead;
+            crashed.Typ = 0;
+            crashed.Loc = crashed.Str = crashed.Spd = crashed.Fue = crashed.Val = crashed.Ord = crashed.Mis = 0;
+            crashed.Hnt = crashed.Des = crashed.Pat = crashed.Age = crashed.Bat = 0;
+            crashed.Alv = false;
+            crashed.Cry = "A";
+            crashed.OcT = OcT::Empty;
+            crashed.OcI = NoOccupant;
+            for (const auto& [index, record] : {std::pair(infantry, healed), std::pair(lost, crashed)}) {
+                const NewLogLines taken;
+                link.send(pieceRecordMessage(index, record));
+                link.send(missionMessage(index, record.Mis));
+                EXPECT_EQ(taken(), std::vector<std::string>{}) << "piece " << index;
+            }
+            EXPECT_EQ(receiverPieces(link).at(static_cast<size_t>(infantry)).Str, healed.Str);
+            EXPECT_FALSE(receiverPieces(link).at(static_cast<size_t>(lost)).Alv);
+            EXPECT_EQ(receiverPieces(link).at(static_cast<size_t>(crashSquare)).OcI, NoOccupant);
+
             // The sender's machine now waits for the receiver's turn.
             gbolTurnHandedOver = false;
             gbytWhosTurn = receiver;

@@ -237,6 +237,13 @@ bool isActionCode(const std::string& code)
 
 void DataInP(const std::string& text)
 {
+    // What this machine sends until the message is taken answers it.
+    struct Taking {
+        Taking() { ++gintMessagesBeingTaken; }
+        ~Taking() { --gintMessagesBeingTaken; }
+        Taking(const Taking&) = delete;
+        Taking& operator=(const Taking&) = delete;
+    } taking;
     guardP("DataInP", [&text] {
         wire::Parsed parsed;
         try {
@@ -249,7 +256,8 @@ void DataInP(const std::string& text)
         const std::string code = text.substr(0, 2);
         const Fields fields(code, text.substr(2), std::move(parsed));
         // The healing and fuel records that follow an end of turn end with
-        // the sender's next message of another kind.
+        // the sender's next message of another kind (or this side's first
+        // action: noteSentByThisMachine).
         if (code != "34" && code != "27" && code != "54" && code != "55")
             gbolSenderTurnTail = false;
         if (isActionCode(code))

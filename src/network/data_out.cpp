@@ -1,5 +1,6 @@
 #include "network/data_out.h"
 
+#include "network/receiver_rules.h"
 #include "platform/guard.h"
 
 namespace {
@@ -17,6 +18,8 @@ MessageTransport* messageTransport() { return gTransport; }
 
 void DataOutP(std::string& text)
 {
+    // Every action of this side's player reaches the other machine here.
+    noteSentByThisMachine(text);
     guardP("DataOutP", [&text] {
         if (gTransport)
             gTransport->send(text);

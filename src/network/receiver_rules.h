@@ -10,14 +10,39 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 // Set while this side's end of turn has been sent but its own end-of-turn
 // steps still run: the other side may already act.
 inline bool gbolTurnHandedOver = false;
 // Set by the other side's end of turn: an earlier build sends the records of
 // its healing and fuel steps after it. Closed by its next message of
-// another kind.
+// another kind, and by this side's first action of its new turn (see
+// noteSentByThisMachine). While open, a record of the sender's own unit is
+// taken only as those steps change one (see takePieceRecord).
 inline bool gbolSenderTurnTail = false;
+// The received messages being taken (DataInP calls under way). What this
+// machine sends meanwhile is its replay of, or answer to, the other side's
+// message: the walk that the other side's end of turn starts here, with the
+// moves of the units on standing orders, runs inside that message's DataInP.
+inline int gintMessagesBeingTaken = 0;
+
+// This machine sends text (code first). Sent from outside any received
+// message, the text comes from this side's player (a key, a click, a menu,
+// a button): this side has acted in its turn, and the other side's records
+// after its end of turn are out of turn from now on. Chat, the index query
+// and its answer and the connection test act for no one; this side's own end
+// of turn closes the tail wherever it is chosen (a prompt can open inside a
+// received message).
+inline void noteSentByThisMachine(const std::string& text)
+{
+    if (!gbolSenderTurnTail)
+        return;
+    const std::string code = text.substr(0, 2);
+    const bool actsForNoOne = code == "10" || code == "44" || code == "45" || code == "53";
+    if (code == "22" || (gintMessagesBeingTaken == 0 && !actsForNoOne))
+        gbolSenderTurnTail = false;
+}
 
 namespace datain {
 

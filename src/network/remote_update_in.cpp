@@ -6,7 +6,10 @@
 // act for the sender: a city changes hands only through the attack replayed
 // before its record (a capital is destroyed, never captured), a dead slot
 // comes alive only as a piece bought (19, 20), and this side's own pieces
-// stay where, what, whose and alive as they are here.
+// stay where, what, whose and alive as they are here. After its end of turn
+// the other side's records are taken, until this side acts, only as its
+// healing and fuel steps change a unit of its own (an earlier build sends
+// them after the end of turn).
 
 #include "network/remote_update.h"
 
@@ -17,6 +20,7 @@
 #include "network/new_game_state.h"
 #include "network/receiver_rules.h"
 #include "network/resume_messages.h"
+#include "model/rules.h"
 #include "setup/game_state.h"
 
 #include <algorithm>
@@ -58,6 +62,39 @@ void checkCargo(const Fields& f, const std::string& cry, int32_t self, uint8_t t
         if (p == self || !piece(p).Alv || !canRide(type, piece(p).Typ) || !riders.insert(p).second)
             f.fail("piece " + std::to_string(p) + " cannot ride here");
     }
+}
+
+// A value of a unit's record after its side's end of turn: as here, or
+// within its type's limits.
+bool withinLimits(int16_t value, int16_t here, int32_t most) { return value == here || (value >= 0 && value <= most); }
+
+// A record of the sender's live unit k that follows its end of turn, before
+// this side has acted: only what its healing and fuel steps change. Its
+// fuel, speed and strength stay within the unit's type's limits, its age
+// is its own or the day's before (this side may have begun the next day
+// already), and its orders are its own to give (healing clears a repaired
+// unit's; an earlier build sent the orders given during the turn with the
+// unit's next record). It keeps its square, owner, kind, value, battles
+// and cargo; it dies only as an aircraft whose tank the burn can empty.
+void checkTurnTailRecord(const Fields& f, int32_t k, const ReceivedRecord& rec)
+{
+    const PieceInfo& here = piece(k);
+    const PieceInfo& r = rec.record;
+    const std::string unit = "after its end of turn, the sender's piece " + std::to_string(k);
+    if (!rec.alive) {
+        const int32_t burn = std::max<int32_t>(here.Spd, GetMaxSpeedF(k));
+        if (here.Cat != Cat::Air || here.Fue > burn || r.Own != here.Own)
+            f.fail(unit + " would die");
+        return;
+    }
+    if (r.Cat != here.Cat || r.Typ != here.Typ || r.Loc != here.Loc || r.Own != here.Own || r.Cry != here.Cry ||
+        r.Val != here.Val || r.Bat != here.Bat || r.OcT != here.OcT || r.OcI != here.OcI)
+        f.fail(unit + " would change its square, owner, kind, value, battles or cargo");
+    if (!withinLimits(r.Str, here.Str, GetMaxStrengthF(k)) || !withinLimits(r.Spd, here.Spd, GetMaxSpeedF(k)) ||
+        !withinLimits(r.Fue, here.Fue, GetMaxFuelF(k)))
+        f.fail(unit + " would pass its type's strength, speed or fuel");
+    if (r.Age != here.Age && r.Age + 1 != here.Age)
+        f.fail(unit + " would change its age");
 }
 
 // Earlier builds end the move of a unit that died in its own attack with
@@ -137,14 +174,18 @@ void takePieceRecord(const Fields& f, const ReceivedRecord& rec)
             gAwaitedMission = {k, false};
             return;
         }
-        if (!senderIsToMove() && !(gbolSenderTurnTail && k >= firstPeerUnitIndex() && here.Own == senderSide())) {
+        if (!senderIsToMove()) {
             // The side not to move only echoes the death of a piece that
             // its replay of the mover's action killed.
             if (!alive && !here.Alv) {
                 gAwaitedMission = {k, false};
                 return;
             }
-            f.fail("the sender is not to move");
+            const bool sendersUnit =
+                k >= firstPeerUnitIndex() && k <= glngTotNumOfPieces && here.Alv && here.Own == senderSide();
+            if (!gbolSenderTurnTail || !sendersUnit)
+                f.fail("the sender is not to move");
+            checkTurnTailRecord(f, k, rec);
         }
     }
     if (k > squareCount() && alive && !here.Alv)

@@ -12,13 +12,17 @@ HelpViewer* gOpen = nullptr;
 
 const QString kBook = QStringLiteral("qrc:/help/");
 
+const QSize kInside(560, 520);
+
 } // namespace
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("frmHelp");
     setWindowTitle(QStringLiteral("Torvane Help"));
-    resize(560, 520);
+    // Left to the window manager, the window can open partly below a small
+    // screen, its last lines and lower scroll arrow out of reach.
+    placeFramedWindow(*this, helpWindowPlacement);
     auto* buttons = new QHBoxLayout;
     cmdContents = new QPushButton(QStringLiteral("&Contents"), this);
     cmdContents->setObjectName("cmdContents");
@@ -48,6 +52,11 @@ void HelpViewer::showPage(const QString& page)
 }
 
 QString HelpViewer::currentPage() const { return txtHelp->source().fileName(); }
+
+WindowPlacement helpWindowPlacement(const QRect& available, const QMargins& frame)
+{
+    return framedPlacement(available, frame, kInside.grownBy(frame));
+}
 
 HelpViewer& helpViewer()
 {

@@ -21,9 +21,9 @@ QRect availableArea(const QWidget& window)
     return screen ? screen->availableGeometry() : QRect();
 }
 
-void place(QWidget& window, int percent)
+void place(QWidget& window, const PlacementRule& rule)
 {
-    const WindowPlacement placement = framedPlacement(availableArea(window), knownFrame(window), percent);
+    const WindowPlacement placement = rule(availableArea(window), knownFrame(window));
     window.resize(placement.inside);
     window.move(placement.frameTopLeft);
 }
@@ -33,12 +33,12 @@ void place(QWidget& window, int percent)
 // ends, so a window the user moves later stays where it is put.
 class FrameWatch : public QObject {
 public:
-    FrameWatch(QWidget& window, int percent) : QObject(&window), window_(window), percent_(percent)
+    FrameWatch(QWidget& window, PlacementRule rule) : QObject(&window), window_(window), rule_(std::move(rule))
     {
         window.installEventFilter(this);
     }
 
-    void setPercent(int percent) { percent_ = percent; }
+    void setRule(PlacementRule rule) { rule_ = std::move(rule); }
     bool watching() const { return watching_; }
 
 protected:
@@ -50,7 +50,7 @@ protected:
             watching_ = false;
             // Not from inside the window's own move: its geometry is still
             // being settled there.
-            QTimer::singleShot(0, &window_, [window = &window_, percent = percent_] { place(*window, percent); });
+            QTimer::singleShot(0, &window_, [window = &window_, rule = rule_] { place(*window, rule); });
             deleteLater();
         }
         return false;
@@ -58,30 +58,43 @@ protected:
 
 private:
     QWidget& window_;
-    int percent_;
+    PlacementRule rule_;
     bool watching_ = true;
 };
 
 } // namespace
 
-WindowPlacement framedPlacement(const QRect& available, const QMargins& frame, int percent)
+WindowPlacement framedPlacement(const QRect& available, const QMargins& frame, const QSize& outer)
 {
-    const QSize outer(available.width() * percent / 100, available.height() * percent / 100);
-    const QPoint topLeft(available.x() + (available.width() - outer.width()) / 2,
-                         available.y() + (available.height() - outer.height()) / 2);
-    return {topLeft, outer.shrunkBy(frame)};
+    const QSize fitted = outer.boundedTo(available.size());
+    const QPoint topLeft(available.x() + (available.width() - fitted.width()) / 2,
+                         available.y() + (available.height() - fitted.height()) / 2);
+    return {topLeft, fitted.shrunkBy(frame)};
 }
 
-void placeFramedWindow(QWidget& window, int percent)
+WindowPlacement framedPlacement(const QRect& available, const QMargins& frame, int percent)
 {
-    place(window, percent);
+    return framedPlacement(available, frame,
+                           QSize(available.width() * percent / 100, available.height() * percent / 100));
+}
+
+void placeFramedWindow(QWidget& window, PlacementRule rule)
+{
+    place(window, rule);
     if (!knownFrame(window).isNull())
         return;
     for (QObject* child : window.children()) {
         if (auto* watch = dynamic_cast<FrameWatch*>(child); watch && watch->watching()) {
-            watch->setPercent(percent);
+            watch->setRule(std::move(rule));
             return;
         }
     }
-    new FrameWatch(window, percent);
+    new FrameWatch(window, std::move(rule));
+}
+
+void placeFramedWindow(QWidget& window, int percent)
+{
+    placeFramedWindow(window, [percent](const QRect& available, const QMargins& frame) {
+        return framedPlacement(available, frame, percent);
+    });
 }

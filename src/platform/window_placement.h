@@ -1,10 +1,10 @@
 #pragma once
 // A top-level window that fills a share of its screen's available area (the
 // screen less the desktop's panels), or keeps a size of its own, title bar
-// and borders included, and stands in the middle of it. Qt sizes a window's inside and moves its
-// frame; the window manager tells how thick the frame is only once it has
-// framed the window, so a window placed before that is placed again, once,
-// when its frame becomes known.
+// and borders included, and stands in the middle of it. Qt sizes a window's
+// inside and moves its frame; the window manager tells how thick the frame
+// is only once it has framed the window, so a window placed before that is
+// placed again, once, when its frame becomes known.
 
 #include <QMargins>
 #include <QPoint>

@@ -151,10 +151,8 @@ Next decide(int32_t index)
         // Either the nested walk has taken over, or the move ended without
         // ending the action (arrived with moves left, a step refused, no
         // path, nothing left to explore): then the unit stays the current
-        // one and waits for the player, and the orders the move left after
-        // its last record go to the other machine now.
-        if (!movedAndWalkedOn())
-            sendOrders(index);
+        // one and waits for the player.
+        movedAndWalkedOn();
         gbolIsTurnWalkBusy = false;
         return Next::Stop;
     }
@@ -177,10 +175,6 @@ Next decide(int32_t index)
         const int32_t squareBefore = piece(index).Loc;
         piece(index).Des = destination;
         const bool walkedOn = movedAndWalkedOn();
-        // The next point, or orders a refused step dropped, came after the
-        // move's last record.
-        if (!walkedOn)
-            sendOrders(index);
         gbolIsTurnWalkBusy = false;
         if (walkedOn)
             return Next::Stop;
@@ -195,13 +189,13 @@ Next decide(int32_t index)
 
 // A destination or patrol pick still open when another unit is taken up
 // ends: its unit keeps no orders half given (a patrol never closed could
-// never run), on either machine, and the player's keys and clicks work again.
+// never run), and the player's keys and clicks work again.
 void endOpenPick()
 {
     if (piece(gCPI).Mis == Mis::Patrol)
         cancelPatrol(gCPI);
     else
-        dropOrders(gCPI);
+        ClearOrdersP(gCPI);
 }
 
 void firstTurn()
@@ -396,11 +390,6 @@ void EndUnitMoveP(int32_t index)
 
 void resumeWalkWithCurrentUnit()
 {
-    // A unit with no moves left is passed over, and no move of it sends its
-    // new orders: the other machine takes them now. (A fuel check may have
-    // ended the explorer's action already, its walk run past the last unit.)
-    if (gCPI < static_cast<int32_t>(Gpiece.size()) && !isAble(piece(gCPI)))
-        sendOrders(gCPI);
     --glngTurnWalkIndex;
     --gCPI;
     HumanTurnP();

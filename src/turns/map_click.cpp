@@ -95,12 +95,11 @@ void purchase(int32_t clicked)
 }
 
 // A refused destination or patrol pick ends and leaves the unit without
-// orders, on both machines, so the walk presents it again instead of passing
-// it over for good.
+// orders, so the walk presents it again instead of passing it over for good.
 void refusePick()
 {
     DestinationErrorP();
-    dropOrders(gCPI);
+    ClearOrdersP(gCPI);
 }
 
 void closePatrol()

@@ -191,9 +191,8 @@ void FrmMap::cmdStop_Click()
             return;
         if (current.Typ < Typ::Infantry || current.Typ > Typ::IcbmSub)
             return;
-        // The unit may be on its way, or keep a mission a refused step left:
-        // the other machine must not keep them.
-        dropOrders(gCPI);
+        // The unit may be on its way, or keep a mission a refused step left.
+        ClearOrdersP(gCPI);
         SoundPlayP(73);
     });
 }

@@ -6,12 +6,8 @@
 #include "model/geometry.h"
 #include "model/names.h"
 #include "model/pieces.h"
-#include "network/data_out.h"
-#include "network/remote_update.h"
 #include "platform/guard.h"
 #include "platform/prompts.h"
-#include "setup/game_state.h"
-#include "turns/human_turn.h"
 #include "turns/turn_state.h"
 
 #include <cstdlib>
@@ -45,25 +41,9 @@ void ClearOrdersP(int32_t index)
     }
 }
 
-void sendOrders(int32_t index)
-{
-    // A unit's death went with its dead record; and once the turn has passed
-    // the other machine takes no record of this side's.
-    if (isNetworkGame() && !gbolIsRemoteAction && isThisMachinesTurn() && piece(index).Alv)
-        RemoteUpdatePropertiesP(index);
-}
-
-void dropOrders(int32_t index)
-{
-    ClearOrdersP(index);
-    sendOrders(index);
-}
-
 void cancelPatrol(int32_t index)
 {
-    // The other machine learnt the patrol from the unit's record; it must not
-    // keep it.
-    dropOrders(index);
+    ClearOrdersP(index);
     SoundPlayP(5);
     addInfoBarLine("The patrol of " + GetUnitNameF(index) + " was canceled.");
 }

@@ -7,11 +7,6 @@
 // Orders None, mission None, no patrol; the destination square stays. A
 // destination or patrol pick open for the current unit ends with them.
 void ClearOrdersP(int32_t piece);
-// In a network game, on this side's own action: the other machine takes the
-// unit's orders, mission, destination and patrol point from its record.
-void sendOrders(int32_t piece);
-// ClearOrdersP for a unit of this side, and the other machine told.
-void dropOrders(int32_t piece);
 // A patrol that cannot go on (a point off the map, a string damaged or never
 // closed, its carrier gone), or a patrol pick left unfinished, ends: the unit
 // is handed back to the player without orders, and the info bar says so.

@@ -73,8 +73,7 @@ void sentryOrder()
 {
     if (!currentIsPieceInUse())
         return;
-    const bool owners = !gbolIsRemoteAction;
-    if (isNetworkGame() && owners) {
+    if (isNetworkGame() && !gbolIsRemoteAction) {
         std::string text = sentryOrderMessage(gCPI);
         DataOutP(text);
     }
@@ -82,11 +81,6 @@ void sentryOrder()
     gbolIsRemoteAction = false;
     guardP("GlobalMenusP", [] { DisableBlinkTimerP(); });
     piece(gCPI).Ord = Ord::Sentry;
-    // The other machine replays the order on the mission it holds, which a
-    // sighting on this machine alone may have cleared: the owner's record
-    // settles it.
-    if (owners)
-        sendOrders(gCPI);
     HumanTurnP();
 }
 

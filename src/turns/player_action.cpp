@@ -3,10 +3,10 @@
 #include "model/names.h"
 #include "model/pieces.h"
 #include "network/data_out.h"
+#include "network/remote_update.h"
 #include "platform/guard.h"
 #include "setup/game_state.h"
 #include "turns/human_turn.h"
-#include "turns/orders_patrol.h"
 
 #include <vector>
 
@@ -71,9 +71,10 @@ void sendChangedOrders()
         // A unit bought in the action went whole with its purchase.
         if (!told)
             break;
+        // A unit's death went with its dead record.
         const PieceInfo& p = piece(i);
         if (p.Alv && p.Own == side && ordersOf(p) != *told)
-            sendOrders(i);
+            RemoteUpdatePropertiesP(i);
     }
 }
 

@@ -12,7 +12,7 @@
 // world after, the first turn they did not with the records and fields that
 // differ, each machine's error-log lines and what its random player found
 // wrong (a save of its own that does not read back, the piece array gone
-// wrong). A unit that woke
+// wrong, a day E could not end, which fails the game). A unit that woke
 // on sighting an enemy in the other side's move keeps its old orders there
 // until its owner acts, so a record that differs only by one side's cleared
 // orders is counted, not failed. TORVANE_CAMPAIGN_DIR keeps each game's

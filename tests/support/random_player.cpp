@@ -84,6 +84,19 @@ std::vector<int32_t> ownPieces(uint8_t side, bool citiesOnly)
     return found;
 }
 
+bool isCarried(const PieceInfo& p) { return !p.Cry.empty() && p.Cry[0] == 'B'; }
+
+// "LiteTank-345 at r3c4 (Ord 1 Mis 3, carried, no moves left)": a unit as
+// the walk left it.
+std::string unitState(int32_t index)
+{
+    if (!isPiece(index))
+        return pieceText(index);
+    const PieceInfo& p = piece(index);
+    return pieceText(index) + " (Ord " + std::to_string(p.Ord) + " Mis " + std::to_string(p.Mis) +
+           (isCarried(p) ? ", carried" : "") + (p.Spd == 0 ? ", no moves left" : "") + ")";
+}
+
 int32_t capitalOf(uint8_t side) { return side == Own::Green ? glngGreenCapital : glngRedCapital; }
 
 // Where the player's eyes are: the current piece's square, else the capital's.
@@ -115,6 +128,10 @@ constexpr std::array<Key, 31> kKeys{{
     {100, "keypad 4", 1}, {105, "keypad 9", 1}, {103, "keypad 7", 1}, {99, "keypad 3", 1},  {97, "keypad 1", 1},
     {101, "keypad 5", 1},
 }};
+
+// The keys of the orders that change where a unit is bound: Destination,
+// Explore, Patrol, and Kill Unit.
+constexpr std::array<Key, 4> kUnitKeys{{{68, "D", 1}, {88, "X", 1}, {80, "P", 1}, {75, "K", 1}}};
 
 struct Wanted {
     uint8_t type;
@@ -323,6 +340,8 @@ private:
 
     int answerMessage(FrmMessage& form)
     {
+        if (player_.toActivate_ != 0)
+            return activateListed(form, std::exchange(player_.toActivate_, 0));
         std::string what = "  info window \"" + flat(form.windowTitle().toStdString()) + "\"";
         if (player_.chance(0.4)) {
             form.imgMessage_Click();
@@ -339,6 +358,25 @@ private:
             }
         }
         player_.note(what + ", OK");
+        form.cmdMessage->click();
+        return QDialog::Accepted;
+    }
+
+    // The player came for one unit on the square: its row, Activate Unit.
+    int activateListed(FrmMessage& form, int32_t unit)
+    {
+        const std::string what = "  info window \"" + flat(form.windowTitle().toStdString()) + "\"";
+        form.imgMessage_Click();
+        for (int row = 0; row < form.lstContents->count(); ++row) {
+            if (form.lstContents->item(row)->data(Qt::UserRole).toInt() != unit)
+                continue;
+            form.lstContents->setCurrentRow(row);
+            form.lstContents_MouseDown(1);
+            player_.note(what + ", row " + rowName(form.lstContents->item(row)) + ", Activate Unit");
+            form.cmdActivate->click();
+            return QDialog::Accepted;
+        }
+        player_.note(what + ", the unit not listed, OK");
         form.cmdMessage->click();
         return QDialog::Accepted;
     }
@@ -452,31 +490,52 @@ bool RandomPlayer::isOwnTurn() const { return gintDayNumber == day_ && gbytWhosT
 
 bool RandomPlayer::endDay(FrmMap& window)
 {
-    // A pick can leave another open behind it (a buy armed from the prompt).
+    // A pick can leave another open behind it (a buy armed from the prompt);
+    // a click that missed is tried a little farther off.
     for (int tries = 0; tries < 8 && isOwnTurn() && !gbolGameOver; ++tries) {
-        finishOpenPick(window, tries % 2 == 1);
+        finishOpenPick(window, 1 + tries / 2);
         note(onDay() + "key E to end the day");
         endingDay_ = true;
         window.Form_KeyDown(69, 0);
         endingDay_ = false;
     }
     watch(0);
-    return !isOwnTurn();
+    if (!isOwnTurn() || gbolGameOver)
+        return true;
+    // Nothing else may end it: STOP! or another unit taken up would hide
+    // the fault.
+    const std::string pick = openPick();
+    problems_.push_back(onDay() + "the day could not be ended: " +
+                        (pick.empty() ? "no pick open, the current unit " + unitState(gCPI) : pick + " holds the turn") +
+                        "; E and End Turn did not end it\n  the last actions:\n" + lastActions());
+    return false;
+}
+
+std::string RandomPlayer::openPick()
+{
+    if (gbolIsDestinationPick)
+        return std::string(piece(gCPI).Mis == Mis::Patrol ? "a patrol pick" : "a destination pick") + " for " +
+               unitState(gCPI);
+    if (gbolIsKillUnitPick)
+        return "a kill pick";
+    if (gbolBuyArmed)
+        return "an armed purchase";
+    if (gbolIsLayingMine)
+        return "a mine laying for " + unitState(gCPI);
+    return "";
 }
 
 // The click that ends a pick the player no longer wants, or none: E waits
-// until no pick is open. A destination pick that takes no point is left by
-// taking up another unit, as the player who tried a point does next.
-void RandomPlayer::finishOpenPick(FrmMap& window, bool anotherUnit)
+// until no pick is open. A patrol is closed with the right button; a kill
+// pick ends refused on the enemy's capital.
+void RandomPlayer::finishOpenPick(FrmMap& window, int radius)
 {
-    if (gbolIsDestinationPick && anotherUnit)
-        clickOwnPiece(window, 2, true, false);
-    else if (gbolIsDestinationPick)
-        clickNearCurrent(window, piece(gCPI).Mis == Mis::Patrol ? 2 : 1, false, 1);
+    if (gbolIsDestinationPick)
+        clickNearCurrent(window, piece(gCPI).Mis == Mis::Patrol ? 2 : 1, false, radius);
     else if (gbolIsKillUnitPick)
         pressMap(window, piece(capitalOf(side_ == Own::Green ? Own::Red : Own::Green)).Loc, 1, false);
     else if (gbolBuyArmed || gbolIsLayingMine)
-        clickNearCurrent(window, 1, false, 1);
+        clickNearCurrent(window, 1, false, radius);
 }
 
 // One press of the player's, each kind as often as its weight says.
@@ -486,9 +545,11 @@ void RandomPlayer::act(FrmMap& window)
         int weight;
         std::function<void()> run;
     };
-    // Chat is a network game's, and only the master's machine saves.
+    // Chat is a network game's, and only the master's machine saves. The
+    // orders on units in a state come in network games alone, so a game
+    // against the computer plays the presses it always did.
     const bool network = isNetworkGame();
-    const std::array<Action, 13> actions{{
+    const std::array<Action, 14> actions{{
         {30, [&] { pressOrderKey(window); }},
         {8, [&] { chooseOrdersMenuItem(window); }},
         {24, [&] { clickNearCurrent(window, 1, false, chance(0.7) ? 1 : static_cast<int>(between(2, 4))); }},
@@ -514,6 +575,7 @@ void RandomPlayer::act(FrmMap& window)
         {5, [&] { letTheBlinkTick(window); }},
         {!network || gbolIsMaster ? 1 : 0, [&] { saveGame(window); }},
         {network ? 2 : 0, [&] { chat(window); }},
+        {network ? 6 : 0, [&] { orderUnitInAState(window); }},
     }};
     drawWeighted(*this, actions).run();
 }
@@ -554,6 +616,51 @@ void RandomPlayer::finishPick(FrmMap& window)
         if (gbolIsDestinationPick && chance(0.7))
             clickNearCurrent(window, 2, false, 1);
     }
+}
+
+// STOP!, D, X, P or K on a unit as the walk or the game left it: the
+// current unit, whatever orders or mission it kept; a carried unit, taken up
+// from its container's info window; or one with no moves left, pressed with
+// Shift and the right button (the game may refuse to take it up: the keys
+// go to whatever unit is current then).
+void RandomPlayer::orderUnitInAState(FrmMap& window)
+{
+    const int64_t way = between(0, 2);
+    int32_t unit = gCPI;
+    if (way > 0) {
+        std::vector<int32_t> found = ownPieces(side_, false);
+        std::erase_if(found, [way](int32_t i) { return way == 1 ? !isCarried(piece(i)) : piece(i).Spd > 0; });
+        if (!found.empty()) {
+            unit = found[static_cast<size_t>(between(0, static_cast<int64_t>(found.size()) - 1))];
+            takeUp(window, unit, way == 1);
+        }
+    }
+    const int64_t press = between(0, 4);
+    if (press == 0) {
+        note(onDay() + "STOP! on " + unitState(gCPI));
+        window.cmdStop->click();
+        return;
+    }
+    const Key& key = kUnitKeys[static_cast<size_t>(press - 1)];
+    note(onDay() + "key " + key.name + " on " + unitState(gCPI));
+    window.Form_KeyDown(key.code, 0);
+    // Kill Unit's click goes to the unit the player came for.
+    if (gbolIsKillUnitPick && isPiece(unit) && piece(unit).Alv && chance(0.7))
+        pressMap(window, piece(unit).Loc, 1, false);
+    else
+        finishPick(window);
+}
+
+void RandomPlayer::takeUp(FrmMap& window, int32_t unit, bool carried)
+{
+    if (!carried) {
+        pressMap(window, piece(unit).Loc, 2, true);
+        return;
+    }
+    note(onDay() + "takes up carried " + unitState(unit) + " from its container's info window");
+    toActivate_ = unit;
+    pressMap(window, piece(unit).Loc, 2, false);
+    toActivate_ = 0;
 }
 
 // The type a player sets out to buy, pressing the class picture until it

@@ -4,7 +4,9 @@
 // player's input reaches the game: the buy panel, presses on the map picture
 // (left clicks around the current unit, Shift and plain right clicks), the
 // order keys, the Orders menu, the STOP! button and Save Game, and in a
-// network game lines typed in the chat box. It answers at random every box
+// network game lines typed in the chat box and STOP!, D, X, P and K on units
+// in the states the walk leaves them in (a mission kept, carried, no moves
+// left). It answers at random every box
 // and form that opens meanwhile. Its own generator is apart from the game's,
 // so a game is played again from the two seeds. It plays either side: Green
 // against the computer or on the network master, Red on the slave.
@@ -40,8 +42,12 @@ public:
 
     // Ends the day as a player who is done with it: a pick left open is
     // finished with a click, then E, answered End Turn. True once the turn
-    // has passed; false when the game would not take the key yet.
+    // has passed or the war is over. False when neither ended it: a fault
+    // of the game, kept among the problems with what holds the turn.
     bool endDay(FrmMap& window);
+
+    // The pick left open, its unit and the unit's orders; empty when none is.
+    static std::string openPick();
 
     // From now on every action and answer is also written to the file, one
     // a line, as it goes.
@@ -79,6 +85,8 @@ private:
     void pressOrderKey(FrmMap& window);
     void chooseOrdersMenuItem(FrmMap& window);
     void finishPick(FrmMap& window);
+    void orderUnitInAState(FrmMap& window);
+    void takeUp(FrmMap& window, int32_t unit, bool carried);
     void buy(FrmMap& window);
     void pressBuyPicture(FrmMap& window, size_t index, bool right);
     void clickNearCurrent(FrmMap& window, int16_t button, bool shift, int radius);
@@ -87,7 +95,7 @@ private:
     void letTheBlinkTick(FrmMap& window);
     void saveGame(FrmMap& window);
     void chat(FrmMap& window);
-    void finishOpenPick(FrmMap& window, bool anotherUnit);
+    void finishOpenPick(FrmMap& window, int radius);
     bool isOwnTurn() const;
     void watch(int action);
     // "d3 ": the day an action's note belongs to.
@@ -106,5 +114,7 @@ private:
     size_t logLines_ = 0;
     int day_ = 0;
     std::filesystem::path savedTo_;
+    // The carried unit the next info window is to activate, or 0.
+    int32_t toActivate_ = 0;
     std::ofstream written_;
 };

@@ -1,11 +1,11 @@
 // A test tool, not a game feature: one side of a new network game played
 // headless from a short script. The two-process tests start two of these on
-// loopback, master and slave. Each writes the world it holds after every
-// turn (every end of turn sent or received) to <dump>/<role>-<turn>.txt,
-// what its start left on the screen to <role>-start.txt, a line for every
-// window it was shown to <role>-seen.txt, and what it waits on or does now
-// to <role>-step.txt; the slave writes <dump>/slave-listening once the
-// master may connect. On its own turn, once the game has begun it, it
+// loopback, master and slave. Each writes the world it holds as every turn
+// passes (where both machines hold the same: see TurnWatch) to
+// <dump>/<role>-<turn>.txt, what its start left on the screen to
+// <role>-start.txt, a line for every window it was shown to <role>-seen.txt,
+// and what it waits on or does now to <role>-step.txt; the slave writes
+// <dump>/slave-listening once the master may connect. On its own turn, once the game has begun it, it
 // waits until the other side has written the last turn before it plays the
 // script's day (playGreenDay, playRedDay) as a player would, through the
 // buy panel, map clicks and order keys; then it ends the turn.
@@ -42,8 +42,9 @@
 // box and form once the game has begun; it writes what it presses and
 // answers to <dump>/<role>-presses.txt, with the turns and the error log's
 // new lines among them, and what went wrong on its side (a save of its own
-// that does not read back, the piece array gone wrong) to
-// <dump>/<role>-problems.txt.
+// that does not read back, the piece array gone wrong, a day that E and End
+// Turn could not end) to <dump>/<role>-problems.txt. A day it could not end
+// ends the program with a failure: the game cannot go on.
 
 #include "combat/bombing_state.h"
 #include "display/frm_load_units.h"
@@ -85,6 +86,7 @@
 #include "turns/map_click.h"
 #include "turns/order_dispatcher.h"
 #include "turns/turn_driver.h"
+#include "turns/turn_driver_display.h"
 #include "turns/turn_state.h"
 
 #include <QAction>
@@ -109,6 +111,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -152,7 +155,7 @@ std::string dumpPath(const Options& o, bool master, int turn)
 // The world as both machines must hold it: every record but a square's two
 // views, the names, the accounts, and the statistics as "Green's" and
 // "Red's" whichever machine keeps them.
-void writeWorld(const std::string& path)
+std::string worldText()
 {
     std::ostringstream out;
     const int32_t squares = int32_t{gintMapColumns} * gintMapRows;
@@ -179,8 +182,14 @@ void writeWorld(const std::string& path)
     for (size_t t = 0; t < green.size(); ++t)
         out << "stats " << t << ' ' << green[t].Purchased << ' ' << green[t].Killed << ' ' << green[t].Lost << ' '
             << red[t].Purchased << ' ' << red[t].Killed << ' ' << red[t].Lost << "\n";
+    return out.str();
+}
+
+// Whole or not at all: the other side goes on once it sees the file.
+void writeText(const std::string& path, const std::string& text)
+{
     const std::string temp = path + ".part";
-    std::ofstream(temp) << out.str();
+    std::ofstream(temp) << text;
     std::rename(temp.c_str(), path.c_str());
 }
 
@@ -189,12 +198,8 @@ void writeWorld(const std::string& path)
 // (the slave's own, the master's of its opponent).
 void writeResumedWorld(const std::string& path)
 {
-    writeWorld(path + ".world");
     std::ostringstream out;
-    std::ifstream world(path + ".world");
-    out << world.rdbuf();
-    std::remove((path + ".world").c_str());
-    out << "day " << gintDayNumber << " turn " << int{gbytWhosTurn} << " skill " << int{gbytSkillLevel} << "\n";
+    out << worldText() << "day " << gintDayNumber << " turn " << int{gbytWhosTurn} << " skill " << int{gbytSkillLevel} << "\n";
     out << "incomes " << gintPlayer1Income << ' ' << gintPlayer2Income << "\n";
     out << "names " << gstrPlayer1Name << '|' << gstrPlayer2Name << "\n";
     out << "hits " << glngPlayer1HitsScored << ' ' << glngPlayer2HitsScored << "\n";
@@ -405,15 +410,76 @@ private:
     RandomPlayer& player_;
 };
 
+// How deep the event handling goes: the game lets events in at its pauses,
+// and a tick that comes while another event is still being handled (a
+// received end of turn changing the day, say) finds the game in the middle
+// of its own work, where no player could press anything.
+class PlayerApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        ++depth_;
+        const bool taken = QApplication::notify(receiver, event);
+        --depth_;
+        return taken;
+    }
+    static bool isInsideAnotherEvent() { return depth_ > 1; }
+
+private:
+    static inline int depth_ = 0;
+};
+
+// The one moment of a turn's end that both machines pass with the same
+// world: the whose-turn label changes once the turn has passed, the day
+// with it, after the mover's last record went out and, on the other
+// machine, after that record and all before it were replayed, and before
+// the new turn's own work (its walk, an explorer's first move) begins. Each
+// change of side there is one turn more for the caller; everything else
+// goes on to the window.
+class TurnWatch final : public TurnDisplay {
+public:
+    // firstSide: the side to move as the game starts, as far as this
+    // machine knows before it has begun.
+    TurnWatch(std::function<void()> turnPassed, uint8_t firstSide)
+        : turnPassed_(std::move(turnPassed)), side_(firstSide)
+    {
+    }
+
+    void setWhosUp(const std::string& caption, uint8_t player) override
+    {
+        frmMapTurnDisplay().setWhosUp(caption, player);
+        // Shown before the game has begun (a resumed slave's), it is the
+        // side the game starts with; no turn has passed.
+        const bool passed = gbolIsGameStarted && player != side_;
+        side_ = player;
+        if (passed)
+            turnPassed_();
+    }
+    void setBuyEnabled(bool on) override { frmMapTurnDisplay().setBuyEnabled(on); }
+    void setRadarButtonEnabled(bool on) override { frmMapTurnDisplay().setRadarButtonEnabled(on); }
+    bool everyThirdTurnChecked() const override { return frmMapTurnDisplay().everyThirdTurnChecked(); }
+
+private:
+    std::function<void()> turnPassed_;
+    uint8_t side_;
+};
+
+// The ticks a script's day waits before its end, for the other machine's
+// answers to come in.
+constexpr int kRepliesTicks = 15;
+
 // The most presses of a random player's day, as in the one-player games.
 constexpr int kRandomActions = 50;
 
 class Player : public QObject {
 public:
     Player(Options o, PlayerPrompts& prompts, RandomPlayer* random)
-        : o_(std::move(o)), prompts_(prompts), random_(random)
+        : o_(std::move(o)), prompts_(prompts), random_(random), turnWatch_([this] { turnPassed(); }, o_.master && o_.resume ? gbytWhosTurn : Own::Green)
     {
         prompts_.seen.open(o_.dump + "/" + role(o_.master) + "-seen.txt");
+        setTurnDisplay(&turnWatch_);
         connect(&tick_, &QTimer::timeout, this, [this] { step(); });
         tick_.start(20);
     }
@@ -453,44 +519,15 @@ private:
             if (resumed_)
                 writeResumedWorld(resumedPath(o_.master));
         }
-        // Every end of turn, sent or received, is one turn more; the world
-        // is written once what came with it has arrived. Only a change of
-        // side counts: the day's change between them may be seen more than
-        // once.
-        if (gbytWhosTurn == 3)
-            return;
-        if (gbytWhosTurn != lastTurn_) {
-            lastTurn_ = gbytWhosTurn;
-            if (seenFirstTurn_)
-                ++turns_;
-            seenFirstTurn_ = true;
-            settledAt_ = 0;
-            // The presses file tells the turns apart as the dumps number them.
-            if (random_)
-                random_->note("-- after turn " + std::to_string(turns_) + ": " +
-                              (gbytWhosTurn == Own::Green ? "Green" : "Red") + " to move, day " +
-                              std::to_string(gintDayNumber));
-        }
         if (random_)
             noteNewLogLines();
-        if (turns_ > writtenTurns_ && ++settledAt_ > 15) {
-            // The save comes before the turn's world is written: the other
-            // side waits for that file before it goes on.
-            if (o_.master && o_.save == Save::GreenToMove && turns_ == o_.days * 2)
-                save();
-            if (o_.master && o_.save == Save::RedToMove && turns_ == o_.days * 2 - 1) {
-                save();
-                QCoreApplication::exit(0);
-                return;
-            }
-            writeWorld(dumpPath(o_, o_.master, turns_));
-            writtenTurns_ = turns_;
-        }
+        if (!writeTakenWorlds())
+            return;
         const std::string turn = "turn " + std::to_string(turns_) + ": ";
         const std::string theirs = dumpPath(o_, !o_.master, turns_);
-        const bool settled = writtenTurns_ == turns_;
+        const bool settled = taken_.empty();
         if (!settled)
-            reach(turn + "letting what came with the end of turn arrive");
+            reach(turn + "waiting for the controls to let go, to save before the turn's world is written");
         if (turns_ >= o_.days * 2) {
             if (settled)
                 reach(turn + "the days are played; waiting for " + theirs);
@@ -508,21 +545,32 @@ private:
             return;
         }
         if (playedTurn_ == turns_) {
-            reach(turn + "played, yet still this side's turn" + openPick());
+            const std::string pick = RandomPlayer::openPick();
+            reach(turn + "played, yet still this side's turn" + (pick.empty() ? "" : "; " + pick + " is open"));
             // The day's presses are spent: the player ends the turn as soon
-            // as the game takes the key.
-            if (random_ && !turnYetToBegin() && !gbolIsTurnWalkBusy && !gbolIsOrderInProgress && !gbolIsMapClickBusy &&
-                !playing_) {
+            // as the game takes the key. A day E cannot end fails the game;
+            // nothing else ends it.
+            // The script's day ends once what the other machine answered
+            // to its last records (a loss it counted) has come in.
+            if (!random_ && !controlsHeld() && ++quietTicks_ > kRepliesTicks) {
+                EndTurnP();
+                return;
+            }
+            if (random_ && !controlsHeld()) {
                 playing_ = true;
-                random_->endDay(mainWindow());
+                const bool ended = random_->endDay(mainWindow());
                 playing_ = false;
                 writeProblems();
+                if (!ended) {
+                    reach(turn + "the day could not be ended" + (pick.empty() ? "" : "; " + pick + " is open"));
+                    QCoreApplication::exit(1);
+                }
             }
             return;
         }
         // A player's orders wait until the turn's own work (its beginning,
         // the walk, a save, an order) has let go of the controls.
-        if (turnYetToBegin() || gbolIsTurnWalkBusy || gbolIsOrderInProgress || gbolIsMapClickBusy || playing_) {
+        if (controlsHeld()) {
             reach(turn + "waiting for the turn's own work to let go of the controls");
             return;
         }
@@ -543,6 +591,51 @@ private:
         playing_ = false;
     }
 
+    // The world of the turn just passed is taken at once; the file comes
+    // on a tick, once a save due first has been made.
+    void turnPassed()
+    {
+        ++turns_;
+        taken_.push_back(worldText());
+        // The presses file tells the turns apart as the dumps number them.
+        if (random_)
+            random_->note("-- after turn " + std::to_string(turns_) + ": " +
+                          (gbytWhosTurn == Own::Green ? "Green" : "Red") + " to move, day " +
+                          std::to_string(gintDayNumber));
+    }
+
+    // Writes the worlds taken, in turn order; false once the program is to
+    // end. The save comes before its turn's world is written: the other side
+    // waits for that file before it goes on. A save waits until the turn's
+    // own work has let go of the controls, as a player's would.
+    bool writeTakenWorlds()
+    {
+        while (!taken_.empty()) {
+            const int turn = writtenTurns_ + 1;
+            const bool greenSave = o_.save == Save::GreenToMove && turn == o_.days * 2;
+            const bool redSave = o_.save == Save::RedToMove && turn == o_.days * 2 - 1;
+            if (o_.master && (greenSave || redSave)) {
+                if (controlsHeld())
+                    return true;
+                save();
+                if (redSave) {
+                    QCoreApplication::exit(0);
+                    return false;
+                }
+            }
+            writeText(dumpPath(o_, o_.master, turn), taken_.front());
+            taken_.pop_front();
+            writtenTurns_ = turn;
+        }
+        return true;
+    }
+
+    bool controlsHeld() const
+    {
+        return turnYetToBegin() || gbolIsTurnWalkBusy || gbolIsOrderInProgress || gbolIsMapClickBusy || playing_ ||
+               PlayerApplication::isInsideAnotherEvent();
+    }
+
     // The game's first turn begins on the start's last timer tick, and a
     // slave resumed on Red's turn begins it once the master's name came: a
     // player sees its turn only then, whatever its files say.
@@ -551,18 +644,6 @@ private:
         const bool startTickDue =
             mainWindow().tmrShared->isActive() && gbytSharedTimerMode == SharedTimerMode::StartGame;
         return startTickDue || gStartHandshake.turnAwaitsMaster;
-    }
-
-    // The pick that holds off the end-turn key, if any.
-    static std::string openPick()
-    {
-        if (gbolIsDestinationPick)
-            return piece(gCPI).Mis == Mis::Patrol ? "; a patrol pick is open" : "; a destination pick is open";
-        if (gbolIsKillUnitPick)
-            return "; a kill pick is open";
-        if (gbolBuyArmed)
-            return "; a purchase is armed";
-        return "";
     }
 
     // Where this side stands, in <dump>/<role>-step.txt, for a test that
@@ -663,7 +744,7 @@ private:
         mainWindow().mnuSaveGame->trigger();
         playing_ = false;
         prompts_.saveTo.clear();
-        writeWorld(o_.dump + "/master-saved.txt");
+        writeText(o_.dump + "/master-saved.txt", worldText());
     }
 
     // The window, the first time in the other side's turn that one of its
@@ -715,9 +796,10 @@ private:
     {
         if (o_.radar && day == 1)
             pressRadarUpdate();
+        // A day the random player did not end itself is ended on the next
+        // tick, once the game has let go of the controls.
         if (random_) {
-            if (!random_->playDay(mainWindow(), kRandomActions))
-                random_->endDay(mainWindow());
+            random_->playDay(mainWindow(), kRandomActions);
             writeProblems();
             return;
         }
@@ -725,7 +807,7 @@ private:
             playGreenDay(day);
         else
             playRedDay(day);
-        EndTurnP();
+        quietTicks_ = 0;
     }
 
     // Green buys a Bomber and flies it at Red's capital, bombing a unit in it
@@ -850,14 +932,15 @@ private:
 
     Options o_;
     QTimer tick_;
-    uint8_t lastTurn_ = 0;
-    bool seenFirstTurn_ = false;
     int turns_ = 0;
     int writtenTurns_ = 0;
+    int quietTicks_ = 0;
+    // The worlds taken as their turns passed and not yet written, oldest first.
+    std::deque<std::string> taken_;
     int playedTurn_ = -1;
-    int settledAt_ = 0;
     PlayerPrompts& prompts_;
     RandomPlayer* random_;
+    TurnWatch turnWatch_;
     std::unique_ptr<NotedLink> notedLink_;
     uintmax_t logSize_ = 0;
     size_t logLinesNoted_ = 0;
@@ -884,7 +967,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: network_player master|slave PORT COLUMNS SEED DUMP_DIR DAYS [PAUSE_SCALE] [WORD...]\n");
         return 2;
     }
-    QApplication app(argc, argv);
+    PlayerApplication app(argc, argv);
     Options o;
     o.master = std::string(argv[1]) == "master";
     o.port = std::atoi(argv[2]);

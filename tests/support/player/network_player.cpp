@@ -4,7 +4,10 @@
 // passes (where both machines hold the same: see TurnWatch) to
 // <dump>/<role>-<turn>.txt, what its start left on the screen to
 // <role>-start.txt, a line for every window it was shown to <role>-seen.txt,
-// and what it waits on or does now to <role>-step.txt; the slave writes
+// and what it waits on or does now to <role>-step.txt; each turn is handed
+// over through <role>-sent-<turn> and <role>-took-<turn> (see
+// Player::turnPassed), a hand-over that failed named in
+// <role>-problems.txt; the slave writes
 // <dump>/slave-listening once the master may connect. On its own turn, once the game has begun it, it
 // waits until the other side has written the last turn before it plays the
 // script's day (playGreenDay, playRedDay) as a player would, through the
@@ -102,10 +105,16 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTcpSocket>
 #include <QTimer>
+
+#include <linux/sockios.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <cstdlib>
@@ -116,6 +125,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -436,13 +446,13 @@ private:
 // with it, after the mover's last record went out and, on the other
 // machine, after that record and all before it were replayed, and before
 // the new turn's own work (its walk, an explorer's first move) begins. Each
-// change of side there is one turn more for the caller; everything else
-// goes on to the window.
+// change of side there is one turn more for the caller, told the side now
+// to move; everything else goes on to the window.
 class TurnWatch final : public TurnDisplay {
 public:
     // firstSide: the side to move as the game starts, as far as this
     // machine knows before it has begun.
-    TurnWatch(std::function<void()> turnPassed, uint8_t firstSide)
+    TurnWatch(std::function<void(uint8_t toMove)> turnPassed, uint8_t firstSide)
         : turnPassed_(std::move(turnPassed)), side_(firstSide)
     {
     }
@@ -455,20 +465,49 @@ public:
         const bool passed = gbolIsGameStarted && player != side_;
         side_ = player;
         if (passed)
-            turnPassed_();
+            turnPassed_(player);
     }
     void setBuyEnabled(bool on) override { frmMapTurnDisplay().setBuyEnabled(on); }
     void setRadarButtonEnabled(bool on) override { frmMapTurnDisplay().setRadarButtonEnabled(on); }
     bool everyThirdTurnChecked() const override { return frmMapTurnDisplay().everyThirdTurnChecked(); }
 
 private:
-    std::function<void()> turnPassed_;
+    std::function<void(uint8_t toMove)> turnPassed_;
     uint8_t side_;
 };
 
-// The ticks a script's day waits before its end, for the other machine's
-// answers to come in.
-constexpr int kRepliesTicks = 15;
+// How long one side waits for the other as a turn is handed over before it
+// gives up: far above a turn's replay on a loaded machine, well inside a
+// run's limit.
+constexpr auto kHandOverLimit = std::chrono::seconds(60);
+
+// The socket the game's link talks over (the slave's came from its
+// listener), or nullptr once there is none.
+QTcpSocket* linkSocket()
+{
+    TcpLink* link = connectionLink();
+    if (!link || !link->isConnected())
+        return nullptr;
+    for (QTcpSocket* socket : link->findChildren<QTcpSocket*>())
+        if (socket->state() == QAbstractSocket::ConnectedState)
+            return socket;
+    return nullptr;
+}
+
+// What the system holds for the socket: SIOCOUTQ, what this side sent and
+// the other has not acknowledged; FIONREAD, what came and is not read yet.
+int systemBytes(QTcpSocket& socket, unsigned long request)
+{
+    int bytes = 0;
+    return ioctl(static_cast<int>(socket.socketDescriptor()), request, &bytes) == 0 ? bytes : 0;
+}
+
+// The other side closed the connection (or it broke), seen without events.
+bool peerGone(QTcpSocket& socket)
+{
+    pollfd watch{static_cast<int>(socket.socketDescriptor()), POLLRDHUP, 0};
+    return poll(&watch, 1, 0) != 0;
+}
 
 // The most presses of a random player's day, as in the one-player games.
 constexpr int kRandomActions = 50;
@@ -476,7 +515,7 @@ constexpr int kRandomActions = 50;
 class Player : public QObject {
 public:
     Player(Options o, PlayerPrompts& prompts, RandomPlayer* random)
-        : o_(std::move(o)), prompts_(prompts), random_(random), turnWatch_([this] { turnPassed(); }, o_.master && o_.resume ? gbytWhosTurn : Own::Green)
+        : o_(std::move(o)), prompts_(prompts), random_(random), turnWatch_([this](uint8_t toMove) { turnPassed(toMove); }, o_.master && o_.resume ? gbytWhosTurn : Own::Green)
     {
         prompts_.seen.open(o_.dump + "/" + role(o_.master) + "-seen.txt");
         setTurnDisplay(&turnWatch_);
@@ -550,9 +589,7 @@ private:
             // The day's presses are spent: the player ends the turn as soon
             // as the game takes the key. A day E cannot end fails the game;
             // nothing else ends it.
-            // The script's day ends once what the other machine answered
-            // to its last records (a loss it counted) has come in.
-            if (!random_ && !controlsHeld() && ++quietTicks_ > kRepliesTicks) {
+            if (!random_ && !controlsHeld()) {
                 EndTurnP();
                 return;
             }
@@ -591,17 +628,107 @@ private:
         playing_ = false;
     }
 
-    // The world of the turn just passed is taken at once; the file comes
-    // on a tick, once a save due first has been made.
-    void turnPassed()
+    // The world of the turn just passed is taken once both machines hold
+    // every record of the turn; the file comes on a tick, once a save due
+    // first has been made. The records the other machine sent during this
+    // side's turn (a loss it counted in an attack) may still be on their way
+    // when this side ends it, so the two hand the turn over through the dump
+    // folder: the receiver, which has replayed the whole turn, gets its own
+    // records acknowledged by the mover's system and writes
+    // <role>-sent-<turn>; the mover reads and replays until nothing is left,
+    // takes its world and writes <role>-took-<turn>, which the receiver
+    // waits for before anything of its new turn goes out.
+    void turnPassed(uint8_t toMove)
     {
         ++turns_;
+        const bool moved = toMove != (o_.master ? Own::Green : Own::Red);
+        if (moved)
+            awaitReplies();
         taken_.push_back(worldText());
+        if (moved)
+            writeText(handOverPath(o_.master, "took"), "");
+        else
+            handOver();
         // The presses file tells the turns apart as the dumps number them.
         if (random_)
             random_->note("-- after turn " + std::to_string(turns_) + ": " +
                           (gbytWhosTurn == Own::Green ? "Green" : "Red") + " to move, day " +
                           std::to_string(gintDayNumber));
+    }
+
+    std::string handOverPath(bool master, const std::string& what) const
+    {
+        return o_.dump + "/" + role(master) + "-" + what + "-" + std::to_string(turns_);
+    }
+
+    // The mover: with events running (its end of turn goes out, the other
+    // machine's records come in and are replayed) and no tick of its own,
+    // until the receiver says all it sent is here; then it reads and
+    // replays until the system holds nothing more.
+    void awaitReplies()
+    {
+        tick_.stop();
+        const QString sent = QString::fromStdString(handOverPath(!o_.master, "sent"));
+        const auto deadline = std::chrono::steady_clock::now() + kHandOverLimit;
+        while (!QFile::exists(sent) && !gbolGameOver && linkSocket() && std::chrono::steady_clock::now() < deadline) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (QFile::exists(sent))
+            replayAllCome();
+        else
+            writeHandOverProblem("the other side never said it had sent all its records");
+        tick_.start();
+    }
+
+    // Until the socket and the system hold nothing unread. What the link
+    // reads it hands on through the event queue: posted at once, not left
+    // for a later pass.
+    static void replayAllCome()
+    {
+        for (;;) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents();
+            // Looked up again: the events may have dropped the link.
+            QTcpSocket* socket = linkSocket();
+            if (!socket || (socket->bytesAvailable() == 0 && systemBytes(*socket, FIONREAD) == 0))
+                return;
+        }
+    }
+
+    // The receiver: its records of the turn reach the mover's system, then
+    // it waits, with no events (nothing of its new turn may go out), until
+    // the mover has taken its world.
+    void handOver()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + kHandOverLimit;
+        const QString took = QString::fromStdString(handOverPath(!o_.master, "took"));
+        QTcpSocket* socket = linkSocket();
+        if (socket)
+            connectionLink()->writeOut(2000);
+        for (bool said = false;; std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
+            // Gone before the look for the file: a mover that took its
+            // world and quit (to save on Red's turn) wrote it first.
+            const bool gone = !socket || peerGone(*socket);
+            if (!said && !gone && systemBytes(*socket, SIOCOUTQ) == 0) {
+                writeText(handOverPath(o_.master, "sent"), "");
+                said = true;
+            }
+            if (said && QFile::exists(took))
+                return;
+            if (gone || std::chrono::steady_clock::now() > deadline) {
+                writeHandOverProblem(said ? "the other side never took its world"
+                                          : "the other side never took this side's records");
+                return;
+            }
+        }
+    }
+
+    void writeHandOverProblem(const std::string& what) const
+    {
+        std::ofstream(o_.dump + "/" + role(o_.master) + "-problems.txt", std::ios::app)
+            << "turn " << turns_ << " not handed over: " << what << (gbolGameOver ? " (the game is over)" : "")
+            << (linkSocket() ? "" : " (the connection is gone)") << "\n";
     }
 
     // Writes the worlds taken, in turn order; false once the program is to
@@ -807,7 +934,6 @@ private:
             playGreenDay(day);
         else
             playRedDay(day);
-        quietTicks_ = 0;
     }
 
     // Green buys a Bomber and flies it at Red's capital, bombing a unit in it
@@ -934,7 +1060,6 @@ private:
     QTimer tick_;
     int turns_ = 0;
     int writtenTurns_ = 0;
-    int quietTicks_ = 0;
     // The worlds taken as their turns passed and not yet written, oldest first.
     std::deque<std::string> taken_;
     int playedTurn_ = -1;

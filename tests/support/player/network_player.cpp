@@ -645,15 +645,22 @@ private:
         if (moved)
             awaitReplies();
         taken_.push_back(worldText());
-        if (moved)
+        // Saving on Red's turn, the master hands the turn over only once the
+        // save is made: Red's walk would otherwise move its units during it.
+        if (moved && !savesWithRedToMove(turns_))
             writeText(handOverPath(o_.master, "took"), "");
-        else
+        else if (!moved)
             handOver();
         // The presses file tells the turns apart as the dumps number them.
         if (random_)
             random_->note("-- after turn " + std::to_string(turns_) + ": " +
                           (gbytWhosTurn == Own::Green ? "Green" : "Red") + " to move, day " +
                           std::to_string(gintDayNumber));
+    }
+
+    bool savesWithRedToMove(int turn) const
+    {
+        return o_.master && o_.save == Save::RedToMove && turn == o_.days * 2 - 1;
     }
 
     std::string handOverPath(bool master, const std::string& what) const
@@ -740,12 +747,13 @@ private:
         while (!taken_.empty()) {
             const int turn = writtenTurns_ + 1;
             const bool greenSave = o_.save == Save::GreenToMove && turn == o_.days * 2;
-            const bool redSave = o_.save == Save::RedToMove && turn == o_.days * 2 - 1;
+            const bool redSave = savesWithRedToMove(turn);
             if (o_.master && (greenSave || redSave)) {
                 if (controlsHeld())
                     return true;
                 save();
                 if (redSave) {
+                    writeText(handOverPath(o_.master, "took"), "");
                     QCoreApplication::exit(0);
                     return false;
                 }

@@ -1,6 +1,7 @@
 #include "network/messages.h"
 
 #include "model/pieces.h"
+#include "network/message_fields.h"
 #include "network/messages_layout.h"
 
 #include <algorithm>
@@ -44,7 +45,15 @@ std::string newCitiesMessage(int32_t totNumOfPieces, const std::vector<CityEntry
     return wire::buildMessage(17, numbers);
 }
 
-std::string playerNameMessage(const std::string& name) { return wire::buildMessage(18, {}, name); }
+std::string playerNameOnTheWire(const std::string& typed)
+{
+    return datain::printable(wire::withoutEndMark(typed));
+}
+
+std::string playerNameMessage(const std::string& name)
+{
+    return wire::buildMessage(18, {}, playerNameOnTheWire(name));
+}
 
 std::string pieceImageMessage(uint8_t spriteCode, int16_t top, int16_t left, int32_t index, uint8_t owner)
 {

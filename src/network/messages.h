@@ -42,7 +42,12 @@ struct CityEntry {
 };
 // "17": the highest piece index(5), then one entry per city.
 std::string newCitiesMessage(int32_t totNumOfPieces, const std::vector<CityEntry>& cities);
-// "18": the sender's player name.
+// A typed player name as 18 and the saved game's state leave it on the other
+// machine: no end mark, and "?" for what a receiver will not keep (a "~", a
+// letter outside plain ASCII). The machine that typed it keeps this form
+// too, so both hold one name.
+std::string playerNameOnTheWire(const std::string& typed);
+// "18": the sender's player name, as the wire carries it.
 std::string playerNameMessage(const std::string& name);
 // "19": sprite code(2) top(4) left(4) index(5) owner(1).
 std::string pieceImageMessage(uint8_t spriteCode, int16_t top, int16_t left, int32_t index, uint8_t owner);

@@ -2,7 +2,7 @@
 // arrives whole on the slave, and every start message is taken only in its
 // role and phase.
 
-#include "two_machines.h"
+#include "new_game_start.h"
 
 #include "display/frm_map.h"
 #include "network/connection.h"
@@ -38,44 +38,6 @@ public:
     ~EndRecorder() { setProgramEnd({}); }
     int ends = 0;
 };
-
-std::string body(const std::string& text) { return text.substr(0, text.size() - std::string(kMessageEnd).size()); }
-
-// The slave as it stands after the master's settings: its map of water and
-// message 14 sent.
-void slaveDigs(int16_t columns, bool allVisible)
-{
-    gbytGameType = GameType::Network;
-    gbolIsMaster = false;
-    gbytMyPlayerNumber = 2;
-    gbolIsGameStarted = false;
-    gintSlaveSecretNumber = 4321;
-    beginStartHandshake(StartPhase::SlaveListening);
-    SentMessages sent;
-    DataInP(body(gameSettingsMessage(columns, true, allVisible, 0, 1234, false)));
-    DataInP(body(versionMessage(kGameVersion)));
-    NewGame2PlayerNetSlaveAfterSettingsP();
-    EXPECT_EQ(sent.texts, (std::vector<std::string>{"56" "04321" ";6~9;", "14" ";6~9;"}))
-        << "the secret number answers 11; an equal version draws no reply";
-}
-
-// The master up to the world transfer: settings as the setup screen left
-// them, its world generated.
-void masterGenerates(int16_t columns, bool allVisible)
-{
-    gbolIsMaster = true;
-    gbytMyPlayerNumber = 1;
-    gbolIsGameStarted = false;
-    gintMapColumns = columns;
-    gintMapRows = columns;
-    gbolIsAllTerrainVisible = allVisible;
-    gbolIsEconomicBalancingOn = true;
-    gbytLandDensity = 2;
-    gbytCityDensity = 3;
-    beginStartHandshake(StartPhase::MasterConnected);
-    NewGame2PlayerNetInitializeP();
-    NewGame2PlayerNetMasterBuildMapPart1P();
-}
 
 class NewGameStart : public testing::Test {
 protected:
@@ -149,7 +111,7 @@ std::string waterRow(int16_t row)
         const bool edge = row == 1 || row == gintMapRows || c == 1 || c == gintMapColumns;
         entries.push_back({(row - 1) * gintMapColumns + c, edge ? Typ::Border : Typ::Water, 0});
     }
-    return body(newTerrainRowMessage(row, entries));
+    return bodyOf(newTerrainRowMessage(row, entries));
 }
 
 std::string cities(int32_t total, const std::vector<int32_t>& squares)
@@ -157,7 +119,7 @@ std::string cities(int32_t total, const std::vector<int32_t>& squares)
     std::vector<CityEntry> entries;
     for (int32_t s : squares)
         entries.push_back({s, 100});
-    return body(newCitiesMessage(total, entries));
+    return bodyOf(newCitiesMessage(total, entries));
 }
 
 std::vector<int32_t> inlandSquares(size_t count)
@@ -201,7 +163,7 @@ struct Hostile {
 TEST_F(NewGameStart, HostileStartMessagesAreRefusedAndLoggedWithoutAHalfBuiltWorld)
 {
     const std::vector<Hostile> cases = {
-        {"settings twice", Stage::Receiving, [] { return body(gameSettingsMessage(30, 0, 0, 0, 1, 0)); }, false},
+        {"settings twice", Stage::Receiving, [] { return bodyOf(gameSettingsMessage(30, 0, 0, 0, 1, 0)); }, false},
         {"width 0", Stage::Listening, [] { return std::string("11000000000000"); }, true},
         {"width 999", Stage::Listening, [] { return std::string("11999000000000"); }, true},
         {"width 35", Stage::Listening, [] { return std::string("11035000000000"); }, true},

@@ -20,15 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-// A text as the receiver takes it: without its end mark.
-inline std::string bodyOf(const std::string& text)
-{
-    return text.substr(0, text.size() - std::string(kMessageEnd).size());
-}
 
 // What the resume carries beyond what every two-machine test swaps: each
 // machine keeps its own.
@@ -99,9 +94,12 @@ public:
     ResumeGlobals globals;
 };
 
-// A fresh slave, told by the master's settings that the world comes from a
-// file, with its water dug and 14 sent.
-inline void slaveAwaitsTheWorld(int16_t number, bool mapGame)
+// What the Red player's setup screen took before the game: the name typed.
+inline void redHandTyped() { gstrSetupName = gstrPlayer2Name = "Red Hand"; }
+
+// A fresh slave, its name taken, told by the master's settings that the
+// world comes from a file, with its water dug and 14 sent.
+inline void slaveAwaitsTheWorld(int16_t number, bool mapGame, const std::function<void()>& nameTaken = redHandTyped)
 {
     // A program that has just started: no piece yet.
     World w(30, 30);
@@ -111,8 +109,7 @@ inline void slaveAwaitsTheWorld(int16_t number, bool mapGame)
     gbolIsMaster = false;
     gbytMyPlayerNumber = 2;
     gintSlaveSecretNumber = number;
-    gstrSetupName = "Red Hand";
-    gstrPlayer2Name = "Red Hand";
+    nameTaken();
     gintDayNumber = 0;
     glngGameId = 0;
     beginStartHandshake(StartPhase::SlaveListening);

@@ -27,6 +27,12 @@
 #include <utility>
 #include <vector>
 
+// A text as the receiver takes it: without its end mark.
+inline std::string bodyOf(const std::string& text)
+{
+    return text.substr(0, text.size() - std::string(kMessageEnd).size());
+}
+
 struct Machine {
     std::vector<PieceInfo> pieces = Gpiece;
     std::vector<SpriteImage> images = imgPiece;

@@ -4,6 +4,7 @@
 #include "display/map_display.h"
 #include "model/money.h"
 #include "model/pieces.h"
+#include "network/messages.h"
 #include "platform/guard.h"
 #include "setup/game_state.h"
 #include "setup/initialize_steps.h"
@@ -59,6 +60,13 @@ void ResumeGame2PlayerNetMasterInitialize()
         glngGpieceUpperBound = GetMaxGpieceArraySizeF();
         Gpiece.resize(static_cast<size_t>(glngGpieceUpperBound) + 1);
         terrainChanged();
+    });
+    guardP(kName, [] {
+        // A game saved by an earlier build holds Green's name as typed; the
+        // slave can hold only what the messages carry, and so does this
+        // machine from now on.
+        gstrPlayer1Name = playerNameOnTheWire(gstrPlayer1Name);
+        gstrPlayer2Name = playerNameOnTheWire(gstrPlayer2Name);
     });
     deriveFromWorld(kName, !gbolPlayAMapChosen);
     initialize::setStartingValues(gbolPlayAMapChosen ? initialize::StartKind::Map : initialize::StartKind::SavedGame,

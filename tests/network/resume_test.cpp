@@ -518,6 +518,33 @@ TEST_F(ResumeStream, RedsTurnEndedBeforeTheMastersFirstTickBeginsGreensTurnOnce)
     EXPECT_EQ(ends, 0);
 }
 
+// A game saved by an earlier build keeps Green's name as typed, a letter
+// outside plain ASCII and a "~" in it, and Red's as the master received it.
+// Resumed, both machines hold the names as the messages carry them.
+TEST_F(ResumeStream, NamesSavedWithWhatTheMessagesCannotCarryAreHeldAlikeOnBothMachines)
+{
+    slaveAwaitsTheWorld(kSlaveNumber, false);
+    Machine slave;
+    ResumeGlobals slaveGlobals;
+    savedNetworkGame();
+    gstrPlayer1Name = "\xDCnal~Green";
+    gstrPlayer2Name = "Zo??Red";
+    ResumeGame2PlayerNetMasterInitialize();
+    ResumeGame2PlayerNetMasterBuildMapP();
+    ResumeLink link(slave, slaveGlobals);
+    ScriptedPrompts noBoxes;
+    ASSERT_TRUE(ResumeGame2PlayerNetMasterBuildSlaveP());
+    ResumeGame2PlayerNetMasterShowUnitsP();
+    masterStartPlayP("ResumeGame2PlayerNetMasterP");
+
+    const Machine& there = link.other();
+    ASSERT_TRUE(there.started);
+    EXPECT_EQ(std::tuple(gstrPlayer1Name, gstrPlayer2Name), std::tuple(there.player1Name, there.player2Name))
+        << "the master's names, then the slave's";
+    EXPECT_EQ(gstrPlayer1Name, "?nal?Green");
+    EXPECT_EQ(ends, 0);
+}
+
 TEST_F(ResumeStream, ASlaveWithTheWrongNumberEndsBothMachinesHavingReceivedNoWorld)
 {
     slaveAwaitsTheWorld(kSlaveNumber + 1, false);

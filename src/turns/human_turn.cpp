@@ -152,7 +152,7 @@ Next decide(int32_t index)
         // ending the action (arrived with moves left, a step refused, no
         // path, nothing left to explore): then the unit stays the current
         // one and waits for the player.
-        movedAndWalkedOn();
+        guardP("HumanTurnP", [] { MovementDestinationP(); });
         gbolIsTurnWalkBusy = false;
         return Next::Stop;
     }

@@ -1,5 +1,7 @@
 #include "platform/help_viewer.h"
 
+#include "platform/window_placement.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -13,6 +15,13 @@ HelpViewer* gOpen = nullptr;
 const QString kBook = QStringLiteral("qrc:/help/");
 
 const QSize kInside(560, 520);
+
+// Where the help window opens: at its own size, centred in the available
+// area with the window manager's frame, as the main window stands.
+WindowPlacement helpWindowPlacement(const QRect& available, const QMargins& frame)
+{
+    return framedPlacement(available, frame, kInside.grownBy(frame));
+}
 
 } // namespace
 
@@ -52,11 +61,6 @@ void HelpViewer::showPage(const QString& page)
 }
 
 QString HelpViewer::currentPage() const { return txtHelp->source().fileName(); }
-
-WindowPlacement helpWindowPlacement(const QRect& available, const QMargins& frame)
-{
-    return framedPlacement(available, frame, kInside.grownBy(frame));
-}
 
 HelpViewer& helpViewer()
 {

@@ -2,8 +2,6 @@
 // The help book's window: our HTML pages in a browser with Contents and Back,
 // shown beside the game (it never holds the game up).
 
-#include "platform/window_placement.h"
-
 #include <QString>
 #include <QWidget>
 
@@ -25,10 +23,6 @@ public:
     QPushButton* cmdContents = nullptr;
     QPushButton* cmdBack = nullptr;
 };
-
-// Where the help window opens: at its own size, centred in the available
-// area with the window manager's frame, as the main window stands.
-WindowPlacement helpWindowPlacement(const QRect& available, const QMargins& frame);
 
 // The one help window, made when first asked for.
 HelpViewer& helpViewer();

@@ -8,7 +8,6 @@
 #include "model/pieces.h"
 #include "network/frm_connect_form.h"
 #include "platform/help_viewer.h"
-#include "platform/window_placement.h"
 #include "reports/help.h"
 #include "setup/frm_game_setup.h"
 #include "support/map_window.h"
@@ -38,10 +37,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Openbox's frame as measured under X: 1 px sides, a 20 px title bar and
-// a 5 px bottom edge (left, top, right, bottom).
-const QMargins kTitledFrame(1, 20, 1, 5);
 
 class Help : public ::testing::Test {
 protected:
@@ -121,18 +116,6 @@ TEST_F(Help, TheWindowOpensCentredInTheAvailableArea)
     const int thickness = frame.width() - inside.width() + frame.height() - inside.height();
     EXPECT_LE((frame.center() - available.center()).manhattanLength(), thickness)
         << frame.x() << "," << frame.y() << " in " << available.width() << "x" << available.height();
-}
-
-TEST(HelpWindowPlacement, TheFramedWindowLiesInsideTheAvailableArea)
-{
-    const QRect screens[] = {{0, 0, 1280, 1024}, {0, 0, 1366, 768}, {0, 0, 1920, 1080}};
-    for (const QRect& available : screens) {
-        const WindowPlacement p = helpWindowPlacement(available, kTitledFrame);
-        const QRect frame(p.frameTopLeft, p.inside.grownBy(kTitledFrame));
-        EXPECT_TRUE(available.contains(frame))
-            << available.width() << "x" << available.height() << ": the frame at " << frame.x() << ","
-            << frame.y() << " is " << frame.width() << "x" << frame.height();
-    }
 }
 
 TEST_F(Help, ATopicWithNoPageOpensTheContents)

@@ -1,11 +1,12 @@
 #include "mapmaker/typed_values.h"
 
 #include "network/messages_layout.h"
+#include "platform/held_text.h"
 
 #include <QRegularExpression>
 #include <QString>
-#include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <cmath>
 
 std::optional<int16_t> heldNumber(const std::optional<std::string>& answer, int16_t low, int16_t high)
@@ -29,23 +30,7 @@ std::string typedName(const std::string& answer, int maxCharacters, size_t maxBy
     if (withoutEndMark)
         name = QString::fromStdString(wire::withoutEndMark(name.toStdString()));
     name = name.trimmed();
-
-    // Whole characters as the reader sees them: a surrogate pair, or a
-    // letter with its combining accents, is one.
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, name);
-    std::string kept;
-    qsizetype from = 0;
-    for (int count = 0; count < maxCharacters; ++count) {
-        const qsizetype to = characters.toNextBoundary();
-        if (to < 0)
-            break;
-        const QByteArray character = name.mid(from, to - from).toUtf8();
-        if (kept.size() + static_cast<size_t>(character.size()) > maxBytes)
-            break;
-        kept.append(character.constData(), static_cast<size_t>(character.size()));
-        from = to;
-    }
-    return kept;
+    return wholeLettersWithin(name.toStdString(), static_cast<size_t>(std::max(maxCharacters, 0)), maxBytes);
 }
 
 std::optional<std::string> typedCityName(const std::optional<std::string>& answer)

@@ -4,6 +4,9 @@
 #include "network/message_fields.h"
 #include "network/messages_layout.h"
 
+#include <QList>
+#include <QString>
+
 #include <algorithm>
 
 std::string zeroPadded(int64_t value, int width)
@@ -47,7 +50,13 @@ std::string newCitiesMessage(int32_t totNumOfPieces, const std::vector<CityEntry
 
 std::string playerNameOnTheWire(const std::string& typed)
 {
-    return datain::printable(wire::withoutEndMark(typed));
+    // One byte a letter, however many the letter takes here, so a letter the
+    // messages cannot carry is one "?", as it was when names were held in
+    // one-byte letters.
+    std::string letters;
+    for (const char32_t letter : QString::fromStdString(wire::withoutEndMark(typed)).toUcs4())
+        letters += letter < 0x80 ? static_cast<char>(letter) : '\x7f';
+    return datain::printable(letters);
 }
 
 std::string playerNameMessage(const std::string& name)

@@ -43,8 +43,8 @@ struct CityEntry {
 // "17": the highest piece index(5), then one entry per city.
 std::string newCitiesMessage(int32_t totNumOfPieces, const std::vector<CityEntry>& cities);
 // A typed player name as 18 and the saved game's state leave it on the other
-// machine: no end mark, and "?" for what a receiver will not keep (a "~", a
-// letter outside plain ASCII). The machine that typed it keeps this form
+// machine: no end mark, and one "?" for each letter a receiver will not keep
+// (a "~", a letter outside plain ASCII). The machine that typed it keeps this form
 // too, so both hold one name.
 std::string playerNameOnTheWire(const std::string& typed);
 // "18": the sender's player name, as the wire carries it.

@@ -1,5 +1,6 @@
 #include "platform/database.h"
 
+#include "platform/held_text.h"
 #include "platform/ini_file.h"
 #include "platform/program_folder.h"
 
@@ -127,7 +128,8 @@ int64_t Statement::columnInt(int column) const { return sqlite3_column_int64(sta
 std::string Statement::columnText(int column) const
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement_, column))) : std::string();
+    return text ? heldText(std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(statement_, column))))
+                : std::string();
 }
 
 // --- Database ----------------------------------------------------------------

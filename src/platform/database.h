@@ -51,6 +51,8 @@ public:
     void reset();
 
     int64_t columnInt(int column) const;
+    // As the game holds text (an earlier build stored a player's name in
+    // one-byte letters).
     std::string columnText(int column) const;
 
 private:

@@ -14,9 +14,6 @@
 #include <QPixmap>
 #include <QTextEdit>
 
-#include <algorithm>
-#include <cctype>
-
 namespace {
 
 // imlVictoryScreen: 1 victory, 2 defeat.
@@ -27,13 +24,6 @@ QPixmap victoryPicture(int16_t number)
     case 2: return QPixmap(QStringLiteral(":/victory/defeat.png"));
     default: return {};
     }
-}
-
-std::string upperCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
 }
 
 } // namespace
@@ -68,7 +58,7 @@ void FrmVictoryScreen::Form_Load()
         {name, [this] { centreOnScreen(*this, size()); }},
         {name, [this] {
              const std::string caption = gbolLocalSideLost ? " DEFEAT FOR " : " VICTORY FOR ";
-             setWindowTitle(QString::fromStdString(caption + upperCase(gstrSetupName) + "!"));
+             setWindowTitle(QString::fromStdString(caption) + QString::fromStdString(gstrSetupName).toUpper() + "!");
          }},
         {name, [this] { txtVictoryScreen->setPlainText(QString::fromStdString(gstrMessageText)); }},
         {name, [this] { picVictoryScreen->setPixmap(victoryPicture(gintMessagePicture)); }},

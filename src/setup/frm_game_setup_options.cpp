@@ -6,6 +6,7 @@
 #include "platform/guard.h"
 #include "setup/game_state.h"
 #include "setup/setup_outputs.h"
+#include "storage/file_bytes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -249,9 +250,7 @@ void FrmGameSetup::GetUsersSetupP()
             if (const DensityCaption* cities = findCaption(kCities, lblDensity[2]->text()))
                 gbytCityDensity = cities->value;
         }
-        // Cut to 15 characters first, then trimmed: the name fields of the
-        // saved games hold 15 one-byte characters.
-        gstrSetupName = txtName->text().left(15).toLatin1().toStdString();
+        gstrSetupName = txtName->text().toStdString();
         // The resume message joins the two names with "~23~": a name holding
         // it would move the split.
         for (auto at = gstrSetupName.find(kPlayerNamesSeparator); at != std::string::npos;
@@ -262,6 +261,9 @@ void FrmGameSetup::GetUsersSetupP()
         // against the computer keeps every letter typed.
         if (optOpponent[2]->isChecked())
             gstrSetupName = playerNameOnTheWire(gstrSetupName);
+        // Cut to what a saved game's name field holds, then trimmed: the
+        // name shown in play is the one its saves give back.
+        gstrSetupName = fixedTextOf(gstrSetupName);
         const auto first = gstrSetupName.find_first_not_of(' ');
         const auto last = gstrSetupName.find_last_not_of(' ');
         gstrSetupName = first == std::string::npos ? std::string() : gstrSetupName.substr(first, last - first + 1);

@@ -1,5 +1,9 @@
 #include "storage/file_bytes.h"
 
+#include "platform/held_text.h"
+
+std::string fixedTextOf(std::string_view text) { return wholeLettersWithin(text, kFixedTextWidth, kFixedTextWidth); }
+
 void ByteWriter::int16(int16_t value)
 {
     const auto v = static_cast<uint16_t>(value);
@@ -16,7 +20,7 @@ void ByteWriter::int32(int32_t value)
 
 void ByteWriter::fixedText(std::string_view text)
 {
-    const std::string_view kept = text.substr(0, kFixedTextWidth);
+    const std::string kept = fixedTextOf(text);
     bytes_.append(kept);
     bytes_.append(kFixedTextWidth - kept.size(), '\0');
 }
@@ -68,7 +72,7 @@ int32_t ByteReader::int32(const char* what)
 std::string ByteReader::fixedText(const char* what)
 {
     const std::string_view field = take(kFixedTextWidth, what);
-    return std::string(field.substr(0, field.find('\0')));
+    return heldText(field.substr(0, field.find('\0')));
 }
 
 std::string ByteReader::countedText(const char* what)

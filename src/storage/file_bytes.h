@@ -19,13 +19,17 @@ struct BadFile : RuntimeError {
 
 inline constexpr size_t kFixedTextWidth = 15;
 
+// What a fixed text field keeps of a text: its whole letters within the
+// field's 15 bytes.
+std::string fixedTextOf(std::string_view text);
+
 class ByteWriter {
 public:
     void byte(uint8_t value) { bytes_.push_back(static_cast<char>(value)); }
     void flag(bool value) { byte(value ? 1 : 0); }
     void int16(int16_t value);
     void int32(int32_t value);
-    // The first 15 characters, zero-padded.
+    // fixedTextOf(text), zero-padded.
     void fixedText(std::string_view text);
     // Throws Overflow for a text longer than 255 characters.
     void countedText(std::string_view text);
@@ -48,7 +52,8 @@ public:
     bool flag(const char* what);
     int16_t int16(const char* what);
     int32_t int32(const char* what);
-    // Cut at the first zero byte.
+    // Cut at the first zero byte, as the game holds text (an earlier build
+    // wrote a player's name in one-byte letters).
     std::string fixedText(const char* what);
     std::string countedText(const char* what);
 

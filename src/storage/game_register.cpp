@@ -10,6 +10,7 @@
 #include "setup/game_state.h"
 #include "setup/setup_outputs.h"
 #include "storage/checksum_strength.h"
+#include "storage/file_bytes.h"
 #include "storage/game_connection.h"
 #include "storage/game_register_state.h"
 #include "storage/register_messages.h"
@@ -160,9 +161,9 @@ int32_t DatabaseCheckGameIdF(int32_t gameId, uint8_t gameType, int16_t columns, 
         row.bind(1, gameId);
         if (!row.step())
             return 0;
-        // Saved games keep the first 15 characters of a name.
+        // A saved game keeps of a name what its fixed field holds.
         const bool same = row.columnInt(0) == gameType && row.columnInt(1) == columns &&
-                          row.columnInt(2) == rows && row.columnText(3).substr(0, 15) == playerName.substr(0, 15);
+                          row.columnInt(2) == rows && fixedTextOf(row.columnText(3)) == fixedTextOf(playerName);
         return same ? gameId : 0;
     });
 }

@@ -95,6 +95,7 @@ TEST_F(PieceEdits, CityNameIsTrimmedAndCut)
         {"Two;6~;6~9;9;\x01Marks", "TwoMarks"},
         {";6~\x01" "9;Port", "Port"},
         {"New-Haven", "New-Haven"},
+        {"Zürich", "Zürich"},
         // Fifteen whole characters: a surrogate pair or a letter with its
         // accent is never cut in two, and the name stays within its 255 bytes.
         {"😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀", "😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀"},

@@ -519,15 +519,17 @@ TEST_F(ResumeStream, RedsTurnEndedBeforeTheMastersFirstTickBeginsGreensTurnOnce)
 }
 
 // A game saved by an earlier build keeps Green's name as typed, a letter
-// outside plain ASCII and a "~" in it, and Red's as the master received it.
-// Resumed, both machines hold the names as the messages carry them.
+// outside plain ASCII and a "~" in it, and Red's as the master received it;
+// Red's name on the slave's setup screen holds the same. Resumed, both
+// machines hold both names as the messages carry them: Green's from the
+// file, Red's from the slave's answer.
 TEST_F(ResumeStream, NamesSavedWithWhatTheMessagesCannotCarryAreHeldAlikeOnBothMachines)
 {
-    slaveAwaitsTheWorld(kSlaveNumber, false);
+    slaveAwaitsTheWorld(kSlaveNumber, false, [] { typedOnTheSetupScreen("Zoë~Red"); });
     Machine slave;
     ResumeGlobals slaveGlobals;
     savedNetworkGame();
-    gstrPlayer1Name = "\xDCnal~Green";
+    gstrPlayer1Name = "Ünal~Green";
     gstrPlayer2Name = "Zo??Red";
     ResumeGame2PlayerNetMasterInitialize();
     ResumeGame2PlayerNetMasterBuildMapP();
@@ -541,7 +543,7 @@ TEST_F(ResumeStream, NamesSavedWithWhatTheMessagesCannotCarryAreHeldAlikeOnBothM
     ASSERT_TRUE(there.started);
     EXPECT_EQ(std::tuple(gstrPlayer1Name, gstrPlayer2Name), std::tuple(there.player1Name, there.player2Name))
         << "the master's names, then the slave's";
-    EXPECT_EQ(gstrPlayer1Name, "?nal?Green");
+    EXPECT_EQ(std::tuple(gstrPlayer1Name, gstrPlayer2Name), std::tuple("?nal?Green", "Zo??Red"));
     EXPECT_EQ(ends, 0);
 }
 

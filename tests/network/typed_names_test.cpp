@@ -6,11 +6,6 @@
 #include "map_game.h"
 #include "new_game_start.h"
 
-#include "setup/frm_game_setup.h"
-
-#include <QLineEdit>
-#include <QRadioButton>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,19 +16,6 @@
 
 namespace {
 
-// The name as BEGIN takes it, a human the opponent, in a program started
-// afresh: no piece image loaded yet.
-void typedOnTheSetupScreen(const char* name)
-{
-    imgPiece.assign(1, SpriteImage{});
-    gstrPlayer1Name.clear();
-    gstrPlayer2Name.clear();
-    gbytStartMode = 0;
-    FrmGameSetup screen;
-    screen.optOpponent[2]->setChecked(true);
-    screen.txtName->setText(QString::fromUtf8(name));
-    screen.GetUsersSetupP();
-}
 void greenTyped() { typedOnTheSetupScreen("Ünal~Green"); }
 void redTyped() { typedOnTheSetupScreen("Zoë~Red"); }
 

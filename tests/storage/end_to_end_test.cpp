@@ -9,8 +9,13 @@
 #include "mapmaker/map_repack.h"
 #include "mapmaker/map_writer.h"
 #include "model/money.h"
+#include "model/piece_life.h"
 #include "model/pieces.h"
+#include "platform/database.h"
 #include "platform/prompts.h"
+#include "reports/frm_scores.h"
+#include "reports/hall_of_fame.h"
+#include "reports/hall_of_fame_state.h"
 #include "setup/city_names.h"
 #include "storage/file_starts.h"
 #include "storage/game_register.h"
@@ -18,13 +23,17 @@
 #include "storage/saved_game_state.h"
 #include "support/world.h"
 #include "turns/end_game.h"
+#include "turns/piece_info.h"
 #include "turns/turn_driver.h"
 #include "turns/turn_state.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -148,11 +157,11 @@ protected:
         MapMakerMapSaveP();
     }
 
-    FrmMap& begin(int gameKind)
+    FrmMap& begin(int gameKind, const char* name = "Ada")
     {
         FrmGameSetup& s = openSetupScreen();
         s.cboGameType->setCurrentIndex(gameKind);
-        s.txtName->setText("Ada");
+        s.txtName->setText(QString::fromUtf8(name));
         s.cmdBegin_Click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!frmMap())
@@ -360,6 +369,91 @@ TEST_F(EndToEndSaves, PlayAMapAgainstAHumanTakesTheNetworkMastersRoadOnTheMapMak
     s.cmdBegin_Click();
     EXPECT_EQ(forms, std::vector<std::string>{"frmConnect"});
     EXPECT_EQ(programEnds, 1) << "the cancelled dialog ends the program";
+}
+
+// A name typed with letters outside plain ASCII against the computer shows
+// as typed wherever the game names the player: the panel, its saves read
+// back (an earlier build's too, which wrote the name in one byte a letter,
+// in its file and in the register), the victory window and the hall of
+// fame, which keeps it.
+TEST_F(EndToEndSaves, ANameTypedWithAccentsShowsAsTypedInPlayInItsSavesAndAtTheEnd)
+{
+    const QString typed = QStringLiteral("Zoë Ünal");
+    const auto panel = [](const FrmMap& f) { return std::pair(f.lblPlayer1Income->text(), f.lblWhosUp->text()); };
+    const std::pair shown(typed + "'s Income", typed + "'s Turn");
+    FrmMap& first = begin(0, "Zoë Ünal");
+    first.tmrShared_Timer();
+    ASSERT_EQ(gintDayNumber, 1);
+    EXPECT_EQ(panel(first), shown);
+    player.file = savedGames() / "accents.tvg";
+    first.mnuSaveGame->trigger();
+    const int32_t gameId = glngGameId;
+    ASSERT_GT(gameId, 0);
+    player.file.clear();
+    first.close();
+
+    const auto resume = [&] {
+        restartTheProgram();
+        player.file = savedGames() / "accents.tvg";
+        FrmMap& f = begin(2);
+        player.file.clear();
+        EXPECT_EQ(gstrPlayer1Name, "Zoë Ünal");
+        EXPECT_EQ(glngGameId, gameId) << "the game goes on in its own register row";
+        f.tmrShared_Timer();
+        EXPECT_EQ(panel(f), shown);
+        return &f;
+    };
+    {
+        SCOPED_TRACE("saved by this build");
+        resume()->close();
+    }
+    {
+        SCOPED_TRACE("saved by an earlier build");
+        std::string bytes = readFile(savedGames() / "accents.tvg");
+        const std::string field("Zo\xEB \xDCnal\0\0\0\0\0\0\0", 15);
+        const size_t at = bytes.find(std::string("Zoë Ünal", 10));
+        ASSERT_NE(at, std::string::npos);
+        bytes.replace(at, 15, field);
+        writeFile(savedGames() / "accents.tvg", bytes);
+        Database db;
+        db.open(ConnectionString{databasePath(), databasePasswordSetting()});
+        db.prepare("UPDATE tblGames SET fldPlayer = ? WHERE fldId = ?").bind(1, "Zo\xEB \xDCnal").bind(2, gameId).run();
+    }
+    FrmMap& last = *resume();
+
+    std::vector<std::string> forms;
+    player.onForm = [&forms](QDialog& form) {
+        forms.push_back(form.objectName().toStdString() + ": " + form.windowTitle().toStdString());
+        if (form.objectName() == "frmScores") {
+            auto& scores = static_cast<FrmScores&>(form);
+            forms.back() += " offers " + scores.txtName->text().toStdString();
+            scores.btnNewScore->click();
+            forms.back() += ", lists " + scores.lstNames->item(0)->text().toStdString();
+        }
+    };
+    AssignDeadValuesP(glngRedCapital);
+    last.tmrShared_Timer();
+    ASSERT_GE(forms.size(), 2u);
+    EXPECT_EQ(forms[0], "frmVictoryScreen:  VICTORY FOR ZOË ÜNAL!");
+    EXPECT_EQ(forms[1].substr(forms[1].find(" offers ")), " offers Zoë Ünal, lists Zoë Ünal");
+    gHighScores.at(1).Name.clear();
+    HighScoreGetScoresP(gstrIniFile);
+    EXPECT_EQ(gHighScores.at(1).Name, "Zoë Ünal") << "the hall of fame as it is read again";
+}
+
+// A city named in the map maker with letters outside plain ASCII is shown
+// by that name in a game on its map.
+TEST_F(EndToEndSaves, ACityNamedWithAccentsInTheMapMakerShowsAsTyped)
+{
+    saveAMapMakersMap([](World&) {}, {"", "Zürich", "Redmoor"});
+    restartTheProgram();
+    FrmMap& f = begin(1);
+    ASSERT_TRUE(f.isVisible());
+    std::vector<std::string> titles;
+    player.onForm = [&titles](QDialog& form) { titles.push_back(form.windowTitle().toStdString()); };
+    PieceInformationP(1601);
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_NE(titles[0].find(" Zürich. Row/Col = "), std::string::npos) << titles[0];
 }
 
 } // namespace

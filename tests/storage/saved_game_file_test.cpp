@@ -221,6 +221,46 @@ TEST(SavedGameFile, ReadingAndWritingAgainGivesTheSameFile)
     }
 }
 
+// A name is held in UTF-8 and cut at whole letters to its 15 bytes; an
+// earlier build wrote a typed name in one byte a letter, which reads back as
+// the letters typed.
+TEST(SavedGameFile, NamesAreCutAtWholeLettersAndEarlierOneByteLettersReadAsTyped)
+{
+    const struct {
+        const char* held;    // the name the game holds when it saves
+        const char* written; // the field's bytes, zeros left out
+    } written[] = {
+        {"Zoë Ünal", "Zoë Ünal"},
+        {"ÜÜÜÜÜÜÜÜ", "ÜÜÜÜÜÜÜ"},             // 16 bytes: the eighth letter would be cut in two
+        {"Zürich-am-Seee", "Zürich-am-Seee"}, // 15 bytes exactly
+        {"e\u0301e\u0301e\u0301e\u0301e\u0301x", "e\u0301e\u0301e\u0301e\u0301e\u0301"},
+    };
+    for (const auto& row : written) {
+        SCOPED_TRACE(row.held);
+        SavedGame g = sampleGame(1);
+        g.player1Name = row.held;
+        SavedGame expected = g;
+        expected.player1Name = row.written;
+        EXPECT_EQ(encode(g), fromLayout(expected));
+        EXPECT_EQ(decodeSavedGame(encode(g)).player1Name, row.written);
+    }
+
+    const struct {
+        std::string field;
+        const char* read;
+    } earlier[] = {
+        {"Zo\xEB \xDCnal", "Zoë Ünal"},
+        {std::string(15, '\xDC'), "ÜÜÜÜÜÜÜÜÜÜÜÜÜÜÜ"},
+        {"Ada", "Ada"},
+    };
+    for (const auto& row : earlier) {
+        SCOPED_TRACE(row.read);
+        SavedGame g = sampleGame(3);
+        g.player2Name = row.field;
+        EXPECT_EQ(decodeSavedGame(fromLayout(g)).player2Name, row.read);
+    }
+}
+
 TEST(SavedGameFile, ReadSquaresAreCompletedAsMapSquares)
 {
     SavedGame back = decodeSavedGame(encode(sampleGame(1)));

@@ -1,0 +1,19 @@
+#pragma once
+// The game keeps every text in UTF-8, the form every window reads, and takes
+// it in that form from the player's boxes. Earlier builds wrote a player's
+// typed name in one byte a letter (Latin-1); what the files and the register
+// give back is read into UTF-8 here, so nothing further on meets the other
+// form.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Stored bytes as the game holds text: UTF-8 as it stands, anything else an
+// earlier build's one-byte letters.
+std::string heldText(std::string_view bytes);
+
+// The longest start of text made of whole letters (a letter with its
+// accents, a surrogate pair, is one) within maxLetters letters and maxBytes
+// bytes: a cut never leaves half a letter behind.
+std::string wholeLettersWithin(std::string_view text, size_t maxLetters, size_t maxBytes);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Set while this side's end of turn has been sent but its own end-of-turn
 // steps still run: the other side may already act.
@@ -21,6 +22,11 @@ inline bool gbolTurnHandedOver = false;
 // noteSentByThisMachine). While open, a record of the sender's own unit is
 // taken only as those steps change one (see takePieceRecord).
 inline bool gbolSenderTurnTail = false;
+// The ages this machine held once it had taken that end of turn (on the
+// master the day change it begins included). A record of the tail may set a
+// unit's age one day short of its age here, never shorter: each record is
+// held to these, not to what the records before it left.
+inline std::vector<int16_t> gintSenderTurnTailAges;
 // The received messages being taken (DataInP calls under way). What this
 // machine sends meanwhile is its replay of, or answer to, the other side's
 // message: the walk that the other side's end of turn starts here, with the

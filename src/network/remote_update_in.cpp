@@ -71,11 +71,12 @@ bool withinLimits(int16_t value, int16_t here, int32_t most) { return value == h
 // A record of the sender's live unit k that follows its end of turn, before
 // this side has acted: only what its healing and fuel steps change. Its
 // fuel, speed and strength stay within the unit's type's limits, its age
-// is its own or the day's before (this side may have begun the next day
-// already), and its orders are its own to give (healing clears a repaired
-// unit's; an earlier build sent the orders given during the turn with the
-// unit's next record). It keeps its square, owner, kind, value, battles
-// and cargo; it dies only as an aircraft whose tank the burn can empty.
+// is the one it had here at the end of turn or the day's before (this side
+// may have begun the next day already), and its orders are its own to give
+// (healing clears a repaired unit's; an earlier build sent the orders given
+// during the turn with the unit's next record). It keeps its square, owner,
+// kind, value, battles and cargo; it dies only as an aircraft whose tank
+// the burn can empty.
 void checkTurnTailRecord(const Fields& f, int32_t k, const ReceivedRecord& rec)
 {
     const PieceInfo& here = piece(k);
@@ -93,7 +94,8 @@ void checkTurnTailRecord(const Fields& f, int32_t k, const ReceivedRecord& rec)
     if (!withinLimits(r.Str, here.Str, GetMaxStrengthF(k)) || !withinLimits(r.Spd, here.Spd, GetMaxSpeedF(k)) ||
         !withinLimits(r.Fue, here.Fue, GetMaxFuelF(k)))
         f.fail(unit + " would pass its type's strength, speed or fuel");
-    if (r.Age != here.Age && r.Age + 1 != here.Age)
+    const int16_t ageAtEndOfTurn = gintSenderTurnTailAges.at(static_cast<size_t>(k));
+    if (r.Age != ageAtEndOfTurn && r.Age + 1 != ageAtEndOfTurn)
         f.fail(unit + " would change its age");
 }
 

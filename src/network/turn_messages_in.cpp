@@ -19,6 +19,8 @@
 #include "turns/turn_driver.h"
 #include "turns/turn_state.h"
 
+#include <algorithm>
+
 using namespace datain;
 
 void receiveEndTurn(const Fields& f)
@@ -37,6 +39,10 @@ void receiveEndTurn(const Fields& f)
     dropWaitingGameStartP();
     gbolIsRemoteAction = true;
     EndTurnP();
+    // Noted after the day change and the walk this message starts here: the
+    // records that follow it wait in line until it is taken.
+    gintSenderTurnTailAges.resize(Gpiece.size());
+    std::ranges::transform(Gpiece, gintSenderTurnTailAges.begin(), &PieceInfo::Age);
 }
 
 void receiveSentryOrder(const Fields& f)

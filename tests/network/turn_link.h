@@ -19,6 +19,7 @@
 struct TurnGlobals {
     bool handedOver = gbolTurnHandedOver;
     bool senderTail = gbolSenderTurnTail;
+    std::vector<int16_t> senderTailAges = gintSenderTurnTailAges;
     int16_t walkPass = gintTurnWalkPass;
     int32_t walkIndex = glngTurnWalkIndex;
 
@@ -27,6 +28,7 @@ struct TurnGlobals {
         using std::swap;
         swap(handedOver, gbolTurnHandedOver);
         swap(senderTail, gbolSenderTurnTail);
+        swap(senderTailAges, gintSenderTurnTailAges);
         swap(walkPass, gintTurnWalkPass);
         swap(walkIndex, glngTurnWalkIndex);
     }

@@ -4,11 +4,13 @@
 // sender's: its fuel, speed, age and strength within its type's limits.
 // Before this side acts, a record that moves the sender's unit or hands it
 // to this side is refused; a fuel record within the limits is taken, and so
-// are a healing record and an aircraft lost for lack of fuel. Once
-// this side has taken a step, a record raising the sender's Infantry's
-// strength and speed past its type's is refused as out of turn. Each refusal
-// is one line in the error log and changes nothing; the honest end of turn
-// before it leaves both machines alike and logs nothing.
+// are a healing record and an aircraft lost for lack of fuel. A unit's age
+// may be set a day short of the age this machine held at the end of turn,
+// and no shorter however many records follow. Once this side has taken a
+// step, a record raising the sender's Infantry's strength and speed past
+// its type's is refused as out of turn. Each refusal is one line in the
+// error log and changes nothing; the honest end of turn before it leaves
+// both machines alike and logs nothing.
 
 #include "same_records.h"
 #include "turn_link.h"
@@ -68,6 +70,7 @@ TEST_F(TurnTailRecords, TakenOnlyAsTheEndOfTurnChangesThemAndOnlyUntilThisSideAc
         const int32_t infantry = w.unit(Typ::Infantry, r.sender, senderRow, 10);
         const int32_t fighter = w.unit(Typ::Fighter, r.sender, senderRow, 15);
         const int32_t lost = w.unit(Typ::Fighter, r.sender, senderRow, 20);
+        const int32_t tank = w.unit(Typ::HeavyTank, r.sender, senderRow, 25);
         const int32_t own = w.unit(Typ::Infantry, receiver, receiverRow, 10);
         gstrCityNames = {"", "Alpha", "Bravo"};
         gbytGameType = GameType::Network;
@@ -77,6 +80,7 @@ TEST_F(TurnTailRecords, TakenOnlyAsTheEndOfTurnChangesThemAndOnlyUntilThisSideAc
         piece(fighter).Age = 1;
         piece(lost).Fue = 1;
         piece(infantry).Str = 1;
+        piece(tank).Age = 6;
         piece(own).Spd = GetMaxSpeedF(own);
         gintDayNumber = 2;
         gbytWhosTurn = r.sender;
@@ -109,6 +113,7 @@ TEST_F(TurnTailRecords, TakenOnlyAsTheEndOfTurnChangesThemAndOnlyUntilThisSideAc
             link.send(endTurnMessage());
             ASSERT_EQ(logged(), std::vector<std::string>{});
             ASSERT_EQ(link.other().currentPiece, own);
+            const int16_t tankAgeAtEndOfTurn = receiverPieces(link).at(static_cast<size_t>(tank)).Age;
 
             // Before this side acts: a record moving the sender's Infantry a
             // square, or handing it to this side, is refused.
@@ -189,6 +194,36 @@ TEST_F(TurnTailRecords, TakenOnlyAsTheEndOfTurnChangesThemAndOnlyUntilThisSideAc
             EXPECT_EQ(receiverPieces(link).at(static_cast<size_t>(infantry)).Str, healed.Str);
             EXPECT_FALSE(receiverPieces(link).at(static_cast<size_t>(lost)).Alv);
             EXPECT_EQ(receiverPieces(link).at(static_cast<size_t>(crashSquare)).OcI, NoOccupant);
+
+            // Each record's age is held to the age here at the end of turn,
+            // not to what the record before it left: the Heavy Tank's record
+            // a day short of it (on the master the sender's own, of the day
+            // before) is taken, and records a day and two days shorter still
+            // are refused.
+            const struct {
+                const char* what;
+                int16_t daysShort;
+                bool taken;
+            } ages[] = {
+                {"a day short", 1, true},
+                {"two days short", 2, false},
+                {"three days short", 3, false},
+            };
+            for (const auto& a : ages) {
+                SCOPED_TRACE(a.what);
+                PieceInfo older = piece(tank);
+                older.Age = static_cast<int16_t>(tankAgeAtEndOfTurn - a.daysShort);
+                const std::vector<PieceInfo> before = receiverPieces(link);
+                const NewLogLines lines;
+                link.send(pieceRecordMessage(tank, older));
+                if (a.taken) {
+                    EXPECT_EQ(lines(), std::vector<std::string>{});
+                } else {
+                    EXPECT_TRUE(receiverPieces(link) == before) << "the record changed the receiver's world";
+                    expectRefusedOnce(lines());
+                }
+                EXPECT_EQ(receiverPieces(link).at(static_cast<size_t>(tank)).Age, tankAgeAtEndOfTurn - 1);
+            }
 
             // The sender's machine now waits for the receiver's turn.
             gbolTurnHandedOver = false;

@@ -378,9 +378,10 @@ TEST_F(EndToEndSaves, PlayAMapAgainstAHumanTakesTheNetworkMastersRoadOnTheMapMak
 // fame, which keeps it.
 TEST_F(EndToEndSaves, ANameTypedWithAccentsShowsAsTypedInPlayInItsSavesAndAtTheEnd)
 {
-    const QString typed = QStringLiteral("Zoë Ünal");
-    const auto panel = [](const FrmMap& f) { return std::pair(f.lblPlayer1Income->text(), f.lblWhosUp->text()); };
-    const std::pair shown(typed + "'s Income", typed + "'s Turn");
+    const auto panel = [](const FrmMap& f) {
+        return std::pair(f.lblPlayer1Income->text().toStdString(), f.lblWhosUp->text().toStdString());
+    };
+    const std::pair<std::string, std::string> shown("Zoë Ünal's Income", "Zoë Ünal's Turn");
     FrmMap& first = begin(0, "Zoë Ünal");
     first.tmrShared_Timer();
     ASSERT_EQ(gintDayNumber, 1);
@@ -409,11 +410,9 @@ TEST_F(EndToEndSaves, ANameTypedWithAccentsShowsAsTypedInPlayInItsSavesAndAtTheE
     }
     {
         SCOPED_TRACE("saved by an earlier build");
+        // Green's name is the 15 bytes after the file's first 48.
         std::string bytes = readFile(savedGames() / "accents.tvg");
-        const std::string field("Zo\xEB \xDCnal\0\0\0\0\0\0\0", 15);
-        const size_t at = bytes.find(std::string("Zoë Ünal", 10));
-        ASSERT_NE(at, std::string::npos);
-        bytes.replace(at, 15, field);
+        bytes.replace(48, 15, std::string("Zo\xEB \xDCnal\0\0\0\0\0\0\0", 15));
         writeFile(savedGames() / "accents.tvg", bytes);
         Database db;
         db.open(ConnectionString{databasePath(), databasePasswordSetting()});

@@ -6,7 +6,6 @@
 #include <QRegularExpression>
 #include <QString>
 
-#include <algorithm>
 #include <cmath>
 
 std::optional<int16_t> heldNumber(const std::optional<std::string>& answer, int16_t low, int16_t high)
@@ -22,7 +21,7 @@ std::optional<int16_t> heldNumber(const std::optional<std::string>& answer, int1
     return static_cast<int16_t>(std::nearbyint(std::fmin(std::fmax(value, low), high)));
 }
 
-std::string typedName(const std::string& answer, int maxCharacters, size_t maxBytes, bool withoutEndMark)
+std::string typedName(const std::string& answer, size_t maxCharacters, size_t maxBytes, bool withoutEndMark)
 {
     // Control characters go first: taking one out may bring an end mark together.
     QString name = QString::fromStdString(answer);
@@ -30,7 +29,7 @@ std::string typedName(const std::string& answer, int maxCharacters, size_t maxBy
     if (withoutEndMark)
         name = QString::fromStdString(wire::withoutEndMark(name.toStdString()));
     name = name.trimmed();
-    return wholeLettersWithin(name.toStdString(), static_cast<size_t>(std::max(maxCharacters, 0)), maxBytes);
+    return wholeLettersWithin(name.toStdString(), maxCharacters, maxBytes);
 }
 
 std::optional<std::string> typedCityName(const std::optional<std::string>& answer)

@@ -15,7 +15,7 @@ std::optional<int16_t> heldNumber(const std::optional<std::string>& answer, int1
 // it past maxBytes: a letter keeps its accents and a character is never cut
 // inside, so the bytes kept are always valid text. withoutEndMark also takes
 // out the network's end mark (a city name travels in network messages).
-std::string typedName(const std::string& answer, int maxCharacters, size_t maxBytes, bool withoutEndMark);
+std::string typedName(const std::string& answer, size_t maxCharacters, size_t maxBytes, bool withoutEndMark);
 
 // A typed city name: its first 15 characters, within the 255 bytes its
 // counted string holds, with no end mark. Nothing for a cancelled or empty

@@ -4,14 +4,56 @@
 #include <QString>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
+namespace {
+
+bool isUtf8(std::string_view bytes)
+{
+    return QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8();
+}
+
+bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// The bytes of the UTF-8 letter this byte starts; 0 for a byte that starts none.
+size_t letterLength(char byte)
+{
+    const auto lead = static_cast<unsigned char>(byte);
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    return 0;
+}
+
+} // namespace
+
 std::string heldText(std::string_view bytes)
 {
-    const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    if (view.isValidUtf8())
+    if (isUtf8(bytes))
         return std::string(bytes);
     // A name is written whole in one form or the other, so one stray byte
     // means every byte is a letter of its own.
-    return QString::fromLatin1(view).toStdString();
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())).toStdString();
+}
+
+std::string heldFullFieldText(std::string_view bytes)
+{
+    // What a cut leaves of a letter is its lead byte and fewer continuation
+    // bytes than the lead calls for: at most three bytes of a four-byte one.
+    size_t continuations = 0;
+    while (continuations < 2 && continuations < bytes.size() &&
+           isContinuation(bytes[bytes.size() - 1 - continuations]))
+        ++continuations;
+    if (continuations < bytes.size()) {
+        const size_t lead = bytes.size() - 1 - continuations;
+        const std::string_view whole = bytes.substr(0, lead);
+        if (letterLength(bytes[lead]) > continuations + 1 && isUtf8(whole))
+            return std::string(whole);
+    }
+    return heldText(bytes);
 }
 
 std::string wholeLettersWithin(std::string_view text, size_t maxLetters, size_t maxBytes)
@@ -31,4 +73,17 @@ std::string wholeLettersWithin(std::string_view text, size_t maxLetters, size_t 
         from = to;
     }
     return kept;
+}
+
+std::string wholeCodePointsWithin(std::string_view text, size_t maxBytes)
+{
+    size_t end = std::min(text.size(), maxBytes);
+    while (end > 0 && end < text.size() && isContinuation(text[end]))
+        --end;
+    std::string_view kept = text.substr(0, end);
+    // A joiner with nothing after it joins nothing.
+    constexpr std::string_view zeroWidthJoiner = "\u200D";
+    if (kept.ends_with(zeroWidthJoiner))
+        kept.remove_suffix(zeroWidthJoiner.size());
+    return std::string(kept);
 }

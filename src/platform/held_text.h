@@ -13,7 +13,17 @@
 // earlier build's one-byte letters.
 std::string heldText(std::string_view bytes);
 
+// Stored bytes that filled a field an earlier build cut at a byte count, so
+// the cut may have fallen inside the last letter: UTF-8 but for that half
+// letter is held without it; anything else as heldText holds it.
+std::string heldFullFieldText(std::string_view bytes);
+
 // The longest start of text made of whole letters (a letter with its
 // accents, a surrogate pair, is one) within maxLetters letters and maxBytes
 // bytes: a cut never leaves half a letter behind.
 std::string wholeLettersWithin(std::string_view text, size_t maxLetters, size_t maxBytes);
+
+// The longest start of text made of whole code points within maxBytes bytes,
+// without a joiner left dangling at its end: what is kept of a letter longer
+// than the room it has.
+std::string wholeCodePointsWithin(std::string_view text, size_t maxBytes);

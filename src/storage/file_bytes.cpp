@@ -2,7 +2,27 @@
 
 #include "platform/held_text.h"
 
-std::string fixedTextOf(std::string_view text) { return wholeLettersWithin(text, kFixedTextWidth, kFixedTextWidth); }
+namespace {
+
+// Blanks a cut leaves at the end would show before "'s Income".
+std::string withoutEndBlanks(std::string text)
+{
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+} // namespace
+
+std::string fixedTextOf(std::string_view text)
+{
+    const std::string whole = wholeLettersWithin(text, kFixedTextWidth, kFixedTextWidth);
+    if (whole.size() == text.size())
+        return whole;
+    const std::string kept = withoutEndBlanks(whole);
+    // A first letter longer than the field (a family emoji takes 25 bytes)
+    // would leave nothing of a typed name: its first code points stand for it.
+    return kept.empty() ? withoutEndBlanks(wholeCodePointsWithin(text, kFixedTextWidth)) : kept;
+}
 
 void ByteWriter::int16(int16_t value)
 {
@@ -72,7 +92,9 @@ int32_t ByteReader::int32(const char* what)
 std::string ByteReader::fixedText(const char* what)
 {
     const std::string_view field = take(kFixedTextWidth, what);
-    return heldText(field.substr(0, field.find('\0')));
+    const size_t end = field.find('\0');
+    // Only a text that filled its field can have been cut inside a letter.
+    return end == std::string_view::npos ? heldFullFieldText(field) : heldText(field.substr(0, end));
 }
 
 std::string ByteReader::countedText(const char* what)

@@ -20,7 +20,8 @@ struct BadFile : RuntimeError {
 inline constexpr size_t kFixedTextWidth = 15;
 
 // What a fixed text field keeps of a text: its whole letters within the
-// field's 15 bytes.
+// field's 15 bytes, without the blanks a cut leaves at the end; of a first
+// letter longer than the field, its whole code points.
 std::string fixedTextOf(std::string_view text);
 
 class ByteWriter {
@@ -53,7 +54,8 @@ public:
     int16_t int16(const char* what);
     int32_t int32(const char* what);
     // Cut at the first zero byte, as the game holds text (an earlier build
-    // wrote a player's name in one-byte letters).
+    // wrote a player's name in one-byte letters, and cut a text that filled
+    // the field at its 15th byte, maybe inside a letter).
     std::string fixedText(const char* what);
     std::string countedText(const char* what);
 

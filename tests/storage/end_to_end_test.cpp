@@ -169,6 +169,21 @@ protected:
         return *frmMap();
     }
 
+    // Green's name in the saved game and in the game's register row as an
+    // earlier build wrote it: one byte a letter.
+    static void nameAsAnEarlierBuildWroteIt(const fs::path& file, int32_t gameId, const std::string& name)
+    {
+        // Green's name is the 15 bytes after the file's first 48.
+        std::string bytes = readFile(file);
+        std::string field = name;
+        field.resize(15, '\0');
+        bytes.replace(48, 15, field);
+        writeFile(file, bytes);
+        Database db;
+        db.open(ConnectionString{databasePath(), databasePasswordSetting()});
+        db.prepare("UPDATE tblGames SET fldPlayer = ? WHERE fldId = ?").bind(1, name).bind(2, gameId).run();
+    }
+
     // Ends the player's turns until the day has come; the computer plays
     // between them.
     static void playUntilDay(int16_t day)
@@ -408,16 +423,7 @@ TEST_F(EndToEndSaves, ANameTypedWithAccentsShowsAsTypedInPlayInItsSavesAndAtTheE
         SCOPED_TRACE("saved by this build");
         resume()->close();
     }
-    {
-        SCOPED_TRACE("saved by an earlier build");
-        // Green's name is the 15 bytes after the file's first 48.
-        std::string bytes = readFile(savedGames() / "accents.tvg");
-        bytes.replace(48, 15, std::string("Zo\xEB \xDCnal\0\0\0\0\0\0\0", 15));
-        writeFile(savedGames() / "accents.tvg", bytes);
-        Database db;
-        db.open(ConnectionString{databasePath(), databasePasswordSetting()});
-        db.prepare("UPDATE tblGames SET fldPlayer = ? WHERE fldId = ?").bind(1, "Zo\xEB \xDCnal").bind(2, gameId).run();
-    }
+    nameAsAnEarlierBuildWroteIt(savedGames() / "accents.tvg", gameId, "Zo\xEB \xDCnal");
     FrmMap& last = *resume();
 
     std::vector<std::string> forms;
@@ -438,6 +444,52 @@ TEST_F(EndToEndSaves, ANameTypedWithAccentsShowsAsTypedInPlayInItsSavesAndAtTheE
     gHighScores.at(1).Name.clear();
     HighScoreGetScoresP(gstrIniFile);
     EXPECT_EQ(gHighScores.at(1).Name, "Zoë Ünal") << "the hall of fame as it is read again";
+}
+
+// An earlier build's name in one byte a letter takes more bytes than its
+// field once read: saved again, the game keeps what the field holds of it,
+// without a blank the cut leaves at its end, and goes on in its register
+// row, where the earlier build's name stands whole.
+TEST_F(EndToEndSaves, AnEarlierBuildsNameLongerThanItsFieldOnceReadIsHeldCutAndKeepsItsRegisterRow)
+{
+    const struct {
+        const char* earlier; // one byte a letter
+        const char* held;    // once saved by this build and resumed
+    } names[] = {
+        {"\xDC\xDC\xDC\xDC\xDC\xDC\xDC \xDC\xDC\xDC", "ÜÜÜÜÜÜÜ"},
+        {"\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9", "ÀÁÂÃÄÅÆ"},
+    };
+    const fs::path file = savedGames() / "earlier.tvg";
+    const auto save = [&](FrmMap& f) {
+        player.file = file;
+        f.mnuSaveGame->trigger();
+        player.file.clear();
+        f.close();
+    };
+    for (const auto& name : names) {
+        SCOPED_TRACE(name.held);
+        restartTheProgram();
+        FrmMap& first = begin(0);
+        first.tmrShared_Timer();
+        const int32_t gameId = glngGameId;
+        ASSERT_GT(gameId, 0);
+        save(first);
+        nameAsAnEarlierBuildWroteIt(file, gameId, name.earlier);
+
+        const auto resume = [&]() -> FrmMap& {
+            restartTheProgram();
+            player.file = file;
+            FrmMap& f = begin(2);
+            player.file.clear();
+            EXPECT_EQ(glngGameId, gameId) << "the game goes on in its own register row";
+            f.tmrShared_Timer();
+            return f;
+        };
+        save(resume());
+        const FrmMap& f = resume();
+        EXPECT_EQ(gstrPlayer1Name, name.held);
+        EXPECT_EQ(f.lblPlayer1Income->text().toStdString(), std::string(name.held) + "'s Income");
+    }
 }
 
 // A city named in the map maker with letters outside plain ASCII is shown

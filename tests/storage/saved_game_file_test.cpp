@@ -234,6 +234,11 @@ TEST(SavedGameFile, NamesAreCutAtWholeLettersAndEarlierOneByteLettersReadAsTyped
         {"ÜÜÜÜÜÜÜÜ", "ÜÜÜÜÜÜÜ"},             // 16 bytes: the eighth letter would be cut in two
         {"Zürich-am-Seee", "Zürich-am-Seee"}, // 15 bytes exactly
         {"e\u0301e\u0301e\u0301e\u0301e\u0301x", "e\u0301e\u0301e\u0301e\u0301e\u0301"},
+        {"ÜÜÜÜÜÜÜ ÜÜÜ", "ÜÜÜÜÜÜÜ"},           // the cut would leave a blank at the end
+        {"Ada ", "Ada "},                     // a name that fits is kept as it is
+        // The first letter is 25 bytes: its whole code points within the
+        // field stand for it, without the joiner left dangling.
+        {"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466Family", "\U0001F468\u200D\U0001F469"},
     };
     for (const auto& row : written) {
         SCOPED_TRACE(row.held);
@@ -252,6 +257,13 @@ TEST(SavedGameFile, NamesAreCutAtWholeLettersAndEarlierOneByteLettersReadAsTyped
         {"Zo\xEB \xDCnal", "Zoë Ünal"},
         {std::string(15, '\xDC'), "ÜÜÜÜÜÜÜÜÜÜÜÜÜÜÜ"},
         {"Ada", "Ada"},
+        {"Ren\xE9", "René"},
+        {"Zo\xEB \xDCnal, Andr\xE9", "Zoë Ünal, André"}, // fills the field, ends in a byte that starts a letter
+        // UTF-8 cut at 15 bytes in the middle of its last letter, as an
+        // earlier map maker cut its author: the half letter is left out.
+        {"Zo\xC3\xAB \xC3\x9Cnal \xC3\x96t\xC3", "Zoë Ünal Öt"},
+        {"Zo\xC3\xAB \xC3\x9Cnal Jo\xE2\x82", "Zoë Ünal Jo"},
+        {"Zo\xC3\xAB \xC3\x9Cnal J\xF0\x9F\x98", "Zoë Ünal J"},
     };
     for (const auto& row : earlier) {
         SCOPED_TRACE(row.read);

@@ -8,6 +8,7 @@
 #include "platform/prompts.h"
 #include "platform/random.h"
 #include "platform/twips.h"
+#include "reports/frm_scores_names.h"
 #include "reports/frm_scores_state.h"
 #include "reports/hall_of_fame.h"
 #include "reports/hall_of_fame_state.h"
@@ -16,12 +17,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyle>
 
 #include <cmath>
 
@@ -58,9 +57,10 @@ QLabel* columnTitle(QWidget* parent, const char* name, const char* text, int lef
     return title;
 }
 
+template <typename List = QListWidget>
 QListWidget* column(QWidget* parent, const char* name, int left, int width)
 {
-    auto* list = makeNamed<QListWidget>(parent, name);
+    auto* list = makeNamed<List>(parent, name);
     place(list, left, 1200, width, 1230);
     QPalette colours = list->palette();
     colours.setColor(QPalette::Base, QColor(192, 192, 192));
@@ -70,25 +70,6 @@ QListWidget* column(QWidget* parent, const char* name, int left, int width)
     list->setFocusPolicy(Qt::NoFocus);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     return list;
-}
-
-// The entry box takes 15 characters, more than the PLAYERS column holds in
-// the window's font: a name too wide for it is drawn smaller, in a row as
-// high as the other columns' rows, so every name shows whole.
-void addName(QListWidget* list, const QString& name)
-{
-    auto* item = new QListWidgetItem(name, list);
-    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-    const int room = list->contentsRect().width() - 2 * margin;
-    QFont font = list->font();
-    if (QFontMetrics(font).horizontalAdvance(name) <= room)
-        return;
-    const int rowHeight = list->sizeHintForRow(list->row(item));
-    do
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    while (font.pointSizeF() > 1 && QFontMetrics(font).horizontalAdvance(name) > room);
-    item->setFont(font);
-    item->setSizeHint(QSize(room + 2 * margin, rowHeight));
 }
 
 QLineEdit* entryBox(QWidget* parent, const char* name, int left, int width)
@@ -129,7 +110,7 @@ FrmScores::FrmScores(QWidget* parent) : QDialog(parent)
     Label1 = columnTitle(this, "Label1", "MAP SIZE", 4200, 1095);
     lblDays = columnTitle(this, "lblDays", "TURNS", 5400, 1095);
     lblDate = columnTitle(this, "lblDate", "DATE", 6480, 1110);
-    lstNames = column(this, "lstNames", 0, 1500);
+    lstNames = column<NameColumn>(this, "lstNames", 0, 1500);
     lstSkill = column(this, "lstSkill", 1520, 1020);
     lstScores = column(this, "lstScores", 2520, 1575);
     lstMapSize = column(this, "lstMapSize", 4080, 1215);
@@ -193,7 +174,7 @@ void FrmScores::DisplayScoresP()
             const HighScoreInfo& entry = gHighScores.at(static_cast<size_t>(k));
             lstSkill->addItem(QString::number(entry.Skill));
             lstScores->addItem(QString::number(entry.Score));
-            addName(lstNames, QString::fromStdString(entry.Name));
+            lstNames->addItem(QString::fromStdString(entry.Name));
             lstDate->addItem(QString::fromStdString(highScoreDateText(entry.Date)));
             lstMapSize->addItem(QString::fromStdString(entry.MapSize));
             lstDays->addItem(QString::number(entry.Days));

@@ -272,6 +272,99 @@ TEST_F(HallOfFameWindow, EveryNameTheEntryBoxTakesShowsWhole)
     EXPECT_FALSE(f.lstNames->item(3)->data(Qt::FontRole).isValid()) << "a short name keeps the window's font";
 }
 
+// What the PLAYERS column shows of a row: the name as the list draws it,
+// cut with "…" where the cell's inside, as far as the list's inside
+// reaches, is too narrow for it in the row's font.
+QString shownName(const QListWidget& list, int row)
+{
+    const QListWidgetItem* item = list.item(row);
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    const QRect cell = list.visualItemRect(item);
+    const int room = std::min(cell.right(), list.viewport()->width() - 1) - cell.left() + 1 - 2 * margin;
+    const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : list.font();
+    return QFontMetrics(font).elidedText(item->text(), Qt::ElideRight, room);
+}
+
+// Names whose width in the window's font lands just on the column's room, a
+// 15-letter one, a short one and one that must be drawn smaller.
+const QString kNames[] = {QStringLiteral("Ångström Ébène"), QStringLiteral("Angstrom Ebene"),
+                          QStringLiteral("Maximilianovich"), QStringLiteral("Ann"),
+                          QStringLiteral("WWWWWWWWWWWWWWW")};
+
+// Every row of kNames shows whole, in a row level with the other columns'.
+void expectEveryNameWhole(const FrmScores& f)
+{
+    ASSERT_EQ(f.lstNames->count(), 5);
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_EQ(shownName(*f.lstNames, row).toStdString(), kNames[row].toStdString());
+        const QRect cell = f.lstNames->visualItemRect(f.lstNames->item(row));
+        const QRect beside = f.lstSkill->visualItemRect(f.lstSkill->item(row));
+        EXPECT_EQ(cell.top(), beside.top()) << row;
+        EXPECT_EQ(cell.height(), beside.height()) << row;
+    }
+}
+
+// After a restart the table comes from the settings file and the window
+// opens from the Reports menu, shown as exec() shows it.
+TEST_F(HallOfFameWindow, NamesFromTheSettingsFileShowWholeFromTheMenu)
+{
+    {
+        std::ofstream ini(settingsPath(), std::ios::binary);
+        ini << "[HiScores]\r\n";
+        for (int k = 1; k <= 5; ++k)
+            ini << "Score" << k << "=5," << 1000 - k << ";" << kNames[k - 1].toStdString()
+                << "~12/10/2026*30x30%10\r\n";
+    }
+    FrmMap map;
+    ScriptedPrompts prompts;
+    bool checked = false;
+    prompts.expectModal("frmScores", [&](QDialog& d) {
+        d.show();
+        QApplication::processEvents();
+        expectEveryNameWhole(static_cast<FrmScores&>(d));
+        checked = true;
+        return 0;
+    });
+    map.mnuFame_Click();
+    EXPECT_TRUE(checked);
+    std::filesystem::remove(settingsPath());
+}
+
+TEST_F(HallOfFameWindow, ANameJustEnteredShowsWhole)
+{
+    gbolScoresDisplayOnly = false;
+    gintHighScoreCount = 4;
+    for (int k = 1; k <= 4; ++k)
+        gHighScores[size_t(k)] = {kNames[k].toStdString(), 1000 - k, 5, QDate(2026, 12, 10), "30x30", 10};
+    gstrPlayer1Name = kNames[0].toStdString();
+    glngNewScore = 2000;
+    FrmScores f;
+    f.Form_Load();
+    f.show();
+    QApplication::processEvents();
+    f.btnNewScore_Click();
+    QApplication::processEvents();
+    expectEveryNameWhole(f);
+}
+
+// The column's inside can narrow after the names are in, as when the scroll
+// bar arrives with the first layout where a taller font overflows the list.
+TEST_F(HallOfFameWindow, NamesStayWholeWhenTheColumnNarrows)
+{
+    gintHighScoreCount = 5;
+    for (int k = 1; k <= 5; ++k)
+        gHighScores[size_t(k)] = {kNames[k - 1].toStdString(), 1000 - k, 5, QDate(2026, 12, 10), "30x30", 10};
+    FrmScores f;
+    f.Form_Load();
+    f.show();
+    QApplication::processEvents();
+    const int wide = f.lstNames->viewport()->width();
+    f.lstNames->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QApplication::processEvents();
+    ASSERT_LT(f.lstNames->viewport()->width(), wide);
+    expectEveryNameWhole(f);
+}
+
 // Each tick reseeds the game's generator from the clock, as the explosion
 // always did, unless a seed was fixed for the run.
 TEST_F(HallOfFameWindow, EachBlastTickReseedsFromTheClockUnlessASeedIsFixed)

@@ -169,6 +169,20 @@ void appendField(std::string& out, const Field& f, int64_t value)
         out += zeroPadded(value, f.width);
 }
 
+// text as the last field of a message: the other machine cuts the stream
+// at the first end mark, so none may start inside the text, not even one
+// that the end mark written after it finishes.
+std::string lastField(const std::string& text)
+{
+    std::string kept = withoutEndMark(text);
+    const std::string_view mark = kMessageEnd;
+    // The mark begins as it ends, with ";": a text ending in all of it but
+    // that ";" would take the real end mark's first character as its own.
+    if (kept.ends_with(mark.substr(0, mark.size() - 1)))
+        kept.pop_back();
+    return kept;
+}
+
 } // namespace
 
 std::string withoutEndMark(std::string text)
@@ -233,7 +247,7 @@ std::string buildMessage(int code, const std::vector<int64_t>& numbers, const st
     std::string out = zeroPadded(code, 2);
     for (size_t i = 0; i < numbers.size(); ++i)
         appendField(out, i < head ? l->head[i] : l->group[(i - head) % group], numbers[i]);
-    return out + withoutEndMark(text) + kMessageEnd;
+    return out + lastField(text) + kMessageEnd;
 }
 
 } // namespace wire

@@ -4,12 +4,14 @@
 
 #include "model/pieces.h"
 #include "network/data_out.h"
+#include "network/frame_reader.h"
 #include "network/message_fields.h"
 #include "network/messages.h"
 #include "network/messages_layout.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -159,9 +161,62 @@ TEST(MessageCatalogue, EndMarksAreTakenOutOfTexts)
 {
     EXPECT_EQ(chatMessage("a;6~9;b"), "10ab;6~9;");
     EXPECT_EQ(chatMessage(";6~;6~9;9;x"), "10x;6~9;") << "until none is left";
-    EXPECT_EQ(playerNameMessage(";6~9;"), "18;6~9;");
+    EXPECT_EQ(playerNameMessage(";6~9;"), "18;6?9;;6~9;") << "a name crosses without its \"~\"";
     EXPECT_EQ(cityNamesMessage("A;6~9;-B"), "26A-B;6~9;");
     EXPECT_EQ(mapAuthorMessage("Me;6~9;"), "66Me;6~9;");
+}
+
+// A text ending in all of the end mark but its last ";" takes the real end
+// mark's first character as its own: the other machine would cut the
+// message there. However a text ends, every message that carries one comes
+// out of the frame reader whole, followed by the next, its text as sent.
+TEST(MessageCatalogue, NoTextEndsItsMessageEarly)
+{
+    const struct {
+        const char* what;
+        std::string text;
+        std::string kept;
+    } texts[] = {
+        {"ending in the mark but its last character", "Ends;6~9", "Ends;6~"},
+        {"the mark but its last character alone", ";6~9", ";6~"},
+        {"a whole mark", "a;6~9;", "a"},
+        {"a mark whose removal leaves its start at the end", "a;6~9;;6~9", "a;6~"},
+        {"a mark after its own start", ";6~9;6~9;", "6~9;"},
+    };
+    const std::vector<int64_t> state(22 + 156, 0);
+    const struct {
+        int code;
+        std::function<std::string(const std::string&)> build;
+        // The player's name crosses in the form both machines hold.
+        bool carried = false;
+    } builders[] = {
+        {10, [](const std::string& t) { return chatMessage(t); }},
+        {16, [](const std::string& t) { return masterRowMessage(t); }},
+        {18, [](const std::string& t) { return playerNameMessage(t); }, true},
+        {26, [](const std::string& t) { return cityNamesMessage(t); }},
+        {29, [](const std::string& t) { return buildMessage(903, 24, t); }},
+        {30, [](const std::string& t) { return cargoMessage(903, t); }},
+        {34, [](const std::string& t) {
+             PieceInfo p = sampleRecord();
+             p.Cry = t;
+             return pieceRecordMessage(903, p);
+         }},
+        {51, [](const std::string& t) { return masterProgressMessage(100, 5, t); }},
+        {59, [&state](const std::string& t) { return savedGameStateMessage(state, t); }},
+        {66, [](const std::string& t) { return mapAuthorMessage(t); }},
+    };
+    const std::string next = endTurnMessage();
+    for (const auto& row : texts)
+        for (const auto& builder : builders) {
+            SCOPED_TRACE(std::string(row.what) + ", message " + std::to_string(builder.code));
+            const std::string sent = builder.build(row.text);
+            FrameReader reader;
+            const std::vector<std::string> got = reader.feed(sent + next);
+            EXPECT_EQ(got, (std::vector<std::string>{withoutEnd(sent), withoutEnd(next)}));
+            if (got.size() == 2) {
+                EXPECT_EQ(wire::parseMessage(got[0]).text, builder.carried ? carriedText(row.text) : row.kept);
+            }
+        }
 }
 
 TEST(MessageCatalogue, ReadingRefusesWhatNoLayoutAllows)

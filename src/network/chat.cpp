@@ -6,6 +6,7 @@
 #include "network/message_fields.h"
 #include "network/messages.h"
 #include "platform/guard.h"
+#include "platform/held_text.h"
 #include "reports/shared_timer.h"
 #include "setup/start_dispatch.h"
 
@@ -73,8 +74,7 @@ void frmMap_txtMessage_KeyDown(int16_t KeyCode, int16_t /*Shift*/)
     skipOnError([] {
         FrmMap& f = mainWindow();
         SoundPlayP(16);
-        // One byte a character, as the other machine reads it.
-        std::string line = chatMessage(f.txtMessage->text().toLatin1().toStdString());
+        std::string line = chatMessage(carriedText(f.txtMessage->text().toStdString()));
         DataOutP(line);
         f.txtMessage->clear();
         f.cmdReadMessage->setFocus();
@@ -95,7 +95,7 @@ void frmMap_cmdReadMessage_Click()
         f.tmrShared->stop();
         f.cmdReadMessage->setText(QStringLiteral("Read/Clear Message"));
         f.txtMessage->clear();
-        f.txtMessage->setText(QString::fromLatin1(gstrPendingChatText.c_str()));
+        f.txtMessage->setText(QString::fromStdString(gstrPendingChatText));
         gstrPendingChatText.clear();
     });
 }
@@ -142,8 +142,10 @@ void receiveChat(const Fields& f)
     SoundPlayP(6);
     // A peer that sends line after line while nobody reads them would grow
     // the text without end; the box would not show the rest anyway.
-    if (gstrPendingChatText.size() < kChatBoxLength)
-        gstrPendingChatText += (" " + f.text()).substr(0, kChatBoxLength - gstrPendingChatText.size());
+    if (gstrPendingChatText.size() < kChatBoxLength) {
+        const size_t room = kChatBoxLength - gstrPendingChatText.size();
+        gstrPendingChatText += wholeLettersWithin(" " + carriedText(f.text()), room, room);
+    }
     armChatBlinkP();
 }
 

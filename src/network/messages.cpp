@@ -1,10 +1,9 @@
 #include "network/messages.h"
 
 #include "model/pieces.h"
-#include "network/message_fields.h"
 #include "network/messages_layout.h"
+#include "platform/held_text.h"
 
-#include <QList>
 #include <QString>
 
 #include <algorithm>
@@ -48,20 +47,20 @@ std::string newCitiesMessage(int32_t totNumOfPieces, const std::vector<CityEntry
     return wire::buildMessage(17, numbers);
 }
 
-std::string playerNameOnTheWire(const std::string& typed)
+std::string carriedText(std::string_view text)
 {
-    // One byte a letter, however many the letter takes here, so a letter the
-    // messages cannot carry is one "?", as it was when names were held in
-    // one-byte letters.
-    std::string letters;
-    for (const char32_t letter : QString::fromStdString(wire::withoutEndMark(typed)).toUcs4())
-        letters += letter < 0x80 ? static_cast<char>(letter) : '\x7f';
-    return datain::printable(letters);
+    QString letters = QString::fromStdString(heldText(text));
+    // The characters replaced all lie in the Basic Multilingual Plane, so
+    // each is one code unit and a surrogate pair is never split.
+    for (QChar& c : letters)
+        if (c.category() == QChar::Other_Control || c == u'~')
+            c = u'?';
+    return letters.toStdString();
 }
 
 std::string playerNameMessage(const std::string& name)
 {
-    return wire::buildMessage(18, {}, playerNameOnTheWire(name));
+    return wire::buildMessage(18, {}, carriedText(name));
 }
 
 std::string pieceImageMessage(uint8_t spriteCode, int16_t top, int16_t left, int32_t index, uint8_t owner)

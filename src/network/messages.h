@@ -42,12 +42,13 @@ struct CityEntry {
 };
 // "17": the highest piece index(5), then one entry per city.
 std::string newCitiesMessage(int32_t totNumOfPieces, const std::vector<CityEntry>& cities);
-// A typed player name as 18 and the saved game's state leave it on the other
-// machine: no end mark, and one "?" for each letter a receiver will not keep
-// (a "~", a letter outside plain ASCII). The machine that typed it keeps this form
-// too, so both hold one name.
-std::string playerNameOnTheWire(const std::string& typed);
-// "18": the sender's player name, as the wire carries it.
+// A text as the messages carry it between the two machines, and as both
+// machines then hold it: UTF-8, a peer's one-byte letters read as the
+// letters they are, and one "?" for each character no message carries (a
+// control character, and "~", which the end mark and the separator of the
+// player names are built of). A text in this form is its own carried form.
+std::string carriedText(std::string_view text);
+// "18": the sender's player name, as the messages carry it.
 std::string playerNameMessage(const std::string& name);
 // "19": sprite code(2) top(4) left(4) index(5) owner(1).
 std::string pieceImageMessage(uint8_t spriteCode, int16_t top, int16_t left, int32_t index, uint8_t owner);

@@ -31,6 +31,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // The shared timer's first tick starts the game loop.
@@ -110,8 +112,11 @@ bool masterConnectP()
 
 void sendCityNamesP()
 {
-    const std::vector<std::string> names(gstrCityNames.begin() + 1, gstrCityNames.begin() + 1 + gbytTotNumOfCities);
-    send(cityNamesMessage(joinCityNames(names)));
+    // This machine keeps each name as the other one will hold it.
+    const auto first = gstrCityNames.begin() + 1;
+    const auto last = first + gbytTotNumOfCities;
+    std::transform(first, last, first, [](const std::string& name) { return carriedText(name); });
+    send(cityNamesMessage(joinCityNames({first, last})));
 }
 
 void masterStartPlayP(const char* procedureName)

@@ -249,7 +249,7 @@ void receivePlayerName(const Fields& f)
             f.fail("already taken");
     }
     ++gStartHandshake.namesTaken;
-    const std::string name = printable(f.payload());
+    const std::string name = carriedText(f.text());
     if (gbolIsMaster) {
         gstrPlayer2Name = name;
         setIncomeCaption(&FrmMap::lblPlayer2Income, name);
@@ -279,14 +279,14 @@ void receiveCityNames(const Fields& f)
     requirePhase(f, 26, {StartPhase::SlaveAwaitingNames}, true);
     std::vector<std::string> names;
     orFailStart([&f, &names] {
-        if (!splitCityNames(f.payload(), names))
+        if (!splitCityNames(f.text(), names))
             f.fail("city names end inside an escape");
         if (names.size() != gbytTotNumOfCities)
             f.fail(std::to_string(names.size()) + " names for " + std::to_string(gbytTotNumOfCities) + " cities");
     });
     gstrCityNames.assign(1, std::string());
     for (const std::string& name : names)
-        gstrCityNames.push_back(printable(name));
+        gstrCityNames.push_back(carriedText(name));
     gStartHandshake.phase = StartPhase::Started;
 }
 
@@ -296,7 +296,7 @@ void receiveMasterProgress(const Fields& f)
     f.requireAtLeast(10);
     const int64_t max = f.number(1, 5, 0, 99999, "maximum");
     const int64_t value = f.number(6, 5, 0, max, "value");
-    showStartProgress(printable(f.payload().substr(10)) + " " + std::to_string(value) + "/" + std::to_string(max),
+    showStartProgress(carriedText(f.text()) + " " + std::to_string(value) + "/" + std::to_string(max),
                  value == max);
 }
 

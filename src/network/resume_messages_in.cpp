@@ -111,8 +111,8 @@ SavedState readSavedState(const Fields& f)
     const size_t cut = names.find(kPlayerNamesSeparator);
     if (cut == std::string::npos)
         f.fail("player names without their separator");
-    st.player1Name = printable(names.substr(0, cut));
-    st.player2Name = printable(names.substr(cut + kPlayerNamesSeparator.size()));
+    st.player1Name = carriedText(names.substr(0, cut));
+    st.player2Name = carriedText(names.substr(cut + kPlayerNamesSeparator.size()));
     return st;
 }
 
@@ -187,7 +187,7 @@ void receiveMapAuthor(const Fields& f)
         f.fail("not expected now");
     requirePhase(f, 66, {StartPhase::SlaveSettled, StartPhase::SlaveResuming}, true);
     gbolPlayAMapChosen = true;
-    gstrMapAuthor = printable(f.text());
+    gstrMapAuthor = carriedText(f.text());
 }
 
 void receiveSavedGameState(const Fields& f)
@@ -325,7 +325,7 @@ void receiveSavedCityNames(const Fields& f)
     orFailStart([&f, &names] {
         if (!stateTaken() || !allRowsTaken())
             f.fail("city names before the world");
-        if (!splitCityNames(f.payload(), names))
+        if (!splitCityNames(f.text(), names))
             f.fail("city names end inside an escape");
         if (names.size() != gbytTotNumOfCities)
             f.fail(std::to_string(names.size()) + " names for " + std::to_string(gbytTotNumOfCities) + " cities");
@@ -334,7 +334,7 @@ void receiveSavedCityNames(const Fields& f)
     });
     gstrCityNames.assign(1, std::string());
     for (const std::string& name : names)
-        gstrCityNames.push_back(printable(name));
+        gstrCityNames.push_back(carriedText(name));
     gStartHandshake.phase = StartPhase::Started;
     ResumeGame2PlayerNetSlaveBuildMapP();
     ResumeGame2PlayerNetSlaveFinalStepP();

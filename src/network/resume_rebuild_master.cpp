@@ -53,6 +53,8 @@ void ResumeGame2PlayerNetMasterBuildMapP()
     guardP(kName, [] {
         if (!gbolPlayAMapChosen)
             return;
+        // This machine keeps the author as the other one will hold it.
+        gstrMapAuthor = carriedText(gstrMapAuthor);
         send(mapAuthorMessage(gstrMapAuthor));
         // A map starts dark in both views but for its Border, or not at all
         // with the whole world visible. Message 57 sends these views on.

@@ -260,7 +260,7 @@ void FrmGameSetup::GetUsersSetupP()
         // carries it; this one keeps the same, so both show one name. A game
         // against the computer keeps every letter typed.
         if (optOpponent[2]->isChecked())
-            gstrSetupName = playerNameOnTheWire(gstrSetupName);
+            gstrSetupName = carriedText(gstrSetupName);
         // Cut to what a saved game's name field holds, then trimmed: the
         // name shown in play is the one its saves give back.
         gstrSetupName = fixedTextOf(gstrSetupName);

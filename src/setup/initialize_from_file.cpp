@@ -65,8 +65,8 @@ void ResumeGame2PlayerNetMasterInitialize()
         // A game saved by an earlier build holds Green's name as typed; the
         // slave can hold only what the messages carry, and so does this
         // machine from now on.
-        gstrPlayer1Name = playerNameOnTheWire(gstrPlayer1Name);
-        gstrPlayer2Name = playerNameOnTheWire(gstrPlayer2Name);
+        gstrPlayer1Name = carriedText(gstrPlayer1Name);
+        gstrPlayer2Name = carriedText(gstrPlayer2Name);
     });
     deriveFromWorld(kName, !gbolPlayAMapChosen);
     initialize::setStartingValues(gbolPlayAMapChosen ? initialize::StartKind::Map : initialize::StartKind::SavedGame,

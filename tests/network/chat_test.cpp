@@ -89,12 +89,12 @@ TEST_F(Chat, EnterSendsTheLineAndEmptiesTheBox)
     EXPECT_TRUE(sent.texts.empty()) << "only Enter sends";
     frmMap_txtMessage_KeyDown(13, 0);
     ASSERT_EQ(sent.texts.size(), 1u);
-    EXPECT_EQ(sent.texts[0], "10Attack at dawn \xe9 ?;6~9;") << "one byte a character; others become ?";
+    EXPECT_EQ(sent.texts[0], "10Attack at dawn \xc3\xa9 \xe2\x82\xac;6~9;") << "every letter as typed, in UTF-8";
     EXPECT_EQ(box(), "");
     EXPECT_TRUE(sounds.played(16));
     f->txtMessage->setText("x;6~9;y");
     emit f->txtMessage->returnPressed();
-    EXPECT_EQ(sent.texts.back(), "10xy;6~9;") << "an end mark typed cannot cut the line";
+    EXPECT_EQ(sent.texts.back(), "10x;6?9;y;6~9;") << "a typed \"~\" crosses as \"?\", so no end mark can cut the line";
 }
 
 TEST_F(Chat, LinesReceivedBeforeReadingAreJoinedByBlanks)

@@ -518,9 +518,9 @@ TEST_F(ResumeStream, RedsTurnEndedBeforeTheMastersFirstTickBeginsGreensTurnOnce)
     EXPECT_EQ(ends, 0);
 }
 
-// A game saved by an earlier build keeps Green's name as typed, a letter
-// outside plain ASCII and a "~" in it, and Red's as the master received it;
-// Red's name on the slave's setup screen holds the same. Resumed, both
+// A game saved by an earlier build keeps Green's name as typed, a "~" in
+// it, and Red's as the master received it then, one "?" a letter outside
+// plain ASCII; the slave's setup screen takes Red's name anew. Resumed, both
 // machines hold both names as the messages carry them: Green's from the
 // file, Red's from the slave's answer.
 TEST_F(ResumeStream, NamesSavedWithWhatTheMessagesCannotCarryAreHeldAlikeOnBothMachines)
@@ -543,7 +543,7 @@ TEST_F(ResumeStream, NamesSavedWithWhatTheMessagesCannotCarryAreHeldAlikeOnBothM
     ASSERT_TRUE(there.started);
     EXPECT_EQ(std::tuple(gstrPlayer1Name, gstrPlayer2Name), std::tuple(there.player1Name, there.player2Name))
         << "the master's names, then the slave's";
-    EXPECT_EQ(std::tuple(gstrPlayer1Name, gstrPlayer2Name), std::tuple("?nal?Green", "Zo??Red"));
+    EXPECT_EQ(std::tuple(gstrPlayer1Name, gstrPlayer2Name), std::tuple("Ünal?Green", "Zoë?Red"));
     EXPECT_EQ(ends, 0);
 }
 

@@ -1,7 +1,7 @@
-// Names typed with what the messages between the machines cannot carry: a
-// letter outside plain ASCII and a "~". Whatever each player typed, once the
-// game has started both machines hold one name for each side, and it is the
-// name as the other machine received it.
+// Names typed with letters outside plain ASCII, which the messages between
+// the machines carry, and a "~", which they do not. Whatever each player
+// typed, once the game has started both machines hold one name for each
+// side, and it is the name as the other machine received it.
 
 #include "map_game.h"
 #include "new_game_start.h"
@@ -84,9 +84,9 @@ TEST_P(TypedNames, BothMachinesHoldEachSideByTheNameTheOtherReceived)
     ASSERT_TRUE(there.started);
     EXPECT_EQ(std::tuple(gstrPlayer1Name, gstrPlayer2Name), std::tuple(there.player1Name, there.player2Name))
         << "the master's names, then the slave's";
-    const std::tuple<std::string, std::string> carried("?nal?Green", "Zo??Red");
+    const std::tuple<std::string, std::string> carried("Ünal?Green", "Zoë?Red");
     EXPECT_EQ(std::tuple(gstrPlayer1Name, gstrPlayer2Name), carried);
-    EXPECT_EQ(link.globals.setupName, "Zo??Red") << "the slave's own name as it answers";
+    EXPECT_EQ(link.globals.setupName, "Zoë?Red") << "the slave's own name as it answers";
     EXPECT_EQ(logged(), std::vector<std::string>{});
 }
 

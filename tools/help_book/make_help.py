@@ -251,7 +251,8 @@ turn in it: the order keys do nothing.</p>"""),
 <ul>
 <li><b>File</b> &gt; <b>Save Game</b> asks for a name ("Enter A Name For
 The Saved Game") and writes the game to a .tvg file in the SavedGames
-folder of the game's data folder (~/.local/share/Torvane).</li>
+folder of the game's data folder ($TORVANE_HOME when it is set, else
+~/.local/share/Torvane).</li>
 <li><b>File</b> &gt; <b>AutoSave</b> &gt; <b>Every Turn</b>,
 <b>Every 3rd Turn</b> or <b>Off</b>. Autosave writes Autosave.tvg in the
 same folder without asking. A game against the computer autosaves after
@@ -283,9 +284,11 @@ number typed on that machine when the game began. As for a new game ({34}), the 
 starts first.</p>
 <h2>On the slave's machine (Red): first</h2>
 <ol>
-<li>On the setup screen choose <b>Play A Game</b> and the opponent
-<b>Human</b>, and press <b>BEGIN</b>, exactly as for a new game. The slave
-chooses no file: the master sends it the saved world.</li>
+<li>On the setup screen type your name again, choose <b>Play A Game</b>
+and the opponent <b>Human</b>, and press <b>BEGIN</b>, exactly as for a new
+game: the name typed now is the one the game keeps for Red on both
+machines. The slave chooses no file: the master sends it the saved
+world.</li>
 <li>In the 2-Player Setup choose <b>Slave Player</b> and set the port in
 <b>Slave Port#:</b>.</li>
 <li>Type the secret number you typed when the game began.</li>
@@ -499,7 +502,8 @@ map that breaks a rule is not saved ({62}).</li>
 in "ENTER YOUR NAME": it is kept with the map as its creator and can never
 be changed.</li>
 <li>Name the file in "Enter A Name For The Map". Maps are .tvm files in the
-Maps folder of the game's data folder (~/.local/share/Torvane).</li>
+Maps folder of the game's data folder ($TORVANE_HOME when it is set, else
+~/.local/share/Torvane).</li>
 </ol>
 <p><b>File</b> &gt; <b>Load Map</b> opens a saved map again to change it.
 <b>File</b> &gt; <b>Exit</b> leaves the map maker and offers the save

@@ -11,6 +11,7 @@
 #include "platform/program_folder.h"
 #include "setup/initialize.h"
 #include "support/scripted_prompts.h"
+#include "turns/order_dispatcher.h"
 #include "turns/turn_driver_fixture.h"
 
 #include <QDialog>
@@ -23,16 +24,25 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 struct Made {
     std::filesystem::path file;
     int32_t infantry = 0;
     int32_t redTank = 0;
+    // The further units asked for, in order.
+    std::vector<int32_t> more;
 };
 
+// A further unit on the map: its type, owner, row and column.
+using MapUnit = std::tuple<uint8_t, uint8_t, int16_t, int16_t>;
+
 // A 30 x 30 map built and saved as the map maker does: both capitals, a
-// named neutral city, a Green Infantry and a Red Lite Tank.
-inline Made mapMadeInTheMapMaker()
+// named neutral city, a Green Infantry and a Red Lite Tank; the three
+// cities' names, then the author, as the map maker took them; any further
+// units after those two.
+inline Made mapMadeInTheMapMaker(const std::vector<std::string>& cityNames = {"Greenhaven", "Redmoor", "Ashford"},
+                                 const std::string& author = "Mapper", const std::vector<MapUnit>& moreUnits = {})
 {
     World w(30, 30);
     w.land(2, 2, 28, 28);
@@ -44,10 +54,13 @@ inline Made mapMadeInTheMapMaker()
     Made made;
     made.infantry = w.unit(Typ::Infantry, Own::Green, 8, 8);
     made.redTank = w.unit(Typ::LiteTank, Own::Red, 22, 22);
-    gstrCityNames = {"", "Greenhaven", "Redmoor", "Ashford"};
+    for (auto [type, owner, row, column] : moreUnits)
+        made.more.push_back(w.unit(type, owner, row, column));
+    gstrCityNames = {""};
+    gstrCityNames.insert(gstrCityNames.end(), cityNames.begin(), cityNames.end());
     gbytGameType = GameType::MapMaker;
     gbytWhosTurn = 3;
-    gstrMapAuthor = "Mapper";
+    gstrMapAuthor = author;
     made.file = programFolder() / "Maps" / "duel.tvm";
     MapMakerCorrectGpieceArrayP();
     ScriptedPrompts saveDialog;
@@ -171,3 +184,27 @@ public:
         link.settle();
     }
 };
+
+// The player to move presses E and ends the turn at the prompt.
+inline void endTurn(ScriptedPrompts& player)
+{
+    constexpr uint8_t endTurnKey = 69;
+    answerEndTurnPrompt(player, "cmdEndTurn");
+    GlobalMenusP(endTurnKey, 0);
+}
+
+// The slave's squares are the master's, its own view the master's view of
+// it; every piece record is the master's.
+inline void expectTheSameWorld(const Machine& there)
+{
+    for (int32_t square = 1; square <= 900; ++square) {
+        const PieceInfo& mine = piece(square);
+        const PieceInfo& its = there.pieces.at(static_cast<size_t>(square));
+        ASSERT_EQ(std::tuple(its.Typ, its.Val, its.OcT, its.OcI, its.Mis),
+                  std::tuple(mine.Typ, mine.Val, mine.OcT, mine.OcI, mine.Ord))
+            << "square " << square;
+    }
+    ASSERT_EQ(there.totNumOfPieces, glngTotNumOfPieces);
+    for (int32_t k = 901; k <= glngTotNumOfPieces; ++k)
+        EXPECT_EQ(there.pieces.at(static_cast<size_t>(k)), piece(k)) << "piece " << k;
+}

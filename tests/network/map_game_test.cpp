@@ -4,8 +4,6 @@
 
 #include "map_game.h"
 
-#include "turns/order_dispatcher.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,30 +14,6 @@ namespace {
 
 constexpr uint8_t kLeftKey = 37;
 constexpr uint8_t kRightKey = 39;
-constexpr uint8_t kEndTurnKey = 69;
-
-// The player to move presses E and ends the turn at the prompt.
-void endTurn(ScriptedPrompts& player)
-{
-    answerEndTurnPrompt(player, "cmdEndTurn");
-    GlobalMenusP(kEndTurnKey, 0);
-}
-
-// The slave's squares are the master's, its own view the master's view of
-// it; every piece record is the master's.
-void expectTheSameWorld(const Machine& there)
-{
-    for (int32_t square = 1; square <= 900; ++square) {
-        const PieceInfo& mine = piece(square);
-        const PieceInfo& its = there.pieces.at(static_cast<size_t>(square));
-        ASSERT_EQ(std::tuple(its.Typ, its.Val, its.OcT, its.OcI, its.Mis),
-                  std::tuple(mine.Typ, mine.Val, mine.OcT, mine.OcI, mine.Ord))
-            << "square " << square;
-    }
-    ASSERT_EQ(there.totNumOfPieces, glngTotNumOfPieces);
-    for (int32_t k = 901; k <= glngTotNumOfPieces; ++k)
-        EXPECT_EQ(there.pieces.at(static_cast<size_t>(k)), piece(k)) << "piece " << k;
-}
 
 } // namespace
 

@@ -62,12 +62,6 @@ protected:
     void TearDown() override
     {
         MapGame::TearDown();
-        gbolIsFirstTurn = false;
-        gbolIsAutoSaveOn = true;
-        gbolSlavePaintingDone = false;
-        gstrSetupName.clear();
-        gstrPlayer1Name.clear();
-        gstrPlayer2Name.clear();
         gstrPendingChatText.clear();
     }
 };
@@ -115,17 +109,7 @@ TEST_F(CarriedTexts, BothMachinesHoldEveryTextAsTypedFromTheStartAndAfterAResume
     link.settle();
     EXPECT_EQ(gstrPendingChatText, " Grüße aus Łódź ?ß") << "the line as the slave will read it";
 
-    // Day 1 as a game on a map plays it: the map maker's units wait, Red
-    // stays to buy, then ends its turn.
-    answerEndTurnPrompt(player, "cmdEndTurn");
-    answerEndTurnPrompt(player, "cmdBuyUnits");
-    window->tmrShared_Timer();
-    link.settle();
-    ASSERT_EQ(link.globals.whosTurn, 2);
-    link.changeSides();
-    endTurn(player);
-    link.changeSides();
-    link.settle();
+    ASSERT_NO_FATAL_FAILURE(playTheMapsFirstDay(link, player, *window));
     ASSERT_EQ(std::tuple(gintDayNumber, gbytWhosTurn), std::tuple(2, 1));
     expectTheSameWorld(link.other());
 
@@ -139,13 +123,7 @@ TEST_F(CarriedTexts, BothMachinesHoldEveryTextAsTypedFromTheStartAndAfterAResume
         return Machine{};
     }();
     const ResumeGlobals resumingSlaveGlobals;
-    Gpiece.clear();
-    imgPiece.assign(1, SpriteImage{});
-    gstrCityNames.clear();
-    gstrMapAuthor.clear();
-    gbolIsMaster = true;
-    gbytMyPlayerNumber = 1;
-    gbolIsGameStarted = false;
+    masterStartedAfresh();
     gbytStartMode = 1;
     gbolPlayAMapChosen = gbolPlayMapWithHuman = false;
     ReadSavedGameFileP(save);

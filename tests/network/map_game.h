@@ -137,6 +137,12 @@ protected:
         gbolIsGameStarted = false;
         gstrMapAuthor.clear();
         glngGameId = 0;
+        gbolIsFirstTurn = false;
+        gbolIsAutoSaveOn = true;
+        gbolSlavePaintingDone = false;
+        gstrSetupName.clear();
+        gstrPlayer1Name.clear();
+        gstrPlayer2Name.clear();
     }
 
 public:
@@ -147,9 +153,8 @@ public:
         return Machine{};
     }
 
-    // The master as the setup screen's "Play A Map" against a human leaves
-    // it: a program started afresh that has taken its name and read the map.
-    static void masterHasReadTheMap(const Made& made, const std::function<void()>& nameTaken = greenHandTyped)
+    // The master as a program started afresh: no world, nothing shown yet.
+    static void masterStartedAfresh()
     {
         Gpiece.clear();
         imgPiece.assign(1, SpriteImage{});
@@ -157,6 +162,14 @@ public:
         gstrMapAuthor.clear();
         gbolIsMaster = true;
         gbytMyPlayerNumber = 1;
+        gbolIsGameStarted = false;
+    }
+
+    // The master as the setup screen's "Play A Map" against a human leaves
+    // it: a program started afresh that has taken its name and read the map.
+    static void masterHasReadTheMap(const Made& made, const std::function<void()>& nameTaken = greenHandTyped)
+    {
+        masterStartedAfresh();
         nameTaken();
         gbytStartMode = 1;
         gbolPlayAMapChosen = gbolPlayMapWithHuman = true;
@@ -207,4 +220,22 @@ inline void expectTheSameWorld(const Machine& there)
     ASSERT_EQ(there.totNumOfPieces, glngTotNumOfPieces);
     for (int32_t k = 901; k <= glngTotNumOfPieces; ++k)
         EXPECT_EQ(there.pieces.at(static_cast<size_t>(k)), piece(k)) << "piece " << k;
+}
+
+// Day 1 of a game on a map: the map maker's units cannot move yet. Green's
+// walk ends at once at the end-turn prompt. Red's walks its pieces to the
+// same prompt, as a game on a map does, with no first-turn word of a side
+// that has none; Red stays to buy, then ends its turn. The master's tick
+// starts the day.
+inline void playTheMapsFirstDay(PostedLink& link, ScriptedPrompts& player, FrmMap& window)
+{
+    answerEndTurnPrompt(player, "cmdEndTurn");
+    answerEndTurnPrompt(player, "cmdBuyUnits");
+    window.tmrShared_Timer();
+    link.settle();
+    ASSERT_EQ(link.globals.whosTurn, 2);
+    link.changeSides();
+    endTurn(player);
+    link.changeSides();
+    link.settle();
 }

@@ -37,19 +37,7 @@ TEST_F(MapGame, AMapSavedByTheMapMakerStartsATwoPlayerGameThatBothMachinesPlay)
     EXPECT_TRUE(there.started);
     EXPECT_TRUE(gbolIsGameStarted);
 
-    // Day 1: the map maker's units cannot move yet. Green's walk ends at
-    // once at the end-turn prompt. Red's walks its pieces to the same
-    // prompt, as a game on a map does, with no first-turn word of a side
-    // that has none; Red stays to buy, then ends its turn.
-    answerEndTurnPrompt(player, "cmdEndTurn");
-    answerEndTurnPrompt(player, "cmdBuyUnits");
-    window->tmrShared_Timer();
-    link.settle();
-    ASSERT_EQ(link.globals.whosTurn, 2);
-    link.changeSides();
-    endTurn(player);
-    link.changeSides();
-    link.settle();
+    ASSERT_NO_FATAL_FAILURE(playTheMapsFirstDay(link, player, *window));
 
     // Day 2: Green's Infantry steps right, then Red's Lite Tank steps left.
     ASSERT_EQ(std::tuple(gintDayNumber, gbytWhosTurn, gCPI), std::tuple(2, 1, made.infantry));

@@ -55,19 +55,7 @@ const Start kStarts[] = {
      [] { MapGame::masterHasReadTheMap(mapMadeInTheMapMaker(), greenTyped); }, &MapGame::bothMachinesStart},
 };
 
-class TypedNames : public MapGame, public testing::WithParamInterface<Start> {
-protected:
-    void TearDown() override
-    {
-        MapGame::TearDown();
-        gbolIsFirstTurn = false;
-        gbolIsAutoSaveOn = true;
-        gbolSlavePaintingDone = false;
-        gstrSetupName.clear();
-        gstrPlayer1Name.clear();
-        gstrPlayer2Name.clear();
-    }
-};
+class TypedNames : public MapGame, public testing::WithParamInterface<Start> {};
 
 TEST_P(TypedNames, BothMachinesHoldEachSideByTheNameTheOtherReceived)
 {

@@ -119,6 +119,7 @@ TEST_F(CarriedTexts, BothMachinesHoldEveryTextAsTypedFromTheStartAndAfterAResume
     replaceFile(save, encodeSavedGame(captureSavedGame(), Gpiece, gstrCityNames));
     const Machine resumingSlave = [] {
         gstrMapAuthor.clear();
+        gbolPlayAMapChosen = gbolPlayMapWithHuman = false;
         slaveAwaitsTheWorld(9, false, redTyped);
         return Machine{};
     }();

@@ -24,12 +24,12 @@ std::optional<int16_t> heldNumber(const std::optional<std::string>& answer, int1
 std::string typedName(const std::string& answer, size_t maxCharacters, size_t maxBytes, bool withoutEndMark)
 {
     // Control characters go first: taking one out may bring an end mark together.
-    QString name = QString::fromStdString(answer);
+    QString name = lettersOf(answer);
     name.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
     if (withoutEndMark)
-        name = QString::fromStdString(wire::withoutEndMark(name.toStdString()));
+        name = lettersOf(wire::withoutEndMark(name.toStdString()));
     name = name.trimmed();
-    return wholeLettersWithin(name.toStdString(), maxCharacters, maxBytes);
+    return textWithin(name.toStdString(), maxCharacters, maxBytes);
 }
 
 std::optional<std::string> typedCityName(const std::optional<std::string>& answer)

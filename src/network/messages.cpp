@@ -47,13 +47,25 @@ std::string newCitiesMessage(int32_t totNumOfPieces, const std::vector<CityEntry
     return wire::buildMessage(17, numbers);
 }
 
+namespace {
+
+// An embedding, override or isolate turns the text after it around, the
+// game's own words beside a name included.
+bool isDirectionControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+}
+
+} // namespace
+
 std::string carriedText(std::string_view text)
 {
-    QString letters = QString::fromStdString(heldText(text));
+    QString letters = lettersOf(heldText(text));
     // The characters replaced all lie in the Basic Multilingual Plane, so
     // each is one code unit and a surrogate pair is never split.
     for (QChar& c : letters)
-        if (c.category() == QChar::Other_Control || c == u'~')
+        if (c.category() == QChar::Other_Control || c == u'~' || isDirectionControl(c))
             c = u'?';
     return letters.toStdString();
 }

@@ -46,7 +46,9 @@ std::string newCitiesMessage(int32_t totNumOfPieces, const std::vector<CityEntry
 // machines then hold it: UTF-8, a peer's one-byte letters read as the
 // letters they are, and one "?" for each character no message carries (a
 // control character, and "~", which the end mark and the separator of the
-// player names are built of). A text in this form is its own carried form.
+// player names are built of) or that would turn the writing around it (a
+// direction embedding, override or isolate). A text in this form is its own
+// carried form.
 std::string carriedText(std::string_view text);
 // "18": the sender's player name, as the messages carry it.
 std::string playerNameMessage(const std::string& name);

@@ -1,8 +1,10 @@
 #include "network/messages_layout.h"
 
 #include "network/data_out.h"
+#include "network/frame_reader.h"
 #include "network/message_fields.h"
 #include "network/messages.h"
+#include "platform/held_text.h"
 
 #include <array>
 #include <limits>
@@ -169,12 +171,17 @@ void appendField(std::string& out, const Field& f, int64_t value)
         out += zeroPadded(value, f.width);
 }
 
-// text as the last field of a message: the other machine cuts the stream
-// at the first end mark, so none may start inside the text, not even one
-// that the end mark written after it finishes.
-std::string lastField(const std::string& text)
+// text as the last field of a message with room bytes left for it: the
+// other machine cuts the stream at the first end mark, so none may start
+// inside the text, not even one that the end mark written after it
+// finishes; and it drops the connection on a message longer than its frame
+// reader takes, so a longer text (a chat box of 32,767 letters) is cut at a
+// whole letter.
+std::string lastField(const std::string& text, size_t room)
 {
     std::string kept = withoutEndMark(text);
+    if (kept.size() > room)
+        kept = wholeLettersWithin(kept, std::numeric_limits<size_t>::max(), room);
     const std::string_view mark = kMessageEnd;
     // The mark begins as it ends, with ";": a text ending in all of it but
     // that ";" would take the real end mark's first character as its own.
@@ -247,7 +254,11 @@ std::string buildMessage(int code, const std::vector<int64_t>& numbers, const st
     std::string out = zeroPadded(code, 2);
     for (size_t i = 0; i < numbers.size(); ++i)
         appendField(out, i < head ? l->head[i] : l->group[(i - head) % group], numbers[i]);
-    return out + lastField(text) + kMessageEnd;
+    // The whole message, its end mark included, fits the other machine's
+    // frame reader even when its end mark arrives in pieces.
+    const size_t used = out.size() + std::string_view(kMessageEnd).size();
+    const size_t room = used < FrameReader::kMaxFrame ? FrameReader::kMaxFrame - used : 0;
+    return out + lastField(text, room) + kMessageEnd;
 }
 
 } // namespace wire

@@ -66,8 +66,10 @@ std::string withoutEndMark(std::string text);
 // Writes code's message with the end mark: numbers fill the head and then
 // whole groups; text goes last where the layout has one, kept from making
 // an end mark with anything around it (withoutEndMark, and no start of one
-// at its end that the end mark written after it would finish). A value wider than
-// its field is written in full, as the other machine's own senders do.
+// at its end that the end mark written after it would finish), and cut at a
+// whole letter where the message would be longer than the other machine's
+// frame reader takes. A value wider than its field is written in full, as
+// the other machine's own senders do.
 std::string buildMessage(int code, const std::vector<int64_t>& numbers, const std::string& text = {});
 
 } // namespace wire

@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringDecoder>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -28,7 +29,25 @@ size_t letterLength(char byte)
     return 0;
 }
 
+// Blanks a cut leaves at the end would show as a gap before what follows
+// the text ("'s Income").
+std::string withoutEndBlanks(std::string_view text)
+{
+    QString letters = lettersOf(text);
+    qsizetype end = letters.size();
+    while (end > 0 && letters.at(end - 1).isSpace())
+        --end;
+    letters.truncate(end);
+    return letters.toStdString();
+}
+
 } // namespace
+
+QString lettersOf(std::string_view text)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+}
 
 std::string heldText(std::string_view bytes)
 {
@@ -58,7 +77,7 @@ std::string heldFullFieldText(std::string_view bytes)
 
 std::string wholeLettersWithin(std::string_view text, size_t maxLetters, size_t maxBytes)
 {
-    const QString letters = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString letters = lettersOf(text);
     QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, letters);
     std::string kept;
     qsizetype from = 0;
@@ -86,4 +105,15 @@ std::string wholeCodePointsWithin(std::string_view text, size_t maxBytes)
     if (kept.ends_with(zeroWidthJoiner))
         kept.remove_suffix(zeroWidthJoiner.size());
     return std::string(kept);
+}
+
+std::string textWithin(std::string_view text, size_t maxLetters, size_t maxBytes)
+{
+    const std::string whole = wholeLettersWithin(text, maxLetters, maxBytes);
+    if (whole.size() == text.size())
+        return whole;
+    const std::string kept = withoutEndBlanks(whole);
+    // A first letter longer than the field (a family emoji takes 25 bytes)
+    // would leave nothing of a typed name: its first code points stand for it.
+    return kept.empty() ? withoutEndBlanks(wholeCodePointsWithin(text, maxBytes)) : kept;
 }

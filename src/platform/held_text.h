@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+class QString;
+
 // Stored bytes as the game holds text: UTF-8 as it stands, anything else an
 // earlier build's one-byte letters.
 std::string heldText(std::string_view bytes);
@@ -17,6 +19,11 @@ std::string heldText(std::string_view bytes);
 // the cut may have fallen inside the last letter: UTF-8 but for that half
 // letter is held without it; anything else as heldText holds it.
 std::string heldFullFieldText(std::string_view bytes);
+
+// The letters of a held (UTF-8) text, every U+FEFF among them: Qt's own
+// UTF-8 reading drops one at the start, so a text read twice would not be
+// the text read once.
+QString lettersOf(std::string_view text);
 
 // The longest start of text made of whole letters (a letter with its
 // accents, a surrogate pair, is one) within maxLetters letters and maxBytes
@@ -27,3 +34,9 @@ std::string wholeLettersWithin(std::string_view text, size_t maxLetters, size_t 
 // without a joiner left dangling at its end: what is kept of a letter longer
 // than the room it has.
 std::string wholeCodePointsWithin(std::string_view text, size_t maxBytes);
+
+// What a field of maxLetters letters and maxBytes bytes keeps of text: all
+// of it when it fits; else its whole letters within both, without the blanks
+// (of any script) the cut leaves at the end; of a first letter longer than
+// the field, its whole code points.
+std::string textWithin(std::string_view text, size_t maxLetters, size_t maxBytes);

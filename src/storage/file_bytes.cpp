@@ -2,27 +2,7 @@
 
 #include "platform/held_text.h"
 
-namespace {
-
-// Blanks a cut leaves at the end would show before "'s Income".
-std::string withoutEndBlanks(std::string text)
-{
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
-} // namespace
-
-std::string fixedTextOf(std::string_view text)
-{
-    const std::string whole = wholeLettersWithin(text, kFixedTextWidth, kFixedTextWidth);
-    if (whole.size() == text.size())
-        return whole;
-    const std::string kept = withoutEndBlanks(whole);
-    // A first letter longer than the field (a family emoji takes 25 bytes)
-    // would leave nothing of a typed name: its first code points stand for it.
-    return kept.empty() ? withoutEndBlanks(wholeCodePointsWithin(text, kFixedTextWidth)) : kept;
-}
+std::string fixedTextOf(std::string_view text) { return textWithin(text, kFixedTextWidth, kFixedTextWidth); }
 
 void ByteWriter::int16(int16_t value)
 {

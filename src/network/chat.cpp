@@ -13,7 +13,11 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 #include <QTimer>
+#include <QValidator>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +45,29 @@ void showTestState(QLineEdit* box, const std::string& text, const QColor& backgr
     box->setText(QString::fromStdString(text));
 }
 
+// The box holds kChatBoxLength characters, as a line edit does, but cuts
+// what goes past them at a whole letter: half an emoji would cross as "?".
+// Its own limit is one character more, so the letter that overlaps the box's
+// end reaches this check whole or cut, and goes either way.
+class WholeLettersInBox : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        const qsizetype over = input.size() - static_cast<qsizetype>(kChatBoxLength);
+        if (over <= 0)
+            return Acceptable;
+        // What was just typed or pasted ends at the cursor: its end goes.
+        const qsizetype end = pos >= over ? pos : input.size();
+        QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, input);
+        letters.setPosition(end - over);
+        const qsizetype from = letters.isAtBoundary() ? end - over : letters.toPreviousBoundary();
+        input.remove(from, end - from);
+        pos = static_cast<int>(std::min(static_cast<qsizetype>(pos), from));
+        return Acceptable;
+    }
+};
+
 // A click into the chat box is the box's own click event.
 class ChatBoxClicks : public QObject {
 public:
@@ -63,6 +90,8 @@ void connectChatControls(FrmMap& f)
     QObject::connect(timer, &QTimer::timeout, &f, [] { frmMap_tmrTestConnection_Timer(); });
     QObject::connect(f.txtMessage, &QLineEdit::returnPressed, &f, [] { frmMap_txtMessage_KeyDown(kEnterKey, 0); });
     f.txtMessage->installEventFilter(new ChatBoxClicks(f.txtMessage));
+    f.txtMessage->setMaxLength(static_cast<int>(kChatBoxLength) + 1);
+    f.txtMessage->setValidator(new WholeLettersInBox(f.txtMessage));
     QObject::connect(f.cmdReadMessage, &QPushButton::clicked, &f, [] { frmMap_cmdReadMessage_Click(); });
     QObject::connect(f.cmdTestConnection, &QPushButton::clicked, &f, [] { frmMap_cmdTestConnection_Click(); });
 }

@@ -171,6 +171,14 @@ void appendField(std::string& out, const Field& f, int64_t value)
         out += zeroPadded(value, f.width);
 }
 
+size_t roomAfter(size_t messageBytes)
+{
+    // The whole message, its end mark included, fits the other machine's
+    // frame reader even when its end mark arrives in pieces.
+    const size_t used = messageBytes + std::string_view(kMessageEnd).size();
+    return used < FrameReader::kMaxFrame ? FrameReader::kMaxFrame - used : 0;
+}
+
 // text as the last field of a message with room bytes left for it: the
 // other machine cuts the stream at the first end mark, so none may start
 // inside the text, not even one that the end mark written after it
@@ -243,6 +251,12 @@ Parsed parseMessage(const std::string& text)
     return m;
 }
 
+size_t textRoom(int code)
+{
+    const Layout* l = layoutOf(code);
+    return roomAfter(2 + (l ? widthOf(l->head) : 0));
+}
+
 std::string buildMessage(int code, const std::vector<int64_t>& numbers, const std::string& text)
 {
     const Layout* l = layoutOf(code);
@@ -254,11 +268,7 @@ std::string buildMessage(int code, const std::vector<int64_t>& numbers, const st
     std::string out = zeroPadded(code, 2);
     for (size_t i = 0; i < numbers.size(); ++i)
         appendField(out, i < head ? l->head[i] : l->group[(i - head) % group], numbers[i]);
-    // The whole message, its end mark included, fits the other machine's
-    // frame reader even when its end mark arrives in pieces.
-    const size_t used = out.size() + std::string_view(kMessageEnd).size();
-    const size_t room = used < FrameReader::kMaxFrame ? FrameReader::kMaxFrame - used : 0;
-    return out + lastField(text, room) + kMessageEnd;
+    return out + lastField(text, roomAfter(out.size())) + kMessageEnd;
 }
 
 } // namespace wire

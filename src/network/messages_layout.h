@@ -63,6 +63,10 @@ Parsed parseMessage(const std::string& text);
 // brings together: a typed text must not cut its message in two.
 std::string withoutEndMark(std::string text);
 
+// The bytes a text can take in code's message, whose head fields are of
+// fixed width, for the whole to fit the other machine's frame reader.
+size_t textRoom(int code);
+
 // Writes code's message with the end mark: numbers fill the head and then
 // whole groups; text goes last where the layout has one, kept from making
 // an end mark with anything around it (withoutEndMark, and no start of one

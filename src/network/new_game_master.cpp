@@ -13,7 +13,9 @@
 #include "network/new_game_setup.h"
 #include "network/new_game_state.h"
 #include "network/secret_code.h"
+#include "network/messages_layout.h"
 #include "platform/guard.h"
+#include "platform/held_text.h"
 #include "platform/pause.h"
 #include "platform/program_end.h"
 #include "platform/prompts.h"
@@ -32,6 +34,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -116,6 +119,13 @@ void sendCityNamesP()
     const auto first = gstrCityNames.begin() + 1;
     const auto last = first + gbytTotNumOfCities;
     std::transform(first, last, first, [](const std::string& name) { return carriedText(name); });
+    // No map made to be played comes near it, but 255 names of 255 bytes that
+    // the join doubles ("-" and "\" are escaped) would not fit one message:
+    // then every name is cut to half its 255-byte field, here as there.
+    if (joinCityNames({first, last}).size() > wire::textRoom(26))
+        std::transform(first, last, first, [](const std::string& name) {
+            return textWithin(name, std::numeric_limits<size_t>::max(), 127);
+        });
     send(cityNamesMessage(joinCityNames({first, last})));
 }
 

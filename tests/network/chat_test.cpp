@@ -5,6 +5,10 @@
 #include "display/frm_map.h"
 #include "network/chat.h"
 #include "network/data_in.h"
+#include "network/loopback.h"
+#include "network/messages.h"
+#include "network/messages_layout.h"
+#include "platform/held_text.h"
 #include "reports/shared_timer.h"
 #include "setup/game_state.h"
 #include "support/sounds_asked.h"
@@ -67,6 +71,15 @@ void type(QWidget* box, const std::string& letters)
     }
 }
 
+// The UTF-8 of n copies of one letter.
+std::string letters(const char* letter, int n)
+{
+    std::string text;
+    for (int k = 0; k < n; ++k)
+        text += letter;
+    return text;
+}
+
 } // namespace
 
 // The hint is no text of the box: a click, typing and Enter send what was
@@ -127,7 +140,7 @@ TEST_F(Chat, TextWaitingToBeReadStopsAtWhatTheBoxShows)
         DataInP("10" + line);
         joined += " " + line;
     }
-    const auto shown = static_cast<size_t>(f->txtMessage->maxLength());
+    const size_t shown = 32767;
     EXPECT_EQ(gstrPendingChatText, joined.substr(0, shown));
     EXPECT_EQ(sounds.count(6), 100) << "every line still rings";
     f->cmdReadMessage->click();
@@ -179,4 +192,63 @@ TEST_F(Chat, ClickingIntoTheBoxPutsItBackToNormal)
     EXPECT_FALSE(boxBold());
     EXPECT_EQ(boxText(), QColor(0, 0, 0));
     EXPECT_EQ(boxBackground(), QColor(255, 255, 255));
+}
+
+// The box holds 32,767 characters and cuts what a paste or a key adds past
+// them at a whole letter: half an emoji would cross as "?".
+TEST_F(Chat, TheBoxCutsWhatGoesPastItsEndAtAWholeLetter)
+{
+    const struct {
+        const char* what;
+        int before;
+        const char* added;
+        const char* kept;
+    } rows[] = {
+        {"an emoji past the last character", 32766, "\U0001F600", ""},
+        {"a family emoji across the end", 32760, "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466", ""},
+        {"a letter with its accent across the end", 32766, "e\u0301", ""},
+        {"letters that reach the end", 32765, "\U0001F600", "\U0001F600"},
+        {"plain letters past the end", 32765, "abcd", "ab"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        f->txtMessage->setText(QString(row.before, u'x'));
+        f->txtMessage->insert(QString::fromUtf8(row.added));
+        EXPECT_EQ(box(), std::string(static_cast<size_t>(row.before), 'x') + row.kept);
+    }
+}
+
+// A box full of letters UTF-8 writes in three bytes is longer than one
+// message carries: over a real link the other machine takes one chat line,
+// a whole-letter beginning of what was typed, and the game goes on.
+TEST_F(Chat, AFullBoxOfThreeByteLettersCrossesAsOneLineAndTheLinkHolds)
+{
+    LinkPair pair;
+    pair.slave.handle = [&pair](const std::string& text) {
+        if (text == wire::withoutEndMark(connectionTestMessage(1)))
+            pair.slave.link.send(connectionTestMessage(2));
+        else
+            DataInP(text);
+    };
+    pair.master.handle = [](const std::string& text) { DataInP(text); };
+    setMessageTransport(&pair.master.link);
+    // The link goes before the fixture's recorder sends nothing.
+    const std::unique_ptr<void, void (*)(void*)> back(&sent, [](void* s) {
+        setMessageTransport(static_cast<SentMessages*>(s));
+    });
+    const std::string typed = letters("\u20AC", 32767);
+    f->txtMessage->setText(QString::fromStdString(typed));
+    ASSERT_EQ(box(), typed) << "the box takes 32,767 letters";
+    type(f->txtMessage, "\r");
+    ASSERT_TRUE(runEventsUntil([&pair] { return !pair.slave.received.empty(); }));
+    f->cmdTestConnection->click();
+    const std::string answered = "A reply was received from the remote system. You are connected.";
+    EXPECT_TRUE(runEventsUntil([this, &answered] { return box() == answered; })) << box().substr(0, 80);
+
+    ASSERT_EQ(pair.slave.received.size(), 2u) << "one chat line and the test";
+    const std::string line = wire::parseMessage(pair.slave.received[0]).text;
+    EXPECT_GT(line.size(), 60000u) << "as much as one message carries";
+    EXPECT_EQ(wholeLettersWithin(typed, typed.size(), line.size()), line) << "a whole-letter beginning";
+    EXPECT_EQ(gstrPendingChatText, wholeLettersWithin(" " + line, 32767, 32767)) << "the waiting text's own limit";
+    EXPECT_EQ(pair.master.lost + pair.slave.lost, 0) << "no connection dropped";
 }

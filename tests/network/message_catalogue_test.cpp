@@ -8,6 +8,7 @@
 #include "network/message_fields.h"
 #include "network/messages.h"
 #include "network/messages_layout.h"
+#include "platform/held_text.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,43 @@ std::vector<Row> everyCode()
     };
 }
 
+std::string repeated(const std::string& letter, size_t times)
+{
+    std::string text;
+    for (size_t n = 0; n < times; ++n)
+        text += letter;
+    return text;
+}
+
+// Every builder of a message that ends in a text.
+struct TextBuilder {
+    int code;
+    std::function<std::string(const std::string&)> build;
+    // The player's name crosses in the form both machines hold.
+    bool carried = false;
+};
+
+const std::vector<TextBuilder>& textBuilders()
+{
+    static const std::vector<TextBuilder> builders{
+        {10, [](const std::string& t) { return chatMessage(t); }},
+        {16, [](const std::string& t) { return masterRowMessage(t); }},
+        {18, [](const std::string& t) { return playerNameMessage(t); }, true},
+        {26, [](const std::string& t) { return cityNamesMessage(t); }},
+        {29, [](const std::string& t) { return buildMessage(903, 24, t); }},
+        {30, [](const std::string& t) { return cargoMessage(903, t); }},
+        {34, [](const std::string& t) {
+             PieceInfo p = sampleRecord();
+             p.Cry = t;
+             return pieceRecordMessage(903, p);
+         }},
+        {51, [](const std::string& t) { return masterProgressMessage(100, 5, t); }},
+        {59, [](const std::string& t) { return savedGameStateMessage(std::vector<int64_t>(22 + 156, 0), t); }},
+        {66, [](const std::string& t) { return mapAuthorMessage(t); }},
+    };
+    return builders;
+}
+
 } // namespace
 
 TEST(MessageCatalogue, EveryCodeReadsBackWhatItsBuilderWrote)
@@ -183,31 +221,9 @@ TEST(MessageCatalogue, NoTextEndsItsMessageEarly)
         {"a mark whose removal leaves its start at the end", "a;6~9;;6~9", "a;6~"},
         {"a mark after its own start", ";6~9;6~9;", "6~9;"},
     };
-    const std::vector<int64_t> state(22 + 156, 0);
-    const struct {
-        int code;
-        std::function<std::string(const std::string&)> build;
-        // The player's name crosses in the form both machines hold.
-        bool carried = false;
-    } builders[] = {
-        {10, [](const std::string& t) { return chatMessage(t); }},
-        {16, [](const std::string& t) { return masterRowMessage(t); }},
-        {18, [](const std::string& t) { return playerNameMessage(t); }, true},
-        {26, [](const std::string& t) { return cityNamesMessage(t); }},
-        {29, [](const std::string& t) { return buildMessage(903, 24, t); }},
-        {30, [](const std::string& t) { return cargoMessage(903, t); }},
-        {34, [](const std::string& t) {
-             PieceInfo p = sampleRecord();
-             p.Cry = t;
-             return pieceRecordMessage(903, p);
-         }},
-        {51, [](const std::string& t) { return masterProgressMessage(100, 5, t); }},
-        {59, [&state](const std::string& t) { return savedGameStateMessage(state, t); }},
-        {66, [](const std::string& t) { return mapAuthorMessage(t); }},
-    };
     const std::string next = endTurnMessage();
     for (const auto& row : texts)
-        for (const auto& builder : builders) {
+        for (const auto& builder : textBuilders()) {
             SCOPED_TRACE(std::string(row.what) + ", message " + std::to_string(builder.code));
             const std::string sent = builder.build(row.text);
             FrameReader reader;
@@ -216,6 +232,45 @@ TEST(MessageCatalogue, NoTextEndsItsMessageEarly)
             if (got.size() == 2) {
                 EXPECT_EQ(wire::parseMessage(got[0]).text, builder.carried ? carriedText(row.text) : row.kept);
             }
+        }
+}
+
+// The other machine drops the connection on a message longer than its frame
+// reader takes (a chat box of 32,767 letters UTF-8 writes in three bytes is
+// 98 KB). Every message that carries a text comes out of the reader whole,
+// however the network splits it, its text a whole-letter beginning of what
+// was given.
+TEST(MessageCatalogue, NoTextMakesItsMessageLongerThanTheOtherMachineTakes)
+{
+    const struct {
+        const char* what;
+        std::string text;
+    } texts[] = {
+        {"three-byte letters filling the chat box", repeated("\u20AC", 32767)},
+        {"one-byte letters past the limit", std::string(70000, 'a')},
+        {"family emoji across the limit", repeated("\U0001F468\u200D\U0001F469\u200D\U0001F467", 4000)},
+    };
+    const std::string next = endTurnMessage();
+    for (const auto& row : texts)
+        for (const auto& builder : textBuilders()) {
+            SCOPED_TRACE(std::string(row.what) + ", message " + std::to_string(builder.code));
+            const std::string sent = builder.build(row.text);
+            EXPECT_LE(sent.size(), FrameReader::kMaxFrame);
+            FrameReader reader;
+            std::vector<std::string> got;
+            const std::string stream = sent + next;
+            // The end mark split by the network as late as it can be.
+            for (size_t at = 0; at < stream.size(); at += sent.size() - 1)
+                for (std::string& t : reader.feed(std::string_view(stream).substr(at, sent.size() - 1)))
+                    got.push_back(std::move(t));
+            EXPECT_FALSE(reader.overflowed());
+            ASSERT_EQ(got.size(), 2u);
+            EXPECT_EQ(got[1], withoutEnd(next));
+            const std::string text = wire::parseMessage(got[0]).text;
+            const std::string given = builder.carried ? carriedText(row.text) : row.text;
+            EXPECT_GT(text.size(), 60000u) << "as much as fits";
+            EXPECT_EQ(given.substr(0, text.size()), text) << "a beginning of the text";
+            EXPECT_EQ(wholeLettersWithin(given, text.size() + 1, text.size()), text) << "cut at a whole letter";
         }
 }
 

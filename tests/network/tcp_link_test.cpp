@@ -31,34 +31,6 @@
 
 namespace {
 
-struct Side {
-    std::vector<std::string> received;
-    int connected = 0;
-    int failed = 0;
-    int lost = 0;
-    // What this side does with a message once it has kept it.
-    std::function<void(const std::string&)> handle;
-    TcpLink link{{[this](int status, const std::string&) { status == 0 ? ++connected : ++failed; },
-                  [this](const std::string& text) {
-                      received.push_back(text);
-                      if (handle)
-                          handle(text);
-                  },
-                  [this] { ++lost; }}};
-};
-
-// A slave listening on a free loopback port and a master connected to it.
-struct Pair {
-    Side slave;
-    Side master;
-    Pair()
-    {
-        EXPECT_TRUE(slave.link.listen(0));
-        master.link.connectTo("127.0.0.1", slave.link.listenPort());
-        EXPECT_TRUE(runEventsUntil([this] { return slave.connected == 1 && master.connected == 1; }));
-    }
-};
-
 std::vector<std::string> run(int first, int count)
 {
     std::vector<std::string> texts;
@@ -75,7 +47,7 @@ const std::string kDisconnectedText = "Somebody just got disconnected, quit or s
 
 TEST(TcpLink, MessagesCrossWholeAndInOrderBothWays)
 {
-    Pair pair;
+    LinkPair pair;
     const std::vector<std::string> down = run(0, 300);
     const std::vector<std::string> up = run(1000, 300);
     for (size_t i = 0; i < down.size(); ++i) {
@@ -94,7 +66,7 @@ TEST(TcpLink, MessagesCrossWholeAndInOrderBothWays)
 // wait, and what arrives meanwhile is not left unread once it ends.
 TEST(TcpLink, AHandlerThatWaitsForAnAnswerGetsItAndNothingIsLeftUnread)
 {
-    Pair pair;
+    LinkPair pair;
     bool answered = false;
     bool handled = false;
     pair.slave.handle = [&](const std::string& text) {
@@ -128,8 +100,8 @@ TEST(TcpLink, AHandlerThatWaitsForAnAnswerGetsItAndNothingIsLeftUnread)
 // query leaves at once instead of waiting for the answer to the last one.
 TEST(TcpLink, BothEndsProbeASilentPeerAndSendWithoutDelay)
 {
-    Pair pair;
-    for (Side* side : {&pair.slave, &pair.master}) {
+    LinkPair pair;
+    for (LinkSide* side : {&pair.slave, &pair.master}) {
         SCOPED_TRACE(side == &pair.slave ? "slave" : "master");
         const auto* socket = side->link.findChild<QTcpSocket*>();
         ASSERT_NE(socket, nullptr);
@@ -151,7 +123,7 @@ TEST(TcpLink, BothEndsProbeASilentPeerAndSendWithoutDelay)
 
 TEST(TcpLink, ASecondMasterIsTurnedAwayAndTheFirstKeepsTalking)
 {
-    Pair pair;
+    LinkPair pair;
     EXPECT_FALSE(pair.slave.link.isListening()) << "one peer: the slave stops listening";
     QTcpSocket second;
     second.connectToHost("127.0.0.1", pair.slave.link.listenPort());
@@ -165,7 +137,7 @@ TEST(TcpLink, ASecondMasterIsTurnedAwayAndTheFirstKeepsTalking)
 TEST(TcpLink, AStreamWithoutEndMarksIsLoggedAndTheLinkLost)
 {
     const NewLogLines logged;
-    Pair pair;
+    LinkPair pair;
     const std::string flood(70 * 1024, '7');
     pair.master.link.send(flood);
     EXPECT_TRUE(runEventsUntil([&] { return pair.slave.lost == 1 && pair.master.lost == 1; }));
@@ -179,8 +151,8 @@ TEST(TcpLink, AStreamWithoutEndMarksIsLoggedAndTheLinkLost)
 TEST(TcpLink, APeerThatStopsMidMessageIsLoggedAndNothingDelivered)
 {
     const NewLogLines logged;
-    auto master = std::make_unique<Side>();
-    Side slave;
+    auto master = std::make_unique<LinkSide>();
+    LinkSide slave;
     ASSERT_TRUE(slave.link.listen(0));
     master->link.connectTo("127.0.0.1", slave.link.listenPort());
     ASSERT_TRUE(runEventsUntil([&] { return slave.connected == 1 && master->connected == 1; }));
@@ -199,11 +171,11 @@ TEST(TcpLink, AMasterThatCannotConnectIsToldSo)
 {
     uint16_t port = 0;
     {
-        Side gone;
+        LinkSide gone;
         ASSERT_TRUE(gone.link.listen(0));
         port = gone.link.listenPort();
     }
-    Side master;
+    LinkSide master;
     master.link.connectTo("127.0.0.1", port);
     EXPECT_TRUE(runEventsUntil([&] { return master.failed == 1; }));
     EXPECT_EQ(master.connected, 0);
@@ -231,7 +203,7 @@ protected:
         setProgramEnd({});
         gbolGameOver = false;
     }
-    std::unique_ptr<Side> slave = std::make_unique<Side>();
+    std::unique_ptr<LinkSide> slave = std::make_unique<LinkSide>();
     int ends = 0;
 };
 

@@ -76,6 +76,11 @@ TEST_F(MapFiles, TheCreatorNameTable)
         {"e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301",
          "e\u0301e\u0301e\u0301e\u0301e\u0301"},
         {"\tAd\x01" "a\x7f\r\n", "Ada"}, // control characters dropped
+        {"\uFEFFAda", "\uFEFFAda"},        // a byte order mark kept as typed
+        // A first letter longer than the field: its whole code points
+        // within it, without the joiner left dangling.
+        {"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466Family", "\U0001F468\u200D\U0001F469"},
+        {"\u00C4\u00C4\u00C4\u00C4\u00C4\u00C4\u3000\u00C4\u00C4", "\u00C4\u00C4\u00C4\u00C4\u00C4\u00C4"}, // no gap at the cut
     };
     for (const Row& r : rows)
         EXPECT_EQ(mapAuthorFromAnswer(r.typed), r.stored) << r.typed;

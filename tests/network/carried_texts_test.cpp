@@ -81,17 +81,23 @@ TEST(CarriedText, EveryTextCrossesByOneRule)
         {"a tilde, the end mark's own character", "Ærø~Island;6~9", "Ærø?Island;6?9"},
         {"control characters", "a\r\nb\tc\x7F\xC2\x85", "a??b?c??"},
         {"a one-byte control character", "x\x85y", "x?y"},
+        {"direction overrides, embeddings and isolates", "Ann\u202Ea\u202Ab\u2066c\u2069", "Ann?a?b?c?"},
+        {"markup", "<h2>&amp;<img src=x></h2>", "<h2>&amp;<img src=x></h2>"},
+        {"a byte order mark at the start", "\uFEFFZ\u00FCrich", "\uFEFFZ\u00FCrich"},
+        {"two at the start", "\uFEFF\uFEFFZ\u00FCrich", "\uFEFF\uFEFFZ\u00FCrich"},
+        {"one inside", "Z\u00FC\uFEFFrich", "Z\u00FC\uFEFFrich"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        EXPECT_EQ(carriedText(row.text), row.held);
-        EXPECT_EQ(carriedText(row.held), row.held) << "the carried form is taken as sent";
+        const std::string once = carriedText(row.text);
+        EXPECT_EQ(once, row.held);
+        EXPECT_EQ(carriedText(once), once) << "the carried form is taken as sent";
     }
 }
 
 TEST_F(CarriedTexts, BothMachinesHoldEveryTextAsTypedFromTheStartAndAfterAResumeAndPlayOn)
 {
-    const Made made = mapMadeInTheMapMaker({"Zürich", "Łódź", "Ærø~Island"}, "Mäpper");
+    const Made made = mapMadeInTheMapMaker({"\uFEFF\uFEFFZürich", "Łódź", "Ærø~Island"}, "Mäpper");
     const Machine slave = slaveAwaitsTheMap(redTyped);
     const ResumeGlobals slaveGlobals;
     ASSERT_NO_FATAL_FAILURE(masterHasReadTheMap(made, greenTyped));
@@ -100,7 +106,7 @@ TEST_F(CarriedTexts, BothMachinesHoldEveryTextAsTypedFromTheStartAndAfterAResume
     const NewLogLines logged;
     ASSERT_NO_FATAL_FAILURE(bothMachinesStart(link));
     ASSERT_TRUE(link.other().started);
-    const Texts started{"Zoë Ünal", "Mägi?Red", {"", "Zürich", "Łódź", "Ærø?Island"}, "Mäpper"};
+    const Texts started{"Zoë Ünal", "Mägi?Red", {"", "\uFEFF\uFEFFZürich", "Łódź", "Ærø?Island"}, "Mäpper"};
     EXPECT_EQ(heldHere(), started) << "the master";
     EXPECT_EQ(heldThere(link), started) << "the slave";
 

@@ -235,6 +235,8 @@ TEST(SavedGameFile, NamesAreCutAtWholeLettersAndEarlierOneByteLettersReadAsTyped
         {"Zürich-am-Seee", "Zürich-am-Seee"}, // 15 bytes exactly
         {"e\u0301e\u0301e\u0301e\u0301e\u0301x", "e\u0301e\u0301e\u0301e\u0301e\u0301"},
         {"ÜÜÜÜÜÜÜ ÜÜÜ", "ÜÜÜÜÜÜÜ"},           // the cut would leave a blank at the end
+        {"ÜÜÜÜÜÜ\u3000ÜÜ", "ÜÜÜÜÜÜ"},         // so would an ideographic space
+        {"ÜÜÜÜÜÜ\u00A0ÜÜ", "ÜÜÜÜÜÜ"},         // and a no-break space
         {"Ada ", "Ada "},                     // a name that fits is kept as it is
         // The first letter is 25 bytes: its whole code points within the
         // field stand for it, without the joiner left dangling.

@@ -299,8 +299,8 @@ world.</li>
 <li>On the setup screen choose <b>Play Svd Game</b> and press
 <b>BEGIN</b>.</li>
 <li>In "Select A Saved Game To Play" choose the saved two-player game
-(Autosave.tvg for the last autosave) and open it. The main window opens
-with the 2-Player Setup.</li>
+(Autosave.tvg for the last autosave) and open it. The 2-Player Setup
+opens over the setup screen.</li>
 <li>Choose <b>Master Player</b>, type the slave's address and port.</li>
 <li>Type the secret number you typed when the game began.</li>
 <li>Press <b>Begin</b>.</li>
@@ -350,8 +350,10 @@ options of the game, the skill level (N/A in a two-player game), the day
 game, your opponent's ("Oppnt Score"), both sides' economic efficiency,
 your oil users and oil capacity, your cities, your income and what your
 cities are worth, and how often each side has hit the other. A game on a
-map from the map maker also names the map's creator. The same report shows
-the final score when the war ends.</p>
+map from the map maker also names the map's creator; a saved game does
+not keep the creator, so once such a game is saved and resumed the report
+no longer names it. The same report shows the final score when the war
+ends.</p>
 <h2>The score</h2>
 <ul>
 <li>The map: 500,000 points on a 30 x 30 map, more on larger maps in
@@ -517,7 +519,8 @@ checked, so save your finished map with Save Map.</p>
 </ol>
 <p>The war begins on day 1 with the map's cities, capitals, units and
 funds, at the map's own size. The Statistics Report names the map's
-creator ({51}).</p>
+creator until the game is saved and resumed: a saved game does not keep it
+({51}).</p>
 <h2>Playing a map against a human</h2>
 <p>The slave starts first, as for any two-player game: <b>Play A Game</b>,
 <b>Human</b>, <b>BEGIN</b>, then <b>Slave Player</b>, the port, a secret

@@ -1,5 +1,6 @@
 #include "display/cdb_map.h"
 
+#include "platform/plain_text.h"
 #include "platform/prompts.h"
 
 #include <QCoreApplication>
@@ -37,7 +38,7 @@ QFileDialog& prepared(QFileDialog::AcceptMode mode, QFileDialog::Options options
     d.setOptions(options | QFileDialog::DontUseNativeDialog);
     d.setAcceptMode(mode);
     d.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    d.setWindowTitle(QString::fromStdString(title));
+    d.setWindowTitle(plainTitle(QString::fromStdString(title)));
     d.setDirectory(QString::fromStdString(folder.string()));
     d.setNameFilters(filters);
     d.setDefaultSuffix(defaultSuffix);

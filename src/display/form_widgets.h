@@ -1,7 +1,10 @@
 #pragma once
 // What every form does to its controls: makes them under their game names,
 // gives them a plain background or a font by family and size, and centres a
-// window of a given outer size on its screen.
+// window of a given outer size on its screen. Every label of the game is made
+// here, as plain text (platform/plain_text.h).
+
+#include "platform/plain_text.h"
 
 #include <QColor>
 #include <QFont>
@@ -11,15 +14,20 @@
 #include <QString>
 #include <QWidget>
 
+#include <type_traits>
 #include <utility>
 
 // A child control of parent whose objectName is the game's name for it, so
-// tests and handlers find it by that name; args go before the parent.
+// tests and handlers find it by that name; args go before the parent. A label
+// shows its text as the characters it holds: names, city names and what the
+// other machine sent are never drawn as markup.
 template <typename W, typename... Args>
 W* makeNamed(QWidget* parent, const char* name, Args&&... args)
 {
     auto* w = new W(std::forward<Args>(args)..., parent);
     w->setObjectName(QString::fromLatin1(name));
+    if constexpr (std::is_base_of_v<QLabel, W>)
+        showPlainText(*w);
     return w;
 }
 

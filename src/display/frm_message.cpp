@@ -220,7 +220,7 @@ void FrmMessage::Form_Load()
         {name, [&] { cmdMessage->setVisible(!gbolHideMessageOk); }},
         {name, [&] { centreOnScreen(*this, QSize(twipsToPixels(outerWidth_), twipsToPixels(outerHeight_))); }},
         {name, [&] { hideContents(); }},
-        {name, [&] { setWindowTitle(text(gstrMessageCaption)); }},
+        {name, [&] { setWindowTitle(plainTitle(text(gstrMessageCaption))); }},
         {name, [&] { lblMessage->setText(text(gstrMessageText)); }},
         {name, [&] { gbytAnimationFrame = 1; }},
         // A picture code that is not a byte leaves the painter uncalled: the
@@ -409,7 +409,7 @@ void showSavingWindow(const std::string& caption, const std::string& text)
 void setMessageWindowCaption(const std::string& caption)
 {
     FrmMessage& window = loadedWindow();
-    window.setWindowTitle(text(caption));
+    window.setWindowTitle(plainTitle(text(caption)));
 }
 
 void setMessageWindowText(const std::string& message)

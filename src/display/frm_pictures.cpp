@@ -78,8 +78,7 @@ frmPictures::frmPictures(QWidget* parent)
     setObjectName(QStringLiteral("frmPictures"));
     // Loading shows the form and hides it at once; it must never flash up.
     setAttribute(Qt::WA_DontShowOnScreen);
-    picPictures = new QLabel(this);
-    picPictures->setObjectName(QStringLiteral("picPictures"));
+    picPictures = makeNamed<QLabel>(this, "picPictures");
     sheet_ = QImage(QString::fromLatin1(kSheetResource)).convertToFormat(QImage::Format_RGB32);
     if (sheet_.isNull())
         ErrorHandlerWriteErrorP("The sprite sheet could not be read", "frmPictures_Form_Load");

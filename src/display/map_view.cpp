@@ -1,5 +1,6 @@
 #include "display/map_view.h"
 
+#include "display/form_widgets.h"
 #include "display/painters.h"
 #include "display/painters_surfaces.h"
 #include "display/sprite_images.h"
@@ -38,8 +39,7 @@ MapView::MapView(QWidget* parent) : QWidget(parent)
     setObjectName("picScrollMap");
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    lblCredits = new QLabel(this);
-    lblCredits->setObjectName("lblCredits");
+    lblCredits = makeNamed<QLabel>(this, "lblCredits");
     lblCredits->hide();
 }
 

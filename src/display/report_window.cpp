@@ -1,6 +1,7 @@
 #include "display/report_window.h"
 
 #include "display/frm_report.h"
+#include "platform/plain_text.h"
 #include "platform/prompts.h"
 
 #include <QPlainTextEdit>
@@ -13,6 +14,6 @@ void showReportWindow(const std::string& caption, const std::string& text)
     QString shown = QString::fromStdString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     form.txtReport->setPlainText(shown);
-    form.setWindowTitle(QString::fromStdString(caption));
+    form.setWindowTitle(plainTitle(QString::fromStdString(caption)));
     prompts().showModal(form);
 }

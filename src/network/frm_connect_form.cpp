@@ -1,5 +1,6 @@
 #include "network/frm_connect_form.h"
 
+#include "display/form_widgets.h"
 #include "display/layout_twips.h"
 #include "display/picture_box.h"
 #include "display/sounds.h"
@@ -35,9 +36,7 @@ constexpr int kFirstPort = 2500;
 template <typename W>
 W* named(QWidget* parent, const char* name)
 {
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
+    return makeNamed<W>(parent, name);
 }
 
 QLabel* label(QWidget* parent, const char* name, const char* text, bool framed = false)

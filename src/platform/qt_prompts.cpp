@@ -1,8 +1,11 @@
 #include "platform/prompts.h"
 
+#include "platform/plain_text.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -39,12 +42,38 @@ bool aWindowStaysOnTop()
     return false;
 }
 
+// An input box whose prompt shows the characters it holds: plain text, and
+// no buddy, which would read an "&" in a name as a shortcut letter. The box
+// gives its prompt the line as a buddy when it lays itself out for showing.
+class PlainInputBox final : public QInputDialog {
+public:
+    using QInputDialog::QInputDialog;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        for (QLabel* label : findChildren<QLabel*>()) {
+            label->setBuddy(nullptr);
+            showPlainText(*label);
+            // Set anew, the text forgets the shortcut letter found in it.
+            const QString text = label->text();
+            label->clear();
+            label->setText(text);
+        }
+        QInputDialog::showEvent(e);
+    }
+};
+
 class QtPrompts final : public Prompts {
 public:
     int messageBox(const std::string& text, int style, const std::string& title) override
     {
-        QMessageBox box(iconFor(style), QString::fromStdString(title), QString::fromStdString(text),
-                        buttonsFor(style), QApplication::activeWindow());
+        // The text and the title often hold a name or a city name: the box
+        // shows them as the characters they hold.
+        QMessageBox box(iconFor(style), plainTitle(QString::fromStdString(title)), QString(), buttonsFor(style),
+                        QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
+        box.setText(QString::fromStdString(text));
         if (aWindowStaysOnTop())
             box.setWindowFlag(Qt::WindowStaysOnTopHint);
         switch (box.exec()) {
@@ -58,14 +87,15 @@ public:
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override
     {
-        bool ok = false;
-        const QString answer =
-            QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(title),
-                                  QString::fromStdString(prompt), QLineEdit::Normal,
-                                  QString::fromStdString(defaultText), &ok);
-        if (!ok)
+        // QInputDialog::getText, with the prompt and title shown as typed.
+        PlainInputBox box(QApplication::activeWindow());
+        box.setWindowTitle(plainTitle(QString::fromStdString(title)));
+        box.setInputMode(QInputDialog::TextInput);
+        box.setLabelText(QString::fromStdString(prompt));
+        box.setTextValue(QString::fromStdString(defaultText));
+        if (box.exec() != QDialog::Accepted)
             return std::nullopt;
-        return answer.toStdString();
+        return box.textValue().toStdString();
     }
 
     int showModal(QDialog& form) override { return form.exec(); }

@@ -146,7 +146,7 @@ void FrmScores::Form_Load()
 {
     guardP("frmScores_Form_Load", [this] {
         centreOnScreen(*this, size());
-        setWindowTitle(QString::fromStdString(gstrScoresCaption));
+        setWindowTitle(plainTitle(QString::fromStdString(gstrScoresCaption)));
         DisplayScoresP();
         if (gbolScoresDisplayOnly) {
             SetForDisplayP();

@@ -58,7 +58,8 @@ void FrmVictoryScreen::Form_Load()
         {name, [this] { centreOnScreen(*this, size()); }},
         {name, [this] {
              const std::string caption = gbolLocalSideLost ? " DEFEAT FOR " : " VICTORY FOR ";
-             setWindowTitle(QString::fromStdString(caption) + QString::fromStdString(gstrSetupName).toUpper() + "!");
+             const QString player = QString::fromStdString(gstrSetupName).toUpper();
+             setWindowTitle(plainTitle(QString::fromStdString(caption) + player + "!"));
          }},
         {name, [this] { txtVictoryScreen->setPlainText(QString::fromStdString(gstrMessageText)); }},
         {name, [this] { picVictoryScreen->setPixmap(victoryPicture(gintMessagePicture)); }},

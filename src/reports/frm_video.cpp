@@ -183,7 +183,7 @@ void showVideoWindowModal(const std::string& caption, const std::string& text, u
 {
     guardP("showVideoWindowModal", [&] {
         FrmVideo form;
-        form.setWindowTitle(QString::fromStdString(caption));
+        form.setWindowTitle(plainTitle(QString::fromStdString(caption)));
         QString shown = QString::fromStdString(text);
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         form.lblVideo->setText(shown);

@@ -1,6 +1,7 @@
 #include "reports/report_window.h"
 
 #include "display/frm_report.h"
+#include "platform/plain_text.h"
 #include "platform/prompts.h"
 
 #include <QPlainTextEdit>
@@ -8,7 +9,7 @@
 void setReportWindow(const std::string& caption, const std::string& text)
 {
     frmReport& form = frmReportForm();
-    form.setWindowTitle(QString::fromStdString(caption));
+    form.setWindowTitle(plainTitle(QString::fromStdString(caption)));
     // The box breaks its lines at each line feed; CR LF would show the CR.
     form.txtReport->setPlainText(QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }

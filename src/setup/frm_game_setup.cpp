@@ -1,5 +1,6 @@
 #include "setup/frm_game_setup.h"
 
+#include "display/form_widgets.h"
 #include "display/layout_twips.h"
 #include "display/picture_box.h"
 #include "display/sound_switches.h"
@@ -57,9 +58,7 @@ QFont serifFont(const char* family, qreal points, bool bold)
 template <typename W, typename... Args>
 W* make(QWidget* parent, const char* name, Args&&... args)
 {
-    auto* w = new W(std::forward<Args>(args)..., parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
+    return makeNamed<W>(parent, name, std::forward<Args>(args)...);
 }
 
 } // namespace

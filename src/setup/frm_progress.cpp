@@ -1,5 +1,6 @@
 #include "setup/frm_progress.h"
 
+#include "display/form_widgets.h"
 #include "display/layout_twips.h"
 #include "display/picture_box.h"
 #include "model/replay_state.h"
@@ -69,8 +70,7 @@ FrmProgress::FrmProgress(QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    lblProgress = new QLabel(this);
-    lblProgress->setObjectName("lblProgress");
+    lblProgress = makeNamed<QLabel>(this, "lblProgress");
     placeTwips(lblProgress, 360, 240, 6375, 255);
     lblProgress->setFont(fontOf("Bookman Old Style", 9, QFont::Serif));
     colourText(lblProgress, QColor(255, 0, 0));
@@ -82,8 +82,7 @@ FrmProgress::FrmProgress(QWidget* parent)
     pbrProgress->setRange(0, 100);
     pbrProgress->setValue(0);
 
-    lblIncomming = new QLabel(QStringLiteral("Torvane ver 2.0"), this);
-    lblIncomming->setObjectName("lblIncomming");
+    lblIncomming = makeNamed<QLabel>(this, "lblIncomming", QStringLiteral("Torvane ver 2.0"));
     placeTwips(lblIncomming, 360, 960, 6375, 255);
     lblIncomming->setAlignment(Qt::AlignCenter);
     lblIncomming->setFont(fontOf("Bookman Old Style", 12, QFont::Serif));

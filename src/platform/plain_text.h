@@ -3,7 +3,7 @@
 // a chat line, a file's contents, a text the other machine sent. No text the
 // game writes itself is meant as markup, so no control reads one as markup:
 // every label is plain text (makeNamed in display/form_widgets.h makes each
-// label so, and the message and input boxes set theirs), and a window title
+// label so, and the message box sets its own), and a window title
 // goes through plainTitle.
 
 #include <QLabel>

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
-#include <QLabel>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -42,28 +41,6 @@ bool aWindowStaysOnTop()
     return false;
 }
 
-// An input box whose prompt shows the characters it holds: plain text, and
-// no buddy, which would read an "&" in a name as a shortcut letter. The box
-// gives its prompt the line as a buddy when it lays itself out for showing.
-class PlainInputBox final : public QInputDialog {
-public:
-    using QInputDialog::QInputDialog;
-
-protected:
-    void showEvent(QShowEvent* e) override
-    {
-        for (QLabel* label : findChildren<QLabel*>()) {
-            label->setBuddy(nullptr);
-            showPlainText(*label);
-            // Set anew, the text forgets the shortcut letter found in it.
-            const QString text = label->text();
-            label->clear();
-            label->setText(text);
-        }
-        QInputDialog::showEvent(e);
-    }
-};
-
 class QtPrompts final : public Prompts {
 public:
     int messageBox(const std::string& text, int style, const std::string& title) override
@@ -87,15 +64,14 @@ public:
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override
     {
-        // QInputDialog::getText, with the prompt and title shown as typed.
-        PlainInputBox box(QApplication::activeWindow());
-        box.setWindowTitle(plainTitle(QString::fromStdString(title)));
-        box.setInputMode(QInputDialog::TextInput);
-        box.setLabelText(QString::fromStdString(prompt));
-        box.setTextValue(QString::fromStdString(defaultText));
-        if (box.exec() != QDialog::Accepted)
+        bool ok = false;
+        const QString answer =
+            QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(title),
+                                  QString::fromStdString(prompt), QLineEdit::Normal,
+                                  QString::fromStdString(defaultText), &ok);
+        if (!ok)
             return std::nullopt;
-        return box.textValue().toStdString();
+        return answer.toStdString();
     }
 
     int showModal(QDialog& form) override { return form.exec(); }

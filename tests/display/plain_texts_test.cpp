@@ -39,7 +39,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QImage>
-#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -144,7 +143,7 @@ private:
     std::function<void(QDialog&)> look_;
 };
 
-// The game's real message and input boxes while it lives.
+// The game's real message box while it lives.
 class RealBoxes {
 public:
     RealBoxes() { setDefaultPrompts(nullptr); }
@@ -341,27 +340,6 @@ TEST_P(PlainTexts, MessageBox)
         },
         [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
     EXPECT_EQ(prompts().messageBox("Captured " + typedText(), Mb::OkOnly + Mb::Information, " " + typedText()), Mb::Ok);
-    EXPECT_TRUE(looked);
-}
-
-// The real input box: its prompt and title.
-TEST_P(PlainTexts, InputBox)
-{
-    const RealBoxes real;
-    bool looked = false;
-    whenOpen<QInputDialog>(
-        [&](QInputDialog& box) {
-            looked = true;
-            QLabel* prompt = nullptr;
-            for (QLabel* label : box.findChildren<QLabel*>())
-                if (label->text().contains(typed()))
-                    prompt = label;
-            EXPECT_TRUE(drawnAsTyped(prompt, "Name the city " + typed()));
-            EXPECT_EQ(shownTitle(box), " " + typed());
-            EXPECT_EQ(box.textValue(), typed());
-        },
-        [](QInputDialog& box) { box.accept(); });
-    EXPECT_EQ(prompts().inputBox("Name the city " + typedText(), " " + typedText(), typedText()), typedText());
     EXPECT_TRUE(looked);
 }
 

@@ -12,7 +12,6 @@
 #include "network/messages.h"
 #include "network/new_game_roads.h"
 #include "platform/program_end.h"
-#include "setup/frm_game_setup.h"
 #include "storage/file_starts.h"
 #include "storage/game_register_state.h"
 #include "support/setup_screen.h"
@@ -20,8 +19,6 @@
 #include "turns/end_game.h"
 #include "turns/turn_state.h"
 
-#include <QLineEdit>
-#include <QRadioButton>
 
 #include <gtest/gtest.h>
 

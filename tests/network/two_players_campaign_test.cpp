@@ -256,6 +256,20 @@ std::vector<std::string> problemLines(const QString& dump, const std::string& ro
     return found;
 }
 
+// What the master was told when its save failed, as its window's title
+// gave it ("GAME NOT SAVED! ERROR # = 6, Error description = Overflow").
+std::string whyNotSaved(const QString& dump)
+{
+    const std::string seen = readFile(dump + "/master-seen.txt");
+    const size_t at = seen.rfind("GAME NOT SAVED");
+    if (at == std::string::npos)
+        return {};
+    std::string title = seen.substr(at, seen.find(" | ", at) - at);
+    std::replace(title.begin(), title.end(), '\n', ' ');
+    std::erase(title, '\r');
+    return ": " + title;
+}
+
 // Plays one game as its kind asks; the game's line and its notes.
 std::string play(const Game& g, const QString& root, std::vector<std::string>& notes, bool& clean)
 {
@@ -308,7 +322,7 @@ std::string play(const Game& g, const QString& root, std::vector<std::string>& n
         run(first, "t", 2 * g.days - (red ? 2 : 0), onMap + QStringList{red ? "save-red" : "save"});
         QDir().mkpath(again);
         if (!QFile::copy(first + "/resume.tvg", again + "/resume.tvg")) {
-            notes.push_back("  no saved game");
+            notes.push_back("  no saved game" + whyNotSaved(first));
             ran = false;
         } else {
             run(again, "r", 2 * g.days, {"resume"});

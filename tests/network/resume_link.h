@@ -12,15 +12,13 @@
 #include "network/messages.h"
 #include "network/new_game_roads.h"
 #include "platform/program_end.h"
-#include "setup/frm_game_setup.h"
 #include "storage/file_starts.h"
 #include "storage/game_register_state.h"
+#include "support/setup_screen.h"
 #include "support/world.h"
 #include "turns/end_game.h"
 #include "turns/turn_state.h"
 
-#include <QLineEdit>
-#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -100,20 +98,6 @@ public:
 
 // What the Red player's setup screen took before the game: the name typed.
 inline void redHandTyped() { gstrSetupName = gstrPlayer2Name = "Red Hand"; }
-
-// The name as BEGIN takes it, a human the opponent, in a program started
-// afresh: no piece image loaded yet.
-inline void typedOnTheSetupScreen(const char* name)
-{
-    imgPiece.assign(1, SpriteImage{});
-    gstrPlayer1Name.clear();
-    gstrPlayer2Name.clear();
-    gbytStartMode = 0;
-    FrmGameSetup screen;
-    screen.optOpponent[2]->setChecked(true);
-    screen.txtName->setText(QString::fromUtf8(name));
-    screen.GetUsersSetupP();
-}
 
 // A fresh slave, its name taken, told by the master's settings that the
 // world comes from a file, with its water dug and 14 sent.

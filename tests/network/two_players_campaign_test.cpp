@@ -7,21 +7,33 @@
 // script; or the same with "random-" before it ("random" alone for a new
 // game), each side's days played by a random player from the seed, which
 // answers every box and form at random and writes what it pressed to
-// <role>-presses.txt beside the dumps. Each game plays as the two-player
+// <role>-presses.txt beside the dumps. "texts-" after "random-" ("random-
+// texts" for a new game) has both players type random names on their setup
+// screens and random chat lines, some longer than the chat box holds;
+// "map-" ("map" for a new game), with or without "random-" before it, has
+// the master play a map made from the seed against the human instead of a
+// generated world, its city names and author random texts too, some maps
+// written as an earlier build wrote them, and the players type random
+// names. Every turn both machines must hold the same names, city names and
+// author, and each chat line must arrive as the rule gives it (see
+// support/chat_lines.h). Each game plays as the two-player
 // tests do and prints one line: how many turns both machines held the same
 // world after, the first turn they did not with the records and fields that
 // differ, each machine's error-log lines and what its random player found
 // wrong (a save of its own that does not read back, the piece array gone
-// wrong, a day E could not end, which fails the game). A unit that woke
+// wrong, a day E could not end, which fails the game), and each turn whose
+// chat lines did not arrive as the rule gives. A unit that woke
 // on sighting an enemy in the other side's move keeps its old orders there
 // until its owner acts, so a record that differs only by one side's cleared
 // orders is counted, not failed. TORVANE_CAMPAIGN_DIR keeps each game's
 // files, to play a game again or look at it; TORVANE_CAMPAIGN_PAUSE scales
 // the game's pauses (0, no pause, unless it is set).
 //
-//   TORVANE_CAMPAIGN="7:30:12:new 8:30:6:resumed" test_network --gtest_filter='TwoPlayersCampaign.*'
+//   export TORVANE_CAMPAIGN="7:30:12:new 8:30:6:resumed 9:40:6:random-map-resumed-red"
+//   test_network --gtest_filter='TwoPlayersCampaign.*'
 
 #include "network/network_players.h"
+#include "support/chat_lines.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -42,6 +54,34 @@
 
 namespace {
 
+// A kind's words: who plays, what is typed and played on, and the course.
+const QStringList kPlayers{"", "random"};
+const QStringList kGrounds{"", "texts", "map"};
+const QStringList kCourses{"new", "resumed", "resumed-red"};
+
+// "random-map-resumed": the words joined, a new game's "new" left out
+// where a word stands before it.
+QString kindOf(const QString& player, const QString& ground, const QString& course)
+{
+    QStringList words{player, ground, course};
+    words.removeAll("");
+    if (words.size() > 1 && course == "new")
+        words.removeLast();
+    return words.join('-');
+}
+
+QStringList allKinds()
+{
+    QStringList kinds;
+    for (const QString& player : kPlayers)
+        for (const QString& ground : kGrounds)
+            for (const QString& course : kCourses)
+                kinds << kindOf(player, ground, course);
+    return kinds;
+}
+
+const QStringList kKinds = allKinds();
+
 struct Game {
     QString seed;
     QString columns;
@@ -49,11 +89,18 @@ struct Game {
     QString kind;
     QString name() const { return seed + "-" + columns + "-" + QString::number(days) + "-" + kind; }
     bool random() const { return kind.startsWith("random"); }
-    // new, resumed or resumed-red, whoever plays.
-    QString course() const { return kind == "random" ? "new" : random() ? kind.mid(7) : kind; }
+    bool map() const { return kind.contains("map"); }
+    // Random names typed, and, with a random player, chat lines.
+    bool texts() const { return map() || kind.contains("texts"); }
+    // new, resumed or resumed-red, whoever plays on whatever.
+    QString course() const
+    {
+        for (const char* course : {"resumed-red", "resumed"})
+            if (kind.endsWith(course))
+                return course;
+        return "new";
+    }
 };
-
-const QStringList kKinds{"new", "resumed", "resumed-red", "random", "random-resumed", "random-resumed-red"};
 
 std::optional<Game> parsed(const QString& text)
 {
@@ -209,6 +256,20 @@ std::vector<std::string> problemLines(const QString& dump, const std::string& ro
     return found;
 }
 
+// What the master was told when its save failed, as its window's title
+// gave it ("GAME NOT SAVED! ERROR # = 6, Error description = Overflow").
+std::string whyNotSaved(const QString& dump)
+{
+    const std::string seen = readFile(dump + "/master-seen.txt");
+    const size_t at = seen.rfind("GAME NOT SAVED");
+    if (at == std::string::npos)
+        return {};
+    std::string title = seen.substr(at, seen.find(" | ", at) - at);
+    std::replace(title.begin(), title.end(), '\n', ' ');
+    std::erase(title, '\r');
+    return ": " + title;
+}
+
 // Plays one game as its kind asks; the game's line and its notes.
 std::string play(const Game& g, const QString& root, std::vector<std::string>& notes, bool& clean)
 {
@@ -219,6 +280,7 @@ std::string play(const Game& g, const QString& root, std::vector<std::string>& n
     Findings found;
     bool ran = true;
     std::vector<std::string> problems;
+    ChatFindings chat;
     // One run of both sides, its turns compared; a run that ended without
     // all its turns says where each side stood.
     const auto run = [&](const QString& dump, const std::string& label, int turns, const QStringList& words) {
@@ -226,8 +288,17 @@ std::string play(const Game& g, const QString& root, std::vector<std::string>& n
         QStringList common{QString::number(freePlayerPort()), g.columns, g.seed, dump, QString::number(g.days), scale};
         if (g.random())
             common << "random";
+        if (g.texts())
+            common << "texts";
         const std::string failure = playBothSides(root, common, words);
         const int compared = found.compareRun(dump, label);
+        for (const auto& [from, to] : {std::pair{"master", "slave"}, {"slave", "master"}}) {
+            const ChatFindings lines = chatFindings(dump.toStdString(), from, to, compared);
+            chat.lines += lines.lines;
+            chat.cut += lines.cut;
+            for (const std::string& wrong : lines.wrong)
+                chat.wrong.push_back(label + " " + wrong);
+        }
         for (const char* role : {"master", "slave"})
             for (const std::string& line : problemLines(dump, role))
                 problems.push_back(label + " " + line);
@@ -242,15 +313,16 @@ std::string play(const Game& g, const QString& root, std::vector<std::string>& n
     };
     const QString first = root + "/first";
     const QString again = root + "/again";
+    const QStringList onMap = g.map() ? QStringList{"map"} : QStringList{};
     if (g.course() == "new") {
-        run(first, "t", 2 * g.days, {});
+        run(first, "t", 2 * g.days, onMap);
     } else {
         const bool red = g.course() == "resumed-red";
         // Saving on Red's turn, the master quits before it writes that turn.
-        run(first, "t", 2 * g.days - (red ? 2 : 0), {red ? "save-red" : "save"});
+        run(first, "t", 2 * g.days - (red ? 2 : 0), onMap + QStringList{red ? "save-red" : "save"});
         QDir().mkpath(again);
         if (!QFile::copy(first + "/resume.tvg", again + "/resume.tvg")) {
-            notes.push_back("  no saved game");
+            notes.push_back("  no saved game" + whyNotSaved(first));
             ran = false;
         } else {
             run(again, "r", 2 * g.days, {"resume"});
@@ -270,13 +342,20 @@ std::string play(const Game& g, const QString& root, std::vector<std::string>& n
             notes.push_back("  log " + line);
     for (const std::string& line : problems)
         notes.push_back("  problem " + line);
-    clean = ran && found.firstDifference.empty() && masterLog.empty() && slaveLog.empty() && problems.empty();
+    for (const std::string& line : chat.wrong)
+        notes.push_back("  chat " + line);
+    clean = ran && found.firstDifference.empty() && masterLog.empty() && slaveLog.empty() && problems.empty() &&
+            chat.wrong.empty();
     std::ostringstream line;
     line << "seed " << g.seed.toStdString() << " columns " << g.columns.toStdString() << " days " << g.days << ' '
          << g.kind.toStdString() << ": " << (ran ? "played" : "FAILED") << ", turns same " << found.same << '/'
          << found.turns << ", first difference " << (found.firstDifference.empty() ? "-" : found.firstDifference)
          << ", woke " << found.woke << ", log lines master " << masterLog.size() << " slave " << slaveLog.size()
-         << (g.random() ? ", problems " + std::to_string(problems.size()) : std::string()) << ", "
+         << (g.random() ? ", problems " + std::to_string(problems.size()) : std::string())
+         << (g.random() && g.texts() ? ", chat lines " + std::to_string(chat.lines) + " (" + std::to_string(chat.cut) +
+                                           " cut), " + std::to_string(chat.wrong.size()) + " turns not as the rule gives"
+                                     : std::string())
+         << ", "
          << clock.elapsed() / 1000 << " s";
     return line.str();
 }

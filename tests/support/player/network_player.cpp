@@ -47,7 +47,15 @@
 // new lines among them, and what went wrong on its side (a save of its own
 // that does not read back, the piece array gone wrong, a day that E and End
 // Turn could not end) to <dump>/<role>-problems.txt. A day it could not end
-// ends the program with a failure: the game cannot go on.
+// ends the program with a failure: the game cannot go on. "texts" (both)
+// has each side type a random name from the seed on its setup screen (a
+// resumed master takes its names from the save) and, with "random", type a
+// random line in the chat box now and then as its day begins, some longer
+// than the box holds; each side notes the lines it sent and what arrived
+// beside the dumps (support/chat_lines.h). "map" (master) makes a map from
+// the seed (support/seeded_map.h), saves it in its maps folder and plays it
+// against the human as the setup screen's "Play A Map" does. Each turn's
+// dump ends with the names, the map's author, as both machines hold them.
 
 #include "combat/bombing_state.h"
 #include "display/frm_load_units.h"
@@ -81,8 +89,13 @@
 #include "storage/game_register_state.h"
 #include "platform/database.h"
 #include "combat/attack_resolve.h"
+#include "mapmaker/map_writer.h"
 #include "support/answering_prompts.h"
+#include "support/chat_lines.h"
 #include "support/random_player.h"
+#include "support/random_texts.h"
+#include "support/seeded_map.h"
+#include "support/setup_screen.h"
 #include "support/world.h"
 #include "turns/end_game.h"
 #include "turns/frm_build.h"
@@ -96,6 +109,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -149,6 +163,8 @@ struct Options {
     bool boxes = false;
     bool wrongNumber = false;
     bool random = false;
+    bool texts = false;
+    bool map = false;
     std::string savedGame() const { return dump + "/resume.tvg"; }
 };
 
@@ -160,6 +176,23 @@ std::string role(bool master) { return master ? "master" : "slave"; }
 std::string dumpPath(const Options& o, bool master, int turn)
 {
     return o.dump + "/" + role(master) + "-" + std::to_string(turn) + ".txt";
+}
+
+// A held text on one line of a dump: each control byte as \xNN.
+std::string shown(const std::string& text)
+{
+    std::string line;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            line += c;
+            continue;
+        }
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+        line += escaped;
+    }
+    return line;
 }
 
 // The world as both machines must hold it: every record but a square's two
@@ -185,7 +218,7 @@ std::string worldText()
             << ' ' << int{p.Mis} << "\n";
     }
     for (size_t k = 1; k < gstrCityNames.size(); ++k)
-        out << "name " << gstrCityNames[k] << "\n";
+        out << "name " << shown(gstrCityNames[k]) << "\n";
     out << "funds " << glngPlayer1BankAccount << ' ' << glngPlayer2BankAccount << "\n";
     const auto& green = gbolIsMaster ? gintMyUnitStats : gintOpponentUnitStats;
     const auto& red = gbolIsMaster ? gintOpponentUnitStats : gintMyUnitStats;
@@ -193,6 +226,12 @@ std::string worldText()
         out << "stats " << t << ' ' << green[t].Purchased << ' ' << green[t].Killed << ' ' << green[t].Lost << ' '
             << red[t].Purchased << ' ' << red[t].Killed << ' ' << red[t].Lost << "\n";
     return out.str();
+}
+
+// The players' names and the map's author, as both machines must hold them.
+std::string heldTexts()
+{
+    return "names " + shown(gstrPlayer1Name) + '|' + shown(gstrPlayer2Name) + "\nauthor " + shown(gstrMapAuthor) + "\n";
 }
 
 // Whole or not at all: the other side goes on once it sees the file.
@@ -211,7 +250,7 @@ void writeResumedWorld(const std::string& path)
     std::ostringstream out;
     out << worldText() << "day " << gintDayNumber << " turn " << int{gbytWhosTurn} << " skill " << int{gbytSkillLevel} << "\n";
     out << "incomes " << gintPlayer1Income << ' ' << gintPlayer2Income << "\n";
-    out << "names " << gstrPlayer1Name << '|' << gstrPlayer2Name << "\n";
+    out << heldTexts();
     out << "hits " << glngPlayer1HitsScored << ' ' << glngPlayer2HitsScored << "\n";
     out << "allowances " << (gbolIsMaster ? gintOpponentInvasionCraftAllowance : gintInvasionCraftAllowance) << "\n";
     out << "red view ";
@@ -514,8 +553,8 @@ constexpr int kRandomActions = 50;
 
 class Player : public QObject {
 public:
-    Player(Options o, PlayerPrompts& prompts, RandomPlayer* random)
-        : o_(std::move(o)), prompts_(prompts), random_(random), turnWatch_([this](uint8_t toMove) { turnPassed(toMove); }, o_.master && o_.resume ? gbytWhosTurn : Own::Green)
+    Player(Options o, PlayerPrompts& prompts, RandomPlayer* random, RandomTexts& texts)
+        : o_(std::move(o)), prompts_(prompts), random_(random), texts_(texts), turnWatch_([this](uint8_t toMove) { turnPassed(toMove); }, o_.master && o_.resume ? gbytWhosTurn : Own::Green)
     {
         prompts_.seen.open(o_.dump + "/" + role(o_.master) + "-seen.txt");
         setTurnDisplay(&turnWatch_);
@@ -553,6 +592,8 @@ private:
                     setMessageTransport(notedLink_.get());
                 }
             }
+            if (random_ && o_.texts)
+                chatNotes_ = std::make_unique<ChatNotes>(*mainWindow().txtMessage, o_.dump, role(o_.master));
             writeStart();
             resumed_ = o_.resume || gbytStartMode == 1;
             if (resumed_)
@@ -640,11 +681,13 @@ private:
     // waits for before anything of its new turn goes out.
     void turnPassed(uint8_t toMove)
     {
-        ++turns_;
         const bool moved = toMove != (o_.master ? Own::Green : Own::Red);
+        if (chatNotes_)
+            chatNotes_->turnPassed(turns_, !moved);
+        ++turns_;
         if (moved)
             awaitReplies();
-        taken_.push_back(worldText());
+        taken_.push_back(worldText() + heldTexts());
         // Saving on Red's turn, the master hands the turn over only once the
         // save is made: Red's walk would otherwise move its units during it.
         if (moved && !savesWithRedToMove(turns_))
@@ -934,6 +977,8 @@ private:
         // A day the random player did not end itself is ended on the next
         // tick, once the game has let go of the controls.
         if (random_) {
+            if (chatNotes_ && texts_.chance(0.4))
+                typeChatLine();
             random_->playDay(mainWindow(), kRandomActions);
             writeProblems();
             return;
@@ -942,6 +987,18 @@ private:
             playGreenDay(day);
         else
             playRedDay(day);
+    }
+
+    // A random line typed in the chat box, some longer than it holds, and
+    // sent with Enter.
+    void typeChatLine()
+    {
+        const std::string line = texts_.chance(0.25) ? texts_.boxFilling() : texts_.text(static_cast<size_t>(texts_.between(1, 300)));
+        random_->note("chat line of " + std::to_string(line.size()) + " bytes");
+        QLineEdit* box = mainWindow().txtMessage;
+        box->setText(QString::fromStdString(line));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &enter);
     }
 
     // Green buys a Bomber and flies it at Red's capital, bombing a unit in it
@@ -1073,6 +1130,8 @@ private:
     int playedTurn_ = -1;
     PlayerPrompts& prompts_;
     RandomPlayer* random_;
+    RandomTexts& texts_;
+    std::unique_ptr<ChatNotes> chatNotes_;
     TurnWatch turnWatch_;
     std::unique_ptr<NotedLink> notedLink_;
     uintmax_t logSize_ = 0;
@@ -1124,6 +1183,8 @@ int main(int argc, char* argv[])
         o.boxes = o.boxes || word == "boxes";
         o.wrongNumber = o.wrongNumber || word == "wrong-number";
         o.random = o.random || word == "random";
+        o.texts = o.texts || word == "texts";
+        o.map = o.map || word == "map";
         if (word == "save")
             o.save = Save::GreenToMove;
         if (word == "save-red")
@@ -1138,24 +1199,47 @@ int main(int argc, char* argv[])
     // As the start-up window does: run-time errors are logged, not fatal.
     gbolErrorTrapOn = true;
 
+    ensureProgramFolder();
+    const std::filesystem::path map = mapsFolder() / "seeded.tvm";
+    if (o.master && o.map)
+        writeSeededMap(map, o.seed, o.columns);
+
     gbytGameType = GameType::Network;
     gbytStartMode = 0;
     gbolIsMaster = o.master;
     gbytMyPlayerNumber = o.master ? 1 : 2;
+    // Its own stream: the names and lines do not move the player's draws.
+    RandomTexts texts(o.seed * 2 + (o.master ? 0 : 1));
+    if (!o.texts) {
+        gstrSetupName = o.master ? "Anna" : "Bob";
+        gstrPlayer1Name = o.master ? "Anna" : "";
+    } else if (!(o.master && o.resume)) {
+        typedOnTheSetupScreen(texts.name(), o.map ? kPlayAMap : kPlayAGame);
+    }
     gintMapColumns = gintMapRows = o.columns;
     gbytLandDensity = 2;
     gbytCityDensity = 3;
     gbolIsEconomicBalancingOn = true;
     gbolIsAllTerrainVisible = visible;
-    gstrSetupName = o.master ? "Anna" : "Bob";
-    gstrPlayer1Name = o.master ? "Anna" : "";
     gstrRemoteIpAddress = "127.0.0.1";
     gintRemotePort = static_cast<int16_t>(o.port);
     gintListenPort = static_cast<int16_t>(o.port);
     gintMasterSecretNumber = kMasterNumber;
     gintSlaveSecretNumber = o.wrongNumber ? kSlaveNumber + 1 : kSlaveNumber;
     seedRandom(o.seed + (o.master ? 0 : 1));
-    ensureProgramFolder();
+    if (o.master && o.map && !o.resume) {
+        // As "Play A Map" against a human reads the map chosen, in a program
+        // that holds no world yet.
+        Gpiece.clear();
+        gstrCityNames.clear();
+        gstrMapAuthor.clear();
+        gbytTileSize = 32;
+        gbytLandDensity = 5;
+        gbytStartMode = 1;
+        gbolPlayAMapChosen = gbolPlayMapWithHuman = true;
+        ReadMapFileP(map, true);
+        gbytGameType = GameType::Network;
+    }
     if (o.master && o.resume) {
         // As "Play Svd Game" reads the file before the main window opens.
         gbytTileSize = 32;
@@ -1169,7 +1253,7 @@ int main(int argc, char* argv[])
         random = std::make_unique<RandomPlayer>(o.seed + (o.master ? 0 : 1), o.master ? Own::Green : Own::Red);
         random->writeTo(o.dump + "/" + role(o.master) + "-presses.txt");
     }
-    Player player(o, answers, random.get());
+    Player player(o, answers, random.get(), texts);
     showFrmMap();
     return app.exec();
 }

@@ -13,7 +13,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QValidator>
 
@@ -59,9 +58,7 @@ public:
             return Acceptable;
         // What was just typed or pasted ends at the cursor: its end goes.
         const qsizetype end = pos >= over ? pos : input.size();
-        QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, input);
-        letters.setPosition(end - over);
-        const qsizetype from = letters.isAtBoundary() ? end - over : letters.toPreviousBoundary();
+        const qsizetype from = letterStartAt(input, end - over);
         input.remove(from, end - from);
         pos = static_cast<int>(std::min(static_cast<qsizetype>(pos), from));
         return Acceptable;

@@ -41,6 +41,14 @@ std::string withoutEndBlanks(std::string_view text)
     return letters.toStdString();
 }
 
+// Qt finds a letter boundary between every two code units of a text that
+// holds some scripts (Devanagari among them), inside a surrogate pair too:
+// a cut there would leave half a character, which crosses as "?".
+bool splitsAPair(const QString& letters, qsizetype at)
+{
+    return at > 0 && at < letters.size() && letters.at(at - 1).isHighSurrogate() && letters.at(at).isLowSurrogate();
+}
+
 } // namespace
 
 QString lettersOf(std::string_view text)
@@ -75,6 +83,16 @@ std::string heldFullFieldText(std::string_view bytes)
     return heldText(bytes);
 }
 
+qsizetype letterStartAt(const QString& letters, qsizetype at)
+{
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, letters);
+    boundaries.setPosition(at);
+    qsizetype start = boundaries.isAtBoundary() ? at : boundaries.toPreviousBoundary();
+    while (splitsAPair(letters, start))
+        start = boundaries.toPreviousBoundary();
+    return start;
+}
+
 std::string wholeLettersWithin(std::string_view text, size_t maxLetters, size_t maxBytes)
 {
     const QString letters = lettersOf(text);
@@ -82,7 +100,9 @@ std::string wholeLettersWithin(std::string_view text, size_t maxLetters, size_t 
     std::string kept;
     qsizetype from = 0;
     for (size_t count = 0; count < maxLetters; ++count) {
-        const qsizetype to = boundaries.toNextBoundary();
+        qsizetype to = boundaries.toNextBoundary();
+        while (splitsAPair(letters, to))
+            to = boundaries.toNextBoundary();
         if (to < 0)
             break;
         const QByteArray letter = letters.mid(from, to - from).toUtf8();

@@ -5,11 +5,11 @@
 // give back is read into UTF-8 here, so nothing further on meets the other
 // form.
 
+#include <QString>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
-
-class QString;
 
 // Stored bytes as the game holds text: UTF-8 as it stands, anything else an
 // earlier build's one-byte letters.
@@ -24,6 +24,10 @@ std::string heldFullFieldText(std::string_view bytes);
 // UTF-8 reading drops one at the start, so a text read twice would not be
 // the text read once.
 QString lettersOf(std::string_view text);
+
+// Where the letter that holds position at of letters begins: at itself
+// where a letter begins there, and never inside a surrogate pair.
+qsizetype letterStartAt(const QString& letters, qsizetype at);
 
 // The longest start of text made of whole letters (a letter with its
 // accents, a surrogate pair, is one) within maxLetters letters and maxBytes

@@ -207,6 +207,7 @@ TEST_F(Chat, TheBoxCutsWhatGoesPastItsEndAtAWholeLetter)
         {"an emoji past the last character", 32766, "\U0001F600", ""},
         {"a family emoji across the end", 32760, "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466", ""},
         {"a letter with its accent across the end", 32766, "e\u0301", ""},
+        {"an emoji past the end after a Devanagari letter", 32765, "\u0928\U0001F600", "\u0928"},
         {"letters that reach the end", 32765, "\U0001F600", "\U0001F600"},
         {"plain letters past the end", 32765, "abcd", "ab"},
     };

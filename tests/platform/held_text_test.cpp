@@ -34,3 +34,13 @@ TEST(HeldText, ReadingAndCuttingAgainChangeNothing)
         EXPECT_EQ(textWithin(cut, 15, 15), cut);
     }
 }
+
+// Qt finds a letter boundary between every two code units of a text that
+// holds Devanagari, inside a surrogate pair too; a cut never falls there.
+TEST(HeldText, ACutBesideDevanagariKeepsEveryEmojiWhole)
+{
+    const std::string text = "\u0928\U0001F600\U0001F600x";
+    EXPECT_EQ(wholeLettersWithin(text, 10, 9), "\u0928\U0001F600");
+    EXPECT_EQ(wholeLettersWithin(text, 10, 6), "\u0928");
+    EXPECT_EQ(letterStartAt(QString::fromUtf8(text), 2), 1) << "the emoji's first half";
+}

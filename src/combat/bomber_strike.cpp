@@ -121,8 +121,11 @@ void receiveCityBombed(const datain::Fields& f)
     const PieceInfo& v = piece(victim);
     const PieceInfo& b = piece(bomber);
     const PieceInfo& c = piece(city);
-    // Only this side's unit in this side's city, by the sender's bomber.
-    if (!v.Alv || !b.Alv || !c.Alv || c.Typ != Typ::City || v.Loc != c.Loc || b.Own != datain::senderSide() ||
+    // Only this side's unit in this side's city, by the sender's bomber. A
+    // bomber whose strike flew its tank dry came down before its player
+    // picked the unit: the hit on this city that it just scored names it.
+    const bool struck = b.Alv || (gbolIsBombingHit && glngTargetPiece == city);
+    if (!v.Alv || !struck || !c.Alv || c.Typ != Typ::City || v.Loc != c.Loc || b.Own != datain::senderSide() ||
         c.Own == b.Own || v.Own != c.Own || !isUnitType(v.Typ))
         f.fail("no such bombing here");
     glngTargetPiece = victim;

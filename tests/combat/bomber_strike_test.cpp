@@ -4,6 +4,7 @@
 #include "display/frm_load_units.h"
 #include "model/money.h"
 #include "model/names.h"
+#include "model/piece_life.h"
 #include "model/pieces.h"
 #include "model/rules.h"
 #include "network/messages.h"
@@ -209,11 +210,41 @@ TEST_F(BomberStrike, TheBombedSideLosesTheSameUnitAndSeesTheClip)
     EXPECT_FALSE(link.other().remoteAction);
 }
 
+// The strike's last drop of fuel brings the bomber down before its player
+// picks the unit it kills: the bombed side loses that unit all the same.
+TEST_F(BomberStrike, ABomberThatFliesItsTankDryOnTheStrikeStillKillsOnBothMachines)
+{
+    const int32_t tank = world.unit(Typ::HeavyTank, Own::Red, 20, 20);
+    const int32_t bomber = world.unit(Typ::Bomber, Own::Green, 19, 19);
+    piece(bomber).Fue = 1;
+    gbytGameType = GameType::Network;
+    Machine slave;
+    slave.master = false;
+    slave.playerNumber = 2;
+    Link link(slave);
+    const NewLogLines logged;
+    prompts.script.expectModal("frmLoadUnits", [&](QDialog& d) {
+        auto& f = dynamic_cast<FrmLoadUnits&>(d);
+        f.lstCityUnits->setCurrentRow(0);
+        f.cmdCityUnits->click();
+        return QDialog::Accepted;
+    });
+    prompts.script.expectModal("frmVideo", [](QDialog&) { return QDialog::Accepted; });
+    strike(bomber, redCity, kHit);
+    EXPECT_FALSE(piece(bomber).Alv) << "the bomber came down";
+    EXPECT_FALSE(piece(tank).Alv);
+    EXPECT_FALSE(link.other().pieces.at(static_cast<size_t>(bomber)).Alv);
+    EXPECT_FALSE(link.other().pieces.at(static_cast<size_t>(tank)).Alv) << "the bombed side lost the same unit";
+    EXPECT_EQ(logged(), std::vector<std::string>{});
+}
+
 TEST_F(BomberStrike, ABombingReportThatNamesNoSuchKillIsDropped)
 {
     const int32_t tank = world.unit(Typ::HeavyTank, Own::Red, 20, 20);
     const int32_t elsewhere = world.unit(Typ::HeavyTank, Own::Red, 21, 21);
     const int32_t bomber = world.unit(Typ::Bomber, Own::Green, 19, 19);
+    const int32_t downed = world.unit(Typ::Bomber, Own::Green, 19, 20);
+    AssignDeadValuesP(downed, true);
     auto id = [](int32_t i) { return zeroPadded(i, 5); };
     const std::vector<std::string> bad = {
         "31" + id(tank) + id(bomber),                         // short
@@ -221,6 +252,7 @@ TEST_F(BomberStrike, ABombingReportThatNamesNoSuchKillIsDropped)
         "31" + id(tank) + id(bomber) + id(greenCity),         // the wrong city
         "31" + id(tank) + id(bomber) + "00001",               // a square
         "31" + id(tank) + id(tank) + id(redCity),             // its own side bombing
+        "31" + id(tank) + id(downed) + id(redCity),           // a bomber that struck nothing
     };
     expectEachRefused(bad);
 }

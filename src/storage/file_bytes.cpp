@@ -2,7 +2,14 @@
 
 #include "platform/held_text.h"
 
+#include <limits>
+
 std::string fixedTextOf(std::string_view text) { return textWithin(text, kFixedTextWidth, kFixedTextWidth); }
+
+std::string countedTextOf(std::string_view text)
+{
+    return textWithin(text, std::numeric_limits<size_t>::max(), kCountedTextWidth);
+}
 
 void ByteWriter::int16(int16_t value)
 {
@@ -30,6 +37,8 @@ void ByteWriter::countedText(std::string_view text)
     byte(checkedNarrow<uint8_t>(text.size()));
     bytes_.append(text);
 }
+
+void ByteWriter::countedLetters(std::string_view text) { countedText(countedTextOf(text)); }
 
 std::string_view ByteReader::take(size_t width, const char* what)
 {
@@ -82,3 +91,5 @@ std::string ByteReader::countedText(const char* what)
     const uint8_t length = byte(what);
     return std::string(take(length, what));
 }
+
+std::string ByteReader::countedLetters(const char* what) { return countedTextOf(heldText(countedText(what))); }

@@ -2,7 +2,7 @@
 // The fields of the game's binary files (saved games and maps): little-endian,
 // no padding, each at a 1-based byte position. Flags are one byte (1 or 0);
 // fixed text is 15 bytes padded with zeros; counted text is a length byte and
-// that many characters.
+// that many bytes.
 
 #include "platform/guard.h"
 
@@ -18,11 +18,15 @@ struct BadFile : RuntimeError {
 };
 
 inline constexpr size_t kFixedTextWidth = 15;
+inline constexpr size_t kCountedTextWidth = 255;
 
 // What a fixed text field keeps of a text: its whole letters within the
 // field's 15 bytes, without the blanks a cut leaves at the end; of a first
 // letter longer than the field, its whole code points.
 std::string fixedTextOf(std::string_view text);
+// What a counted text field keeps of a text, by the same rule within its 255
+// bytes.
+std::string countedTextOf(std::string_view text);
 
 class ByteWriter {
 public:
@@ -32,8 +36,11 @@ public:
     void int32(int32_t value);
     // fixedTextOf(text), zero-padded.
     void fixedText(std::string_view text);
-    // Throws Overflow for a text longer than 255 characters.
+    // The bytes as they stand; throws Overflow past 255 of them.
     void countedText(std::string_view text);
+    // countedTextOf(text): a name the game holds never keeps a save from
+    // being written.
+    void countedLetters(std::string_view text);
 
     std::string& bytes() { return bytes_; }
     void reserve(size_t size) { bytes_.reserve(size); }
@@ -57,7 +64,12 @@ public:
     // wrote a player's name in one-byte letters, and cut a text that filled
     // the field at its 15th byte, maybe inside a letter).
     std::string fixedText(const char* what);
+    // The bytes as they stand.
     std::string countedText(const char* what);
+    // Held as the game holds text, then as countedTextOf keeps it: an
+    // earlier build wrote a city name one byte a letter, which held as
+    // letters can take twice the field's bytes.
+    std::string countedLetters(const char* what);
 
     size_t position() const { return at_ + 1; }
     size_t remaining() const { return bytes_.size() - at_; }

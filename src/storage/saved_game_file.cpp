@@ -117,7 +117,7 @@ std::string encodeSavedGame(const SavedGame& g, const std::vector<PieceInfo>& pi
     for (int32_t i = w.firstCity(); i <= w.totNumOfPieces; ++i)
         out.countedText(pieces.at(static_cast<size_t>(i)).PatStr);
     for (size_t k = 1; k <= w.cities; ++k)
-        out.countedText(cityNames.at(k));
+        out.countedLetters(cityNames.at(k));
     return std::move(out.bytes());
 }
 

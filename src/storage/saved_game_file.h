@@ -72,7 +72,8 @@ struct SavedGame {
 
 // The file's bytes. The world comes apart from the rest so the game's own
 // piece array is written where it stands; progress (when given) after each
-// map row of squares. Throws Overflow for a counted text over 255 characters.
+// map row of squares. Throws Overflow for a cargo or patrol string over 255
+// bytes; a city name is written as countedTextOf keeps it.
 std::string encodeSavedGame(const SavedGame& game, const std::vector<PieceInfo>& pieces,
                             const std::vector<std::string>& cityNames, const ReadProgress& progress = {});
 

@@ -203,7 +203,7 @@ void readCityNames(ByteReader& in, FileWorld& w)
 {
     w.cityNames.assign(size_t{w.cities} + 1, std::string());
     for (size_t k = 1; k <= w.cities; ++k)
-        w.cityNames[k] = in.countedText("the city names");
+        w.cityNames[k] = in.countedLetters("the city names");
 }
 
 void checkWorldIndexes(const FileWorld& w)

@@ -177,6 +177,21 @@ public:
         ASSERT_EQ(gbytGameType, GameType::Network);
     }
 
+    // Both programs started afresh, neither setup screen on a map: the
+    // slave, its name taken again, waits for the world; the master has read
+    // the save. The link joins them.
+    static PostedLink masterHasReadTheSave(const std::filesystem::path& save)
+    {
+        gbolPlayAMapChosen = gbolPlayMapWithHuman = false;
+        slaveAwaitsTheWorld(9, false);
+        const Machine slave;
+        const ResumeGlobals slaveGlobals;
+        masterStartedAfresh();
+        gbytStartMode = 1;
+        ReadSavedGameFileP(save);
+        return PostedLink(slave, slaveGlobals);
+    }
+
     // The master's road from the answered connection on; where the road
     // waits for the slave, the slave reads what it was sent.
     static void bothMachinesStart(PostedLink& link)

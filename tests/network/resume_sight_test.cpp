@@ -150,17 +150,7 @@ TEST_F(ResumeSight, ASavedGameResumedShowsTheOtherSidesUnitsAsPlaySightsThem)
     const std::filesystem::path save = programFolder() / "SavedGames" / "sight.tvg";
     replaceFile(save, encodeSavedGame(captureSavedGame(), Gpiece, gstrCityNames));
 
-    // Both programs start afresh, neither setup screen on a map.
-    gbolPlayAMapChosen = gbolPlayMapWithHuman = false;
-    const Machine slave = [] {
-        slaveAwaitsTheWorld(9, false);
-        return Machine{};
-    }();
-    const ResumeGlobals slaveGlobals;
-    masterStartedAfresh();
-    gbytStartMode = 1;
-    ReadSavedGameFileP(save);
-    PostedLink again(slave, slaveGlobals);
+    PostedLink again = masterHasReadTheSave(save);
     const NewLogLines logged;
     ASSERT_NO_FATAL_FAILURE(bothMachinesStart(again));
     const Machine& there = again.other();

@@ -157,6 +157,22 @@ protected:
         MapMakerMapSaveP();
     }
 
+    // A 40 x 40 island with both capitals, a Neutral city, a Green Infantry
+    // and a Red Lite Tank, its cities named by cityNames, written byte by
+    // byte as plain.tvm by "Mapper".
+    static void writePlainMap(std::vector<std::string> cityNames)
+    {
+        World w(40, 40);
+        w.land(2, 2, 38, 38);
+        w.city(Own::Green, 5, 5);
+        w.city(Own::Red, 35, 35);
+        w.city(Own::Neutral, 20, 20);
+        w.unit(Typ::Infantry, Own::Green, 8, 8);
+        w.unit(Typ::LiteTank, Own::Red, 30, 30);
+        gstrCityNames = std::move(cityNames);
+        writeFile(programFolder() / "Maps" / "plain.tvm", mapFileOfTheWorld("Mapper"));
+    }
+
     FrmMap& begin(int gameKind, const char* name = "Ada")
     {
         FrmGameSetup& s = openSetupScreen();
@@ -300,17 +316,7 @@ TEST_F(EndToEndSaves, AutosaveWritesEveryThirdDayWhenThePreferenceSaysSo)
 
 TEST_F(EndToEndSaves, PlayAMapStartsFromDarknessWithOnlyOwnPiecesLit)
 {
-    {
-        World w(40, 40);
-        w.land(2, 2, 38, 38);
-        w.city(Own::Green, 5, 5);
-        w.city(Own::Red, 35, 35);
-        w.city(Own::Neutral, 20, 20);
-        w.unit(Typ::Infantry, Own::Green, 8, 8);
-        w.unit(Typ::LiteTank, Own::Red, 30, 30);
-        gstrCityNames = {"", "Greenhaven", "Redmoor", "Ashford"};
-        writeFile(programFolder() / "Maps" / "plain.tvm", mapFileOfTheWorld("Mapper"));
-    }
+    writePlainMap({"", "Greenhaven", "Redmoor", "Ashford"});
     restartTheProgram();
     player.file = programFolder() / "Maps" / "plain.tvm";
     FrmMap& f = begin(1);
@@ -505,6 +511,51 @@ TEST_F(EndToEndSaves, ACityNamedWithAccentsInTheMapMakerShowsAsTyped)
     PieceInformationP(1601);
     ASSERT_EQ(titles.size(), 1u);
     EXPECT_NE(titles[0].find(" Zürich. Row/Col = "), std::string::npos) << titles[0];
+}
+
+// An earlier build's map, its city names written one byte a letter, Green's
+// capital's 145 letters, 290 bytes once held as letters: against the
+// computer the names show as letters, the long one as much of it as a saved
+// game's name field holds; the game saves, and resumed shows the same names.
+TEST_F(EndToEndSaves, AnEarlierBuildsMapShowsItsOneByteCityNamesAsLettersSavesAndResumes)
+{
+    std::string longName;
+    for (int i = 0; i < 145; ++i)
+        longName += static_cast<char>(0xA0 + i % 96);
+    writePlainMap({"", longName, "Z\xFCrich", "K\xF8" "benhavn"});
+    // 127 two-byte letters take 254 of the field's 255 bytes.
+    const std::string longHeld = QString::fromLatin1(longName.substr(0, 127)).toStdString();
+    const std::vector<std::string> held{"", longHeld, "Zürich", "København"};
+    std::vector<std::string> titles;
+    player.onForm = [&titles](QDialog& form) { titles.push_back(form.windowTitle().toStdString()); };
+    const auto expectTheNamesShown = [&] {
+        EXPECT_EQ(gstrCityNames, held);
+        titles.clear();
+        PieceInformationP(1601);
+        ASSERT_EQ(titles.size(), 1u);
+        EXPECT_NE(titles[0].find(" Capital " + longHeld + ". Row/Col = "), std::string::npos) << titles[0];
+    };
+
+    restartTheProgram();
+    player.file = programFolder() / "Maps" / "plain.tvm";
+    FrmMap& first = begin(1);
+    ASSERT_TRUE(first.isVisible());
+    expectTheNamesShown();
+    const fs::path save = savedGames() / "earlier.tvg";
+    player.file = save;
+    first.mnuSaveGame->trigger();
+    player.file.clear();
+    first.close();
+    ASSERT_TRUE(fs::exists(save));
+
+    restartTheProgram();
+    player.file = save;
+    FrmMap& resumed = begin(2);
+    player.file.clear();
+    ASSERT_TRUE(resumed.isVisible());
+    expectTheNamesShown();
+    for (const std::string& box : player.boxes)
+        EXPECT_EQ(box.find("NOT SAVED"), std::string::npos) << box;
 }
 
 } // namespace

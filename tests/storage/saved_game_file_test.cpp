@@ -298,6 +298,33 @@ TEST(SavedGameFile, ACountedTextOverTheByteLimitCannotBeWritten)
     EXPECT_THROW(encode(g), Overflow);
 }
 
+// However a city name came to be held longer than its field, the game saves
+// as much of it as the field holds, in whole letters, rather than failing.
+TEST(SavedGameFile, ACityNameOverTheByteLimitIsSavedCutAtAWholeLetter)
+{
+    const auto times = [](int n, const std::string& letter) {
+        std::string text;
+        for (int i = 0; i < n; ++i)
+            text += letter;
+        return text;
+    };
+    const struct {
+        std::string held;
+        std::string saved;
+    } rows[] = {
+        {times(150, "Ü"), times(127, "Ü")},           // 300 bytes; 127 letters take 254
+        {times(100, "e\u0301"), times(85, "e\u0301")}, // 300 bytes; a letter keeps its accent
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.saved);
+        SavedGame g = sampleGame(1);
+        g.world.cityNames[2] = row.held;
+        std::string bytes;
+        ASSERT_NO_THROW(bytes = encode(g));
+        EXPECT_EQ(decodeSavedGame(bytes).world.cityNames.at(2), row.saved);
+    }
+}
+
 TEST(SavedGameFile, TheReaderReportsItsProgressByRowAndByUnit)
 {
     std::vector<std::string> shown;

@@ -28,6 +28,7 @@
 #include "setup/start_dispatch.h"
 #include "setup/start_steps.h"
 #include "setup/world_generator.h"
+#include "storage/file_bytes.h"
 
 #include <QHostAddress>
 #include <QRegularExpression>
@@ -121,10 +122,10 @@ void sendCityNamesP()
     std::transform(first, last, first, [](const std::string& name) { return carriedText(name); });
     // No map made to be played comes near it, but 255 names of 255 bytes that
     // the join doubles ("-" and "\" are escaped) would not fit one message:
-    // then every name is cut to half its 255-byte field, here as there.
+    // then every name is cut to half its field, here as there.
     if (joinCityNames({first, last}).size() > wire::textRoom(26))
         std::transform(first, last, first, [](const std::string& name) {
-            return textWithin(name, std::numeric_limits<size_t>::max(), 127);
+            return textWithin(name, std::numeric_limits<size_t>::max(), kCountedTextWidth / 2);
         });
     send(cityNamesMessage(joinCityNames({first, last})));
 }

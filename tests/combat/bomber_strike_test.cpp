@@ -60,6 +60,17 @@ protected:
             DoFighterBomberAttackCityP();
     }
 
+    // The player kills the first unit the kill screen lists.
+    void killFirstUnitListed()
+    {
+        prompts.script.expectModal("frmLoadUnits", [](QDialog& d) {
+            auto& f = dynamic_cast<FrmLoadUnits&>(d);
+            f.lstCityUnits->setCurrentRow(0);
+            f.cmdCityUnits->click();
+            return QDialog::Accepted;
+        });
+    }
+
     World world{30, 30};
     TurnGoesOn prompts;
     int32_t redCity = 0;
@@ -192,12 +203,7 @@ TEST_F(BomberStrike, TheBombedSideLosesTheSameUnitAndSeesTheClip)
     slave.playerNumber = 2;
     Link link(slave);
     std::string text;
-    prompts.script.expectModal("frmLoadUnits", [&](QDialog& d) {
-        auto& f = dynamic_cast<FrmLoadUnits&>(d);
-        f.lstCityUnits->setCurrentRow(0);
-        f.cmdCityUnits->click();
-        return QDialog::Accepted;
-    });
+    killFirstUnitListed();
     prompts.script.expectModal("frmVideo", [&](QDialog& d) {
         text = dynamic_cast<FrmVideo&>(d).lblVideo->text().toStdString();
         return QDialog::Accepted;
@@ -223,12 +229,7 @@ TEST_F(BomberStrike, ABomberThatFliesItsTankDryOnTheStrikeStillKillsOnBothMachin
     slave.playerNumber = 2;
     Link link(slave);
     const NewLogLines logged;
-    prompts.script.expectModal("frmLoadUnits", [&](QDialog& d) {
-        auto& f = dynamic_cast<FrmLoadUnits&>(d);
-        f.lstCityUnits->setCurrentRow(0);
-        f.cmdCityUnits->click();
-        return QDialog::Accepted;
-    });
+    killFirstUnitListed();
     prompts.script.expectModal("frmVideo", [](QDialog&) { return QDialog::Accepted; });
     strike(bomber, redCity, kHit);
     EXPECT_FALSE(piece(bomber).Alv) << "the bomber came down";

@@ -26,9 +26,11 @@
 #include "network/messages.h"
 #include "network/movement_messages.h"
 #include "network/new_game_messages.h"
+#include "network/new_game_state.h"
 #include "network/resume_messages.h"
 #include "network/turn_messages.h"
 #include "platform/guard.h"
+#include "platform/program_end.h"
 #include "setup/game_state.h"
 #include "storage/register_messages.h"
 
@@ -244,7 +246,8 @@ void DataInP(const std::string& text)
         Taking(const Taking&) = delete;
         Taking& operator=(const Taking&) = delete;
     } taking;
-    guardP("DataInP", [&text] {
+    const bool startFailedBefore = gStartHandshake.failed;
+    const bool taken = guardF("DataInP", false, [&text] {
         wire::Parsed parsed;
         try {
             parsed = wire::parseMessage(text);
@@ -267,7 +270,7 @@ void DataInP(const std::string& text)
         else if (code == "12") receiveTerrainRow(fields);
         else if (code == "14") receiveOceansDug(fields);
         else if (code == "15") receiveProgressValue(fields);
-        else if (code == "16") return;
+        else if (code == "16") return true;
         else if (code == "17") receiveNewCities(fields);
         else if (code == "18") receivePlayerName(fields);
         else if (code == "19") pieceImage(fields);
@@ -318,5 +321,10 @@ void DataInP(const std::string& text)
         else if (code == "65") receiveTheft(fields);
         else if (code == "66") receiveMapAuthor(fields);
         else throw BadMessage("Message code not handled: " + printable(code));
+        return true;
     });
+    // A refusal that fails the start ends the program only here, once the
+    // guard has logged it: nothing is written after the end.
+    if (!taken && gStartHandshake.failed && !startFailedBefore)
+        endProgram();
 }

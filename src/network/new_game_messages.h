@@ -35,7 +35,7 @@ void receiveVersionReply(const Fields& f);   // 62
 // world this machine waits for now, the start cannot go on.
 void failStartOnDamagedWorld(const std::string& text, const std::string& why);
 
-// Ends a network start that cannot go on: the player is told why, and the
-// program ends. The roads stop waiting; nothing more of the
-// world is built.
+// Ends a network start that cannot go on: the player is told why, and
+// DataInP ends the program once it has logged the refusal. The roads stop
+// waiting; nothing more of the world is built.
 void failNetworkStart(const std::string& why);

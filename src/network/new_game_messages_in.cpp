@@ -46,7 +46,6 @@ void failNetworkStart(const std::string& why)
     prompts().messageBox("The other machine sent a game this one cannot start:\r\n" + why +
                              "\r\n\r\nTorvane will have to be shut down.",
                          Mb::OkOnly + Mb::Exclamation, "NETWORK GAME FAILED");
-    endProgram();
 }
 
 void failStartOnDamagedWorld(const std::string& text, const std::string& why)

@@ -42,6 +42,16 @@ ConnectionString registerConnection()
 
 Database gobjRegisterConnection;
 
+// A saved game keeps of a name what its fixed field holds. A network game's
+// master holds its name as the messages carry it ("?" for a "~" or a control
+// character), where a row an earlier build made keeps the name as typed.
+bool samePlayer(const std::string& rowName, const std::string& savedName, uint8_t gameType)
+{
+    if (fixedTextOf(rowName) == fixedTextOf(savedName))
+        return true;
+    return gameType == GameType::Network && fixedTextOf(carriedText(rowName)) == fixedTextOf(carriedText(savedName));
+}
+
 // AUTOINCREMENT: an id once given is never given again, so a saved game
 // cannot come to name a later game's row. IF NOT EXISTS: another copy of the
 // game sharing the data folder may have made it a moment ago.
@@ -161,9 +171,8 @@ int32_t DatabaseCheckGameIdF(int32_t gameId, uint8_t gameType, int16_t columns, 
         row.bind(1, gameId);
         if (!row.step())
             return 0;
-        // A saved game keeps of a name what its fixed field holds.
         const bool same = row.columnInt(0) == gameType && row.columnInt(1) == columns &&
-                          row.columnInt(2) == rows && fixedTextOf(row.columnText(3)) == fixedTextOf(playerName);
+                          row.columnInt(2) == rows && samePlayer(row.columnText(3), playerName, gameType);
         return same ? gameId : 0;
     });
 }

@@ -10,6 +10,7 @@
 #include "network/two_machines.h"
 #include "reports/scores.h"
 #include "setup/game_state.h"
+#include "setup/initialize.h"
 #include "setup/setup_outputs.h"
 #include "storage/checksum_strength.h"
 #include "storage/game_connection.h"
@@ -317,6 +318,39 @@ TEST_F(GameRegister, AGameIdFromAFileNeverReachesAnotherGamesRow)
                 EXPECT_EQ(after[k].player, before[k].player);
             EXPECT_EQ(after.back().player, "Ada");
             EXPECT_GE(glngGameId, 1);
+        }
+    }
+    EXPECT_TRUE(errorLog().empty()) << errorLog();
+}
+
+// An earlier build's network game keeps Green's name as typed, in its save
+// and in its register row. Resumed, the master holds the name as the
+// messages carry it ("?" for a "~" or a control character) and saves it so;
+// the game read again still finds its row.
+TEST_F(GameRegister, AnEarlierBuildsNetworkGameKeepsItsRowOnceGreensNameIsCarried)
+{
+    const struct {
+        const char* what;
+        const char* typed;
+    } names[] = {
+        {"a tilde", "Ünal~Green"},
+        {"a control character", "Ünal\tGreen"},
+        {"a direction control", "Ünal\u202EGreen"},
+    };
+    for (const auto& name : names) {
+        SCOPED_TRACE(name.what);
+        handBuiltGame();
+        gbytGameType = GameType::Network;
+        gstrPlayer1Name = name.typed;
+        glngGameId = 0;
+        DatabaseNewGameP();
+        const int32_t gameId = glngGameId;
+        autosave();
+        for (const char* resume : {"resumed once", "resumed again"}) {
+            readSavedGame(savedGames() / "Autosave.tvg");
+            EXPECT_EQ(glngGameId, gameId) << resume;
+            ResumeGame2PlayerNetMasterInitialize();
+            autosave();
         }
     }
     EXPECT_TRUE(errorLog().empty()) << errorLog();

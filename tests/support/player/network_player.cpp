@@ -34,8 +34,10 @@
 // (master) starts from <dump>/resume.tvg as the setup screen's "Play Svd
 // Game" does, typing its number in the connection dialog; the slave starts
 // as ever. Either side of a resumed game writes what it holds at the start,
-// views and the game's values included, to
-// <dump>/<role>-resumed.txt before it plays its days. "surrender" (both)
+// views and the game's values included, to <dump>/<role>-resumed.txt once
+// it holds all of it, the start's names taken, and before anything of play
+// has moved: the side to move waits for both files as its first turn
+// begins, before its walk moves a unit that holds orders. "surrender" (both)
 // plays no day: the master waits in its first turn, which it tells by
 // <dump>/master-waiting, and the slave then gives up through Orders >
 // Surrender. Once its game is over each side writes to <dump>/<role>-over.txt
@@ -486,13 +488,15 @@ private:
 // machine, after that record and all before it were replayed, and before
 // the new turn's own work (its walk, an explorer's first move) begins. Each
 // change of side there is one turn more for the caller, told the side now
-// to move; everything else goes on to the window.
+// to move; the buy panel, turned on as a turn of this machine begins and
+// before its walk, tells the caller that turn begins; everything else goes
+// on to the window.
 class TurnWatch final : public TurnDisplay {
 public:
     // firstSide: the side to move as the game starts, as far as this
     // machine knows before it has begun.
-    TurnWatch(std::function<void(uint8_t toMove)> turnPassed, uint8_t firstSide)
-        : turnPassed_(std::move(turnPassed)), side_(firstSide)
+    TurnWatch(std::function<void(uint8_t toMove)> turnPassed, std::function<void()> turnBegins, uint8_t firstSide)
+        : turnPassed_(std::move(turnPassed)), turnBegins_(std::move(turnBegins)), side_(firstSide)
     {
     }
 
@@ -506,12 +510,18 @@ public:
         if (passed)
             turnPassed_(player);
     }
-    void setBuyEnabled(bool on) override { frmMapTurnDisplay().setBuyEnabled(on); }
+    void setBuyEnabled(bool on) override
+    {
+        if (on && gbolIsGameStarted)
+            turnBegins_();
+        frmMapTurnDisplay().setBuyEnabled(on);
+    }
     void setRadarButtonEnabled(bool on) override { frmMapTurnDisplay().setRadarButtonEnabled(on); }
     bool everyThirdTurnChecked() const override { return frmMapTurnDisplay().everyThirdTurnChecked(); }
 
 private:
     std::function<void(uint8_t toMove)> turnPassed_;
+    std::function<void()> turnBegins_;
     uint8_t side_;
 };
 
@@ -554,7 +564,9 @@ constexpr int kRandomActions = 50;
 class Player : public QObject {
 public:
     Player(Options o, PlayerPrompts& prompts, RandomPlayer* random, RandomTexts& texts)
-        : o_(std::move(o)), prompts_(prompts), random_(random), texts_(texts), turnWatch_([this](uint8_t toMove) { turnPassed(toMove); }, o_.master && o_.resume ? gbytWhosTurn : Own::Green)
+        : o_(std::move(o)), prompts_(prompts), random_(random), texts_(texts),
+          turnWatch_([this](uint8_t toMove) { turnPassed(toMove); }, [this] { turnBegins(); },
+                     o_.master && o_.resume ? gbytWhosTurn : Own::Green)
     {
         prompts_.seen.open(o_.dump + "/" + role(o_.master) + "-seen.txt");
         setTurnDisplay(&turnWatch_);
@@ -583,22 +595,9 @@ private:
             playToSurrender();
             return;
         }
-        if (!startWritten_) {
-            startWritten_ = true;
-            if (random_) {
-                prompts_.player = &random_->prompts();
-                if (TcpLink* link = connectionLink(); link && messageTransport() == link) {
-                    notedLink_ = std::make_unique<NotedLink>(*link, *random_);
-                    setMessageTransport(notedLink_.get());
-                }
-            }
-            if (random_ && o_.texts)
-                chatNotes_ = std::make_unique<ChatNotes>(*mainWindow().txtMessage, o_.dump, role(o_.master));
-            writeStart();
-            resumed_ = o_.resume || gbytStartMode == 1;
-            if (resumed_)
-                writeResumedWorld(resumedPath(o_.master));
-        }
+        beginWatching();
+        if (resumedGame())
+            writeResumedOnce();
         if (random_)
             noteNewLogLines();
         if (!writeTakenWorlds())
@@ -656,17 +655,75 @@ private:
             reach(turn + "waiting for " + theirs);
             return;
         }
-        // A resumed game's first move waits until both sides have written
-        // what they resumed.
-        if (turns_ == 0 && resumed_ && !QFile::exists(QString::fromStdString(resumedPath(!o_.master)))) {
-            reach(turn + "waiting for " + resumedPath(!o_.master));
-            return;
-        }
         playedTurn_ = turns_;
         reach(turn + "playing day " + std::to_string(turns_ / 2 + 1));
         playing_ = true;
         playDay(turns_ / 2 + 1);
         playing_ = false;
+    }
+
+    // Once the game has begun: the random player answers and notes what
+    // goes out, and what the start left on the screen is written.
+    void beginWatching()
+    {
+        if (startWritten_)
+            return;
+        startWritten_ = true;
+        if (random_) {
+            prompts_.player = &random_->prompts();
+            if (TcpLink* link = connectionLink(); link && messageTransport() == link) {
+                notedLink_ = std::make_unique<NotedLink>(*link, *random_);
+                setMessageTransport(notedLink_.get());
+            }
+        }
+        if (random_ && o_.texts)
+            chatNotes_ = std::make_unique<ChatNotes>(*mainWindow().txtMessage, o_.dump, role(o_.master));
+        writeStart();
+    }
+
+    // A saved game or a map: the master sent the world as its file holds it.
+    bool resumedGame() const { return o_.resume || gbytStartMode == 1; }
+
+    // The world as resumed, written once this machine holds all of it, the
+    // start's names all taken: on the slave the master's (a map game's
+    // master sends its name once more as it begins to play), on the master
+    // the slave's answer to each. True once written.
+    bool writeResumedOnce()
+    {
+        const int namesDue = o_.master ? gStartHandshake.namesSent : gbolPlayAMapChosen ? 2 : 1;
+        if (!resumedWritten_ && gStartHandshake.namesTaken == namesDue) {
+            writeResumedWorld(resumedPath(o_.master));
+            resumedWritten_ = true;
+        }
+        return resumedWritten_;
+    }
+
+    // A resumed game's first turn begins, before its walk, where a unit
+    // holding orders moves at once: the world as resumed, written later,
+    // would hold the move on this machine and, as the records came, perhaps
+    // not on the other. So the mover writes it here and waits, with events
+    // running (its name answer goes out, or the slave's comes in), until the
+    // other side has written its own; that side has nothing of play to
+    // replay before then.
+    void turnBegins()
+    {
+        if (resumeAgreed_ || !resumedGame())
+            return;
+        resumeAgreed_ = true;
+        tick_.stop();
+        beginWatching();
+        reach("turn 0: waiting for " + resumedPath(!o_.master));
+        const QString theirs = QString::fromStdString(resumedPath(!o_.master));
+        const auto deadline = std::chrono::steady_clock::now() + kHandOverLimit;
+        while (!(writeResumedOnce() && QFile::exists(theirs)) && linkSocket() &&
+               std::chrono::steady_clock::now() < deadline) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (!resumedWritten_ || !QFile::exists(theirs))
+            writeLinkProblem(resumedWritten_ ? "the other side never wrote the world it resumed"
+                                             : "the start's names never all came");
+        tick_.start();
     }
 
     // The world of the turn just passed is taken once both machines hold
@@ -727,7 +784,7 @@ private:
         if (QFile::exists(sent))
             replayAllCome();
         else
-            writeHandOverProblem("the other side never said it had sent all its records");
+            writeLinkProblem("not handed over: the other side never said it had sent all its records");
         tick_.start();
     }
 
@@ -767,17 +824,17 @@ private:
             if (said && QFile::exists(took))
                 return;
             if (gone || std::chrono::steady_clock::now() > deadline) {
-                writeHandOverProblem(said ? "the other side never took its world"
-                                          : "the other side never took this side's records");
+                writeLinkProblem(said ? "not handed over: the other side never took its world"
+                                      : "not handed over: the other side never took this side's records");
                 return;
             }
         }
     }
 
-    void writeHandOverProblem(const std::string& what) const
+    void writeLinkProblem(const std::string& what) const
     {
         std::ofstream(o_.dump + "/" + role(o_.master) + "-problems.txt", std::ios::app)
-            << "turn " << turns_ << " not handed over: " << what << (gbolGameOver ? " (the game is over)" : "")
+            << "turn " << turns_ << " " << what << (gbolGameOver ? " (the game is over)" : "")
             << (linkSocket() ? "" : " (the connection is gone)") << "\n";
     }
 
@@ -1145,7 +1202,8 @@ private:
     std::map<int32_t, std::pair<int, int>> seenAt_;
     int shotTurn_ = -1;
     bool startWritten_ = false;
-    bool resumed_ = false;
+    bool resumedWritten_ = false;
+    bool resumeAgreed_ = false;
     bool surrendered_ = false;
     int overFor_ = 0;
     std::string reached_;

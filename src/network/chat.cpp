@@ -17,12 +17,18 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 constexpr int16_t kEnterKey = 13;
-// The most a line edit holds, the chat box's limit.
-constexpr size_t kChatBoxLength = 32767;
+// The most the player types into the chat box, a line edit's classic limit.
+constexpr qsizetype kChatLineLength = 32767;
+// The most the box shows of lines received and not yet read: two full boxes,
+// each after its blank, so a line the other machine's box held shows whole
+// behind another one waiting; and any line one message carries (at most
+// 65,529 bytes) shows whole when nothing waits.
+constexpr qsizetype kChatShownLength = 2 * (kChatLineLength + 1);
 const char* const kTesting = "Testing connection with remote system.";
 
 QTimer* testTimer(FrmMap& f) { return f.findChild<QTimer*>("tmrTestConnection"); }
@@ -44,26 +50,45 @@ void showTestState(QLineEdit* box, const std::string& text, const QColor& backgr
     box->setText(QString::fromStdString(text));
 }
 
-// The box holds kChatBoxLength characters, as a line edit does, but cuts
-// what goes past them at a whole letter: half an emoji would cross as "?".
-// Its own limit is one character more, so the letter that overlaps the box's
-// end reaches this check whole or cut, and goes either way.
-class WholeLettersInBox : public QValidator {
+// The player types or pastes at most kChatLineLength characters into the
+// box, and a letter that crosses that end goes whole: half an emoji would
+// cross as "?", half a family as another letter. What the box is given to
+// read may be longer: until the player sends a line, the box may hold as
+// much, so an edit or an undo keeps it, but typing never makes it longer.
+class ChatBoxRoom : public QValidator {
 public:
     using QValidator::QValidator;
+
+    void show(QLineEdit* box, const QString& text) const
+    {
+        room_ = std::max(kChatLineLength, text.size());
+        box->setText(text);
+    }
+
+    void empty(QLineEdit* box) const
+    {
+        room_ = kChatLineLength;
+        box->clear();
+    }
+
     State validate(QString& input, int& pos) const override
     {
-        const qsizetype over = input.size() - static_cast<qsizetype>(kChatBoxLength);
-        if (over <= 0)
-            return Acceptable;
-        // What was just typed or pasted ends at the cursor: its end goes.
-        const qsizetype end = pos >= over ? pos : input.size();
-        const qsizetype from = letterStartAt(input, end - over);
-        input.remove(from, end - from);
-        pos = static_cast<int>(std::min(static_cast<qsizetype>(pos), from));
+        // What was just typed or pasted ends at the cursor, and the box held
+        // no more than its room before: the cut falls inside what was added.
+        const qsizetype over = input.size() - room_;
+        if (over > 0) {
+            const qsizetype from = letterStartAt(input, pos - over);
+            input.remove(from, pos - from);
+            pos = static_cast<int>(from);
+        }
         return Acceptable;
     }
+
+private:
+    mutable qsizetype room_ = kChatLineLength;
 };
+
+const ChatBoxRoom& chatBoxRoom(const FrmMap& f) { return static_cast<const ChatBoxRoom&>(*f.txtMessage->validator()); }
 
 // A click into the chat box is the box's own click event.
 class ChatBoxClicks : public QObject {
@@ -87,8 +112,9 @@ void connectChatControls(FrmMap& f)
     QObject::connect(timer, &QTimer::timeout, &f, [] { frmMap_tmrTestConnection_Timer(); });
     QObject::connect(f.txtMessage, &QLineEdit::returnPressed, &f, [] { frmMap_txtMessage_KeyDown(kEnterKey, 0); });
     f.txtMessage->installEventFilter(new ChatBoxClicks(f.txtMessage));
-    f.txtMessage->setMaxLength(static_cast<int>(kChatBoxLength) + 1);
-    f.txtMessage->setValidator(new WholeLettersInBox(f.txtMessage));
+    // The box's own limit would cut a letter before its room sees it.
+    f.txtMessage->setMaxLength(std::numeric_limits<int>::max());
+    f.txtMessage->setValidator(new ChatBoxRoom(f.txtMessage));
     QObject::connect(f.cmdReadMessage, &QPushButton::clicked, &f, [] { frmMap_cmdReadMessage_Click(); });
     QObject::connect(f.cmdTestConnection, &QPushButton::clicked, &f, [] { frmMap_cmdTestConnection_Click(); });
 }
@@ -102,7 +128,7 @@ void frmMap_txtMessage_KeyDown(int16_t KeyCode, int16_t /*Shift*/)
         SoundPlayP(16);
         std::string line = chatMessage(carriedText(f.txtMessage->text().toStdString()));
         DataOutP(line);
-        f.txtMessage->clear();
+        chatBoxRoom(f).empty(f.txtMessage);
         f.cmdReadMessage->setFocus();
     });
 }
@@ -121,7 +147,7 @@ void frmMap_cmdReadMessage_Click()
         f.tmrShared->stop();
         f.cmdReadMessage->setText(QStringLiteral("Read/Clear Message"));
         f.txtMessage->clear();
-        f.txtMessage->setText(QString::fromStdString(gstrPendingChatText));
+        chatBoxRoom(f).show(f.txtMessage, lettersOf(gstrPendingChatText));
         gstrPendingChatText.clear();
     });
 }
@@ -168,10 +194,9 @@ void receiveChat(const Fields& f)
     SoundPlayP(6);
     // A peer that sends line after line while nobody reads them would grow
     // the text without end; the box would not show the rest anyway.
-    if (gstrPendingChatText.size() < kChatBoxLength) {
-        const size_t room = kChatBoxLength - gstrPendingChatText.size();
-        gstrPendingChatText += wholeLettersWithin(" " + carriedText(f.text()), room, room);
-    }
+    const qsizetype waiting = lettersOf(gstrPendingChatText).size();
+    const QString line = lettersOf(" " + carriedText(f.text()));
+    gstrPendingChatText += wholeLettersWithinUnits(line, kChatShownLength - waiting).toStdString();
     armChatBlinkP();
 }
 

@@ -93,6 +93,11 @@ qsizetype letterStartAt(const QString& letters, qsizetype at)
     return start;
 }
 
+QString wholeLettersWithinUnits(const QString& letters, qsizetype units)
+{
+    return letters.size() <= units ? letters : letters.left(letterStartAt(letters, units));
+}
+
 std::string wholeLettersWithin(std::string_view text, size_t maxLetters, size_t maxBytes)
 {
     const QString letters = lettersOf(text);

@@ -29,6 +29,10 @@ QString lettersOf(std::string_view text);
 // where a letter begins there, and never inside a surrogate pair.
 qsizetype letterStartAt(const QString& letters, qsizetype at);
 
+// The longest start of letters made of whole letters within units code
+// units, as a text box counts them.
+QString wholeLettersWithinUnits(const QString& letters, qsizetype units);
+
 // The longest start of text made of whole letters (a letter with its
 // accents, a surrogate pair, is one) within maxLetters letters and maxBytes
 // bytes: a cut never leaves half a letter behind.

@@ -1,5 +1,6 @@
 #include "platform/prompts.h"
 
+#include "platform/held_text.h"
 #include "platform/plain_text.h"
 
 #include <QApplication>
@@ -68,7 +69,7 @@ public:
         const QString answer =
             QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(title),
                                   QString::fromStdString(prompt), QLineEdit::Normal,
-                                  QString::fromStdString(defaultText), &ok);
+                                  lettersOf(defaultText), &ok);
         if (!ok)
             return std::nullopt;
         return answer.toStdString();

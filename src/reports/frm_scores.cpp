@@ -5,6 +5,7 @@
 #include "display/sounds.h"
 #include "platform/clock_timer.h"
 #include "platform/guard.h"
+#include "platform/held_text.h"
 #include "platform/prompts.h"
 #include "platform/random.h"
 #include "platform/twips.h"
@@ -157,7 +158,7 @@ void FrmScores::Form_Load()
         btnNewScore->setDefault(true);
         txtName->clear();
         txtName->setMaxLength(15);
-        txtName->setText(QString::fromStdString(gbolIsMaster ? gstrPlayer1Name : gstrPlayer2Name));
+        txtName->setText(lettersOf(gbolIsMaster ? gstrPlayer1Name : gstrPlayer2Name));
         txtScore->setText(QString::number(glngNewScore));
         txtScore->setReadOnly(true);
     });

@@ -140,11 +140,62 @@ TEST_F(Chat, TextWaitingToBeReadStopsAtWhatTheBoxShows)
         DataInP("10" + line);
         joined += " " + line;
     }
-    const size_t shown = 32767;
-    EXPECT_EQ(gstrPendingChatText, joined.substr(0, shown));
+    const size_t shown = 65536;
+    EXPECT_EQ(gstrPendingChatText.size(), shown);
+    EXPECT_TRUE(gstrPendingChatText == joined.substr(0, shown));
     EXPECT_EQ(sounds.count(6), 100) << "every line still rings";
     f->cmdReadMessage->click();
-    EXPECT_EQ(box(), joined.substr(0, shown));
+    EXPECT_TRUE(box() == joined.substr(0, shown));
+}
+
+// A line that the other machine's box held and one message carries shows
+// whole when read, with its blank, also behind a short line waiting unread.
+TEST_F(Chat, AReceivedLineThatOneMessageCarriesShowsWholeWhenRead)
+{
+    const struct {
+        const char* what;
+        std::vector<std::string> lines;
+    } rows[] = {
+        {"a box of three-byte letters as long as one message carries", {letters("\u20AC", 21843)}},
+        {"a full box of one-byte letters", {std::string(32767, 'a')}},
+        {"a long line behind a short one", {"gg", letters("\u20AC", 21000)}},
+        {"two full boxes of one-byte letters", {std::string(32767, 'a'), std::string(32767, 'b')}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::string joined;
+        for (const std::string& line : row.lines) {
+            DataInP("10" + line);
+            joined += " " + line;
+        }
+        f->cmdReadMessage->click();
+        EXPECT_EQ(box().size(), joined.size());
+        EXPECT_TRUE(box() == joined) << "the lines as they came";
+    }
+}
+
+// What the box is given to read may be longer than a line the player types:
+// until a line is sent, typing never makes it longer, and an undo keeps it.
+TEST_F(Chat, TypingNeverLengthensALongTextShownToRead)
+{
+    DataInP("10" + std::string(40000, 'a'));
+    f->cmdReadMessage->click();
+    const std::string shown = box();
+    ASSERT_EQ(shown.size(), 40001u);
+    f->txtMessage->end(false);
+    type(f->txtMessage, "b");
+    EXPECT_TRUE(box() == shown) << "nothing typed past what is shown";
+    f->txtMessage->backspace();
+    type(f->txtMessage, "bc");
+    const std::string edited = shown.substr(0, 40000) + "b";
+    EXPECT_TRUE(box() == edited) << "as much as was taken away";
+    f->txtMessage->clear();
+    f->txtMessage->undo();
+    EXPECT_TRUE(box() == edited) << "an undo brings it back whole";
+    type(f->txtMessage, "\r");
+    EXPECT_TRUE(sent.texts.back() == "10" + edited + ";6~9;");
+    f->txtMessage->insert(QString(40000, u'c'));
+    EXPECT_EQ(box(), std::string(32767, 'c')) << "once a line is sent, the box takes a line again";
 }
 
 TEST_F(Chat, TheTestCountsTwentySecondsThenGivesUp)
@@ -195,7 +246,8 @@ TEST_F(Chat, ClickingIntoTheBoxPutsItBackToNormal)
 }
 
 // The box holds 32,767 characters and cuts what a paste or a key adds past
-// them at a whole letter: half an emoji would cross as "?".
+// them at a whole letter: a letter that crosses the end goes whole, as half
+// an emoji or half a family would cross as "?" or as another letter.
 TEST_F(Chat, TheBoxCutsWhatGoesPastItsEndAtAWholeLetter)
 {
     const struct {
@@ -210,12 +262,23 @@ TEST_F(Chat, TheBoxCutsWhatGoesPastItsEndAtAWholeLetter)
         {"an emoji past the end after a Devanagari letter", 32765, "\u0928\U0001F600", "\u0928"},
         {"letters that reach the end", 32765, "\U0001F600", "\U0001F600"},
         {"plain letters past the end", 32765, "abcd", "ab"},
+        {"a family emoji with six left", 32761, "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466", ""},
+        {"a family emoji with three left", 32764, "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466", ""},
+        {"a family emoji that reaches the end", 32756, "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466",
+         "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466"},
+        {"a flag with two left", 32765, "\U0001F1EB\U0001F1F7", ""},
+        {"a flag that reaches the end", 32763, "\U0001F1EB\U0001F1F7", "\U0001F1EB\U0001F1F7"},
+        {"a keycap with one left", 32766, "1\uFE0F\u20E3", ""},
+        {"a keycap with two left", 32765, "1\uFE0F\u20E3", ""},
+        {"a keycap that reaches the end", 32764, "1\uFE0F\u20E3", "1\uFE0F\u20E3"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         f->txtMessage->setText(QString(row.before, u'x'));
         f->txtMessage->insert(QString::fromUtf8(row.added));
-        EXPECT_EQ(box(), std::string(static_cast<size_t>(row.before), 'x') + row.kept);
+        const std::string filled(static_cast<size_t>(row.before), 'x');
+        ASSERT_TRUE(box().starts_with(filled));
+        EXPECT_EQ(box().substr(filled.size()), row.kept);
     }
 }
 
@@ -250,6 +313,6 @@ TEST_F(Chat, AFullBoxOfThreeByteLettersCrossesAsOneLineAndTheLinkHolds)
     const std::string line = wire::parseMessage(pair.slave.received[0]).text;
     EXPECT_GT(line.size(), 60000u) << "as much as one message carries";
     EXPECT_EQ(wholeLettersWithin(typed, typed.size(), line.size()), line) << "a whole-letter beginning";
-    EXPECT_EQ(gstrPendingChatText, wholeLettersWithin(" " + line, 32767, 32767)) << "the waiting text's own limit";
+    EXPECT_TRUE(gstrPendingChatText == " " + line) << "the line waits whole";
     EXPECT_EQ(pair.master.lost + pair.slave.lost, 0) << "no connection dropped";
 }

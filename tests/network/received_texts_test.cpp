@@ -180,13 +180,14 @@ TEST_F(ReceivedTexts, ChatWaitingToBeReadIsCutAtAWholeLetter)
     for (int k = 0; k < 1000; ++k)
         line += "e\u0301";
     std::string joined;
-    for (int n = 0; n < 11; ++n) {
+    for (int n = 0; n < 33; ++n) {
         DataInP("10" + line);
         joined += " " + line;
     }
-    // Ten lines and their blanks take 30,010 of the 32,767 bytes; of the
-    // eleventh its blank and 918 letters fit, the 919th would end 1 byte past.
-    EXPECT_EQ(gstrPendingChatText.size(), 10u * 3001 + 1 + 918 * 3);
+    // The box counts an accented "e" as two characters. Thirty-two lines and
+    // their blanks take 64,032 of the 65,536 it shows; of the thirty-third
+    // its blank and 751 letters fit, the 752nd would end 1 character past.
+    EXPECT_EQ(gstrPendingChatText.size(), 32u * 3001 + 1 + 751 * 3);
     EXPECT_TRUE(joined.starts_with(gstrPendingChatText)) << "the lines as they came";
 }
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -77,6 +78,38 @@ TEST(Prompts, ABoxOpensInFrontOfTheWindowThatStaysOnTop)
     EXPECT_EQ(answer, Mb::Ok);
     EXPECT_TRUE(onTop);
     EXPECT_EQ(background, QApplication::palette().color(QPalette::Window));
+}
+
+// The input box offers a held text as its answer: confirmed unchanged (the
+// map maker's "ENTER NEW NAME" offers the city's name), it gives back every
+// character, a leading U+FEFF among them.
+TEST(Prompts, TheInputBoxConfirmedUnchangedGivesBackTheTextItOffered)
+{
+    bool shown = false;
+    QElapsedTimer waited;
+    waited.start();
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &look, [&] {
+        if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            shown = true;
+            look.stop();
+            box->accept();
+        } else if (waited.elapsed() > 5000) {
+            look.stop();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible())
+                    w->close();
+        }
+    });
+    look.start(10);
+    setDefaultPrompts(nullptr);
+    const auto answer = prompts().inputBox("Enter in the new name (15 characters max) for the city.",
+                                           "ENTER NEW NAME", "\uFEFFZ\u00FCrich");
+    static AnsweringPrompts noDialogWaits;
+    setDefaultPrompts(&noDialogWaits);
+    look.stop();
+    ASSERT_TRUE(shown) << "no input box within five seconds";
+    EXPECT_EQ(answer, std::optional<std::string>("\uFEFFZ\u00FCrich"));
 }
 
 } // namespace

@@ -151,6 +151,19 @@ TEST_F(HallOfFameWindow, EnterSavesTheEntryThenEnterCloses)
     EXPECT_FALSE(f.tmrBlast->isEnabled());
 }
 
+// The name box offers the player's name as the game holds it: confirmed
+// unchanged, the entry keeps every character, a leading U+FEFF among them.
+TEST_F(HallOfFameWindow, ANameConfirmedUnchangedIsSavedAsHeld)
+{
+    gbolScoresDisplayOnly = false;
+    gstrPlayer1Name = "\uFEFFAnna";
+    glngNewScore = 4321;
+    FrmScores f;
+    f.Form_Load();
+    f.btnNewScore->click();
+    EXPECT_EQ(key(1), "5,4321;\uFEFFAnna~" + highScoreDateText(QDate::currentDate()) + "*30x30%10");
+}
+
 TEST_F(HallOfFameWindow, TheCloseBoxInEntryModeSavesNothing)
 {
     gbolScoresDisplayOnly = false;

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <fstream>
 #include <string_view>
 
@@ -17,8 +18,9 @@ namespace {
 // What one message carries of a line: the most the other machine's reader
 // takes, less the chat code and the end mark.
 constexpr size_t kMessageRoom = FrameReader::kMaxFrame - 2 - std::string_view(kMessageEnd).size();
-// The receiver keeps no more waiting text than its chat box shows.
-constexpr size_t kWaitingRoom = 32767;
+// The receiver keeps no more waiting text than its chat box shows, counted
+// as the box counts characters: two full boxes, each after its blank.
+constexpr qsizetype kWaitingRoom = 65536;
 
 std::string chatPath(const std::string& dump, const std::string& role, const char* what)
 {
@@ -50,15 +52,14 @@ std::vector<std::vector<std::string>> records(const std::string& path, size_t fi
 // line cut at a whole letter to what one message carries, then, after its
 // blank, to the room the waiting text has left. A cut that keeps anything
 // but a beginning of the line is counted in broken.
-std::string arriving(size_t waiting, const std::vector<std::string>& lines, int& cut, int& broken)
+std::string arriving(qsizetype waiting, const std::vector<std::string>& lines, int& cut, int& broken)
 {
     std::string gained;
     for (const std::string& line : lines) {
-        const size_t held = waiting + gained.size();
-        const size_t room = held < kWaitingRoom ? kWaitingRoom - held : 0;
+        const qsizetype held = waiting + lettersOf(gained).size();
         const std::string whole = " " + line;
-        const std::string kept =
-            room == 0 ? std::string() : wholeLettersWithin(" " + wholeLettersWithin(line, line.size(), kMessageRoom), room, room);
+        const QString carried = lettersOf(" " + wholeLettersWithin(line, line.size(), kMessageRoom));
+        const std::string kept = wholeLettersWithinUnits(carried, std::max<qsizetype>(0, kWaitingRoom - held)).toStdString();
         cut += kept.size() < whole.size();
         broken += !whole.starts_with(kept);
         gained += kept;
@@ -85,10 +86,11 @@ ChatNotes::ChatNotes(QLineEdit& box, const std::string& dump, const std::string&
 void ChatNotes::turnPassed(int turn, bool theirs)
 {
     turn_ = turn + 1;
+    const size_t waiting = std::min(waiting_, gstrPendingChatText.size());
     if (theirs)
         std::ofstream(received_, std::ios::app)
-            << turn << '\t' << waiting_ << '\t' << gstrPendingChatText.substr(std::min(waiting_, gstrPendingChatText.size()))
-            << "\n";
+            << turn << '\t' << lettersOf(std::string_view(gstrPendingChatText).substr(0, waiting)).size() << '\t'
+            << gstrPendingChatText.substr(waiting) << "\n";
     waiting_ = gstrPendingChatText.size();
 }
 
@@ -115,7 +117,7 @@ ChatFindings chatFindings(const std::string& dump, const std::string& from, cons
         sent.erase(turn);
         found.lines += static_cast<int>(lines.size());
         int broken = 0;
-        const std::string expected = arriving(std::stoul(r[1]), lines, found.cut, broken);
+        const std::string expected = arriving(std::stoll(r[1]), lines, found.cut, broken);
         if (r[2] != expected)
             found.wrong.push_back("turn " + r[0] + way + std::to_string(lines.size()) + " lines arrived as " +
                                   std::to_string(r[2].size()) + " bytes, the rule gives " +

@@ -4,7 +4,8 @@
 // "TURN<tab>TEXT" for each line sent, TEXT the carried form of what the chat
 // box held as Enter was pressed; <role>-chat-received.txt a line
 // "TURN<tab>WAITING<tab>TEXT" for each of the other side's turns, TEXT what
-// the waiting chat text gained during it and WAITING its length before.
+// the waiting chat text gained during it and WAITING its length before, in
+// characters as the chat box counts them.
 // TURN counts the turns passed before; neither TEXT holds a line end, as
 // the carried form turns every control character into "?".
 

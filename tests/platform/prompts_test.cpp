@@ -10,6 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(Prompts, ScriptedYesNoChecksTitleAndTextAndAnswers)
@@ -32,11 +38,43 @@ TEST(Prompts, ScriptedInputBoxReturnsPlannedAnswerOrCancel)
     EXPECT_EQ(prompts().inputBox("Your name?", "NAME", ""), std::nullopt);
 }
 
+// Calls ask with the game's own boxes in place of the tests' answers, and
+// hands the first modal window of kind Box to answer. The box is looked for until it
+// stands or five seconds have passed; then any window the game still waits
+// on is closed but those kept, so a box that never shows fails the test
+// instead of waiting for ever. Whether a box stood is returned.
+template <class Box>
+bool answerTheGamesOwnBox(const std::function<void()>& ask, const std::function<void(Box*)>& answer,
+                          const std::vector<const QWidget*>& kept = {})
+{
+    bool shown = false;
+    QElapsedTimer waited;
+    waited.start();
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &look, [&] {
+        if (auto* box = qobject_cast<Box*>(QApplication::activeModalWidget())) {
+            shown = true;
+            look.stop();
+            answer(box);
+        } else if (waited.elapsed() > 5000) {
+            look.stop();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && std::find(kept.begin(), kept.end(), w) == kept.end())
+                    w->close();
+        }
+    });
+    look.start(10);
+    setDefaultPrompts(nullptr);
+    ask();
+    static AnsweringPrompts noDialogWaits;
+    setDefaultPrompts(&noDialogWaits);
+    look.stop();
+    return shown;
+}
+
 // A start's progress window stays on top of every other: a box the start
 // shows while it stands opens in front of it, not behind, and keeps its own
-// colours. The box is looked for until it stands in front or five seconds
-// have passed; then any window the game still waits on is closed, so a box
-// that never shows fails here instead of waiting for ever.
+// colours.
 TEST(Prompts, ABoxOpensInFrontOfTheWindowThatStaysOnTop)
 {
     QWidget mainWindow;
@@ -47,33 +85,17 @@ TEST(Prompts, ABoxOpensInFrontOfTheWindowThatStaysOnTop)
     progress.setPalette(black);
     progress.show();
     mainWindow.activateWindow();
-    bool shown = false;
     bool onTop = false;
     QColor background;
-    QElapsedTimer waited;
-    waited.start();
-    QTimer look;
-    QObject::connect(&look, &QTimer::timeout, &look, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = true;
+    int answer = 0;
+    const bool shown = answerTheGamesOwnBox<QMessageBox>(
+        [&] { answer = prompts().messageBox("The secret code you entered doesn't match", Mb::OkOnly, "INVALID SECRET CODE"); },
+        [&](QMessageBox* box) {
             onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
             background = box->palette().color(QPalette::Window);
-            look.stop();
             box->done(QMessageBox::Ok);
-        } else if (waited.elapsed() > 5000) {
-            look.stop();
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible() && w != &mainWindow && w != &progress)
-                    w->close();
-        }
-    });
-    look.start(10);
-    // The game's own boxes, not the tests' answers.
-    setDefaultPrompts(nullptr);
-    const int answer = prompts().messageBox("The secret code you entered doesn't match", Mb::OkOnly, "INVALID SECRET CODE");
-    static AnsweringPrompts noDialogWaits;
-    setDefaultPrompts(&noDialogWaits);
-    look.stop();
+        },
+        {&mainWindow, &progress});
     ASSERT_TRUE(shown) << "no message box stood in front of the windows within five seconds";
     EXPECT_EQ(answer, Mb::Ok);
     EXPECT_TRUE(onTop);
@@ -85,29 +107,13 @@ TEST(Prompts, ABoxOpensInFrontOfTheWindowThatStaysOnTop)
 // character, a leading U+FEFF among them.
 TEST(Prompts, TheInputBoxConfirmedUnchangedGivesBackTheTextItOffered)
 {
-    bool shown = false;
-    QElapsedTimer waited;
-    waited.start();
-    QTimer look;
-    QObject::connect(&look, &QTimer::timeout, &look, [&] {
-        if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
-            shown = true;
-            look.stop();
-            box->accept();
-        } else if (waited.elapsed() > 5000) {
-            look.stop();
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible())
-                    w->close();
-        }
-    });
-    look.start(10);
-    setDefaultPrompts(nullptr);
-    const auto answer = prompts().inputBox("Enter in the new name (15 characters max) for the city.",
-                                           "ENTER NEW NAME", "\uFEFFZ\u00FCrich");
-    static AnsweringPrompts noDialogWaits;
-    setDefaultPrompts(&noDialogWaits);
-    look.stop();
+    std::optional<std::string> answer;
+    const bool shown = answerTheGamesOwnBox<QInputDialog>(
+        [&] {
+            answer = prompts().inputBox("Enter in the new name (15 characters max) for the city.", "ENTER NEW NAME",
+                                        "\uFEFFZ\u00FCrich");
+        },
+        [](QInputDialog* box) { box->accept(); });
     ASSERT_TRUE(shown) << "no input box within five seconds";
     EXPECT_EQ(answer, std::optional<std::string>("\uFEFFZ\u00FCrich"));
 }

@@ -3,6 +3,7 @@
 #include "model/pieces.h"
 #include "network/messages_layout.h"
 #include "platform/held_text.h"
+#include "storage/file_bytes.h"
 
 #include <QString>
 
@@ -69,6 +70,8 @@ std::string carriedText(std::string_view text)
             c = u'?';
     return letters.toStdString();
 }
+
+std::string carriedName(std::string_view text) { return fixedTextOf(carriedText(text)); }
 
 std::string playerNameMessage(const std::string& name)
 {

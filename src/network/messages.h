@@ -50,6 +50,11 @@ std::string newCitiesMessage(int32_t totNumOfPieces, const std::vector<CityEntry
 // direction embedding, override or isolate). A text in this form is its own
 // carried form.
 std::string carriedText(std::string_view text);
+// A player name or a map's author as both machines hold it: carried, then
+// cut as the 15-byte field of a saved game or a map file holds it. The name
+// shown in play is then the one a save gives back, and a master whose names
+// come from an earlier build's files holds what the slave receives.
+std::string carriedName(std::string_view text);
 // "18": the sender's player name, as the messages carry it.
 std::string playerNameMessage(const std::string& name);
 // "19": sprite code(2) top(4) left(4) index(5) owner(1).

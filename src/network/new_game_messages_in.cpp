@@ -248,7 +248,7 @@ void receivePlayerName(const Fields& f)
             f.fail("already taken");
     }
     ++gStartHandshake.namesTaken;
-    const std::string name = carriedText(f.text());
+    const std::string name = carriedName(f.text());
     if (gbolIsMaster) {
         gstrPlayer2Name = name;
         setIncomeCaption(&FrmMap::lblPlayer2Income, name);

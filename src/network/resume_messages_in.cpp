@@ -111,8 +111,8 @@ SavedState readSavedState(const Fields& f)
     const size_t cut = names.find(kPlayerNamesSeparator);
     if (cut == std::string::npos)
         f.fail("player names without their separator");
-    st.player1Name = carriedText(names.substr(0, cut));
-    st.player2Name = carriedText(names.substr(cut + kPlayerNamesSeparator.size()));
+    st.player1Name = carriedName(names.substr(0, cut));
+    st.player2Name = carriedName(names.substr(cut + kPlayerNamesSeparator.size()));
     return st;
 }
 
@@ -187,7 +187,7 @@ void receiveMapAuthor(const Fields& f)
         f.fail("not expected now");
     requirePhase(f, 66, {StartPhase::SlaveSettled, StartPhase::SlaveResuming}, true);
     gbolPlayAMapChosen = true;
-    gstrMapAuthor = carriedText(f.text());
+    gstrMapAuthor = carriedName(f.text());
 }
 
 void receiveSavedGameState(const Fields& f)

@@ -54,7 +54,7 @@ void ResumeGame2PlayerNetMasterBuildMapP()
         if (!gbolPlayAMapChosen)
             return;
         // This machine keeps the author as the other one will hold it.
-        gstrMapAuthor = carriedText(gstrMapAuthor);
+        gstrMapAuthor = carriedName(gstrMapAuthor);
         send(mapAuthorMessage(gstrMapAuthor));
         // A map starts dark in both views but for its Border, or not at all
         // with the whole world visible. Message 57 sends these views on.

@@ -256,14 +256,12 @@ void FrmGameSetup::GetUsersSetupP()
         for (auto at = gstrSetupName.find(kPlayerNamesSeparator); at != std::string::npos;
              at = gstrSetupName.find(kPlayerNamesSeparator))
             gstrSetupName.erase(at, kPlayerNamesSeparator.size());
-        // Against a human the other machine holds the name as the wire
-        // carries it; this one keeps the same, so both show one name. A game
-        // against the computer keeps every letter typed.
-        if (optOpponent[2]->isChecked())
-            gstrSetupName = carriedText(gstrSetupName);
         // Cut to what a saved game's name field holds, then trimmed: the
-        // name shown in play is the one its saves give back.
-        gstrSetupName = fixedTextOf(gstrSetupName);
+        // name shown in play is the one its saves give back. Against a human
+        // the other machine holds the name as the wire carries it; this one
+        // keeps the same, so both show one name. A game against the computer
+        // keeps every letter typed.
+        gstrSetupName = optOpponent[2]->isChecked() ? carriedName(gstrSetupName) : fixedTextOf(gstrSetupName);
         const auto first = gstrSetupName.find_first_not_of(' ');
         const auto last = gstrSetupName.find_last_not_of(' ');
         gstrSetupName = first == std::string::npos ? std::string() : gstrSetupName.substr(first, last - first + 1);

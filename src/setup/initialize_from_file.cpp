@@ -62,11 +62,12 @@ void ResumeGame2PlayerNetMasterInitialize()
         terrainChanged();
     });
     guardP(kName, [] {
-        // A game saved by an earlier build holds Green's name as typed; the
-        // slave can hold only what the messages carry, and so does this
-        // machine from now on.
-        gstrPlayer1Name = carriedText(gstrPlayer1Name);
-        gstrPlayer2Name = carriedText(gstrPlayer2Name);
+        // A game saved by an earlier build holds Green's name as typed, one
+        // byte a letter maybe, which read as letters can pass the field; the
+        // slave holds the name as the messages carry it and the field keeps
+        // it, and so does this machine from now on.
+        gstrPlayer1Name = carriedName(gstrPlayer1Name);
+        gstrPlayer2Name = carriedName(gstrPlayer2Name);
     });
     deriveFromWorld(kName, !gbolPlayAMapChosen);
     initialize::setStartingValues(gbolPlayAMapChosen ? initialize::StartKind::Map : initialize::StartKind::SavedGame,

@@ -43,13 +43,14 @@ ConnectionString registerConnection()
 Database gobjRegisterConnection;
 
 // A saved game keeps of a name what its fixed field holds. A network game's
-// master holds its name as the messages carry it ("?" for a "~" or a control
-// character), where a row an earlier build made keeps the name as typed.
+// master holds its name as the messages carry it ("?" for a "~", a control
+// character or a direction control), where a row an earlier build made keeps
+// the name as typed.
 bool samePlayer(const std::string& rowName, const std::string& savedName, uint8_t gameType)
 {
     if (fixedTextOf(rowName) == fixedTextOf(savedName))
         return true;
-    return gameType == GameType::Network && fixedTextOf(carriedText(rowName)) == fixedTextOf(carriedText(savedName));
+    return gameType == GameType::Network && carriedName(rowName) == carriedName(savedName);
 }
 
 // AUTOINCREMENT: an id once given is never given again, so a saved game

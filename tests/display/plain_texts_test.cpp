@@ -61,15 +61,15 @@ namespace {
 struct Typed {
     const char* name;
     const char* text; // UTF-8, as typed
-    const char* carried; // as the other machine holds it once it crossed
+    const char* carried; // as the other machine holds it once it crossed, a name's 15 bytes
 };
 void PrintTo(const Typed& typed, std::ostream* out) { *out << typed.name; }
 
 const Typed kTexts[] = {
-    {"Markup", "<h2><font color=red>YOU LOST</font></h2>", "<h2><font color=red>YOU LOST</font></h2>"},
+    {"Markup", "<h2><font color=red>YOU LOST</font></h2>", "<h2><font color"},
     {"ImageTag", "<img src=x>", "<img src=x>"},
     {"Entity", "&amp;", "&amp;"},
-    {"BoldAndAmpersand", "<b>Ann</b> & Bob", "<b>Ann</b> & Bob"},
+    {"BoldAndAmpersand", "<b>Ann</b> & Bob", "<b>Ann</b> & Bo"},
     {"ModifiedMark", "Ann[*]", "Ann[*]"},
     {"DirectionOverride", "Ann\u202Ea", "Ann?a"},
     {"Isolate", "\u2067Zo\u00eb\u2069", "?Zo\u00eb?"},
@@ -201,7 +201,7 @@ TEST_P(PlainTexts, SidePanelLabels)
 }
 
 // The slave's name as the master receives it (message 18): held with every
-// direction control as "?", and the panel shows it so.
+// direction control as "?", cut to its field, and the panel shows it so.
 TEST_P(PlainTexts, ANameFromTheOtherMachineOnThePanel)
 {
     World w(30, 30);

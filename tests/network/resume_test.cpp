@@ -25,6 +25,7 @@
 #include "setup/game_state.h"
 #include "setup/initialize.h"
 #include "setup/setup_outputs.h"
+#include "storage/file_bytes.h"
 #include "storage/file_starts.h"
 #include "storage/game_register_state.h"
 #include "support/scripted_prompts.h"
@@ -43,6 +44,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -518,18 +521,38 @@ TEST_F(ResumeStream, RedsTurnEndedBeforeTheMastersFirstTickBeginsGreensTurnOnce)
     EXPECT_EQ(ends, 0);
 }
 
+// Green's name field in a game an earlier build saved, and the name both
+// machines hold once the game is resumed.
+struct EarlierGreenName {
+    const char* what;
+    std::string field;
+    std::string held;
+};
+void PrintTo(const EarlierGreenName& name, std::ostream* out) { *out << name.what; }
+
+const EarlierGreenName kEarlierGreenNames[] = {
+    {"Tilde", "Ünal~Green", "Ünal?Green"},
+    // Read as letters, 30 bytes: the field holds seven of them.
+    {"FifteenOneByteLetters", "\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE", "ÀÁÂÃÄÅÆ"},
+};
+
+class EarlierGreenNames : public ResumeStream, public testing::WithParamInterface<EarlierGreenName> {};
+
 // A game saved by an earlier build keeps Green's name as typed, a "~" in
-// it, and Red's as the master received it then, one "?" a letter outside
-// plain ASCII; the slave's setup screen takes Red's name anew. Resumed, both
-// machines hold both names as the messages carry them: Green's from the
-// file, Red's from the slave's answer.
-TEST_F(ResumeStream, NamesSavedWithWhatTheMessagesCannotCarryAreHeldAlikeOnBothMachines)
+// it, or one byte a letter, and Red's as the master received it then, one
+// "?" a letter outside plain ASCII; the slave's setup screen takes Red's
+// name anew. Resumed, both machines hold both names as the messages carry
+// them and a saved game's field holds them: Green's from the file, Red's
+// from the slave's answer.
+TEST_P(EarlierGreenNames, NamesSavedByAnEarlierBuildAreHeldAlikeOnBothMachines)
 {
     slaveAwaitsTheWorld(kSlaveNumber, false, [] { typedOnTheSetupScreen("Zoë~Red"); });
     Machine slave;
     ResumeGlobals slaveGlobals;
     savedNetworkGame();
-    gstrPlayer1Name = "Ünal~Green";
+    std::string field = GetParam().field;
+    field.resize(kFixedTextWidth, '\0');
+    gstrPlayer1Name = ByteReader(field).fixedText("Green's name");
     gstrPlayer2Name = "Zo??Red";
     ResumeGame2PlayerNetMasterInitialize();
     ResumeGame2PlayerNetMasterBuildMapP();
@@ -543,9 +566,12 @@ TEST_F(ResumeStream, NamesSavedWithWhatTheMessagesCannotCarryAreHeldAlikeOnBothM
     ASSERT_TRUE(there.started);
     EXPECT_EQ(std::tuple(gstrPlayer1Name, gstrPlayer2Name), std::tuple(there.player1Name, there.player2Name))
         << "the master's names, then the slave's";
-    EXPECT_EQ(std::tuple(gstrPlayer1Name, gstrPlayer2Name), std::tuple("Ünal?Green", "Zoë?Red"));
+    EXPECT_EQ(std::tuple(gstrPlayer1Name, gstrPlayer2Name), std::tuple(GetParam().held, std::string("Zoë?Red")));
     EXPECT_EQ(ends, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Greens, EarlierGreenNames, testing::ValuesIn(kEarlierGreenNames),
+                         [](const testing::TestParamInfo<EarlierGreenName>& row) { return std::string(row.param.what); });
 
 TEST_F(ResumeStream, ASlaveWithTheWrongNumberEndsBothMachinesHavingReceivedNoWorld)
 {

@@ -33,15 +33,9 @@ constexpr int kHeightPixels = 150;
 // The port both roles open on.
 constexpr int kFirstPort = 2500;
 
-template <typename W>
-W* named(QWidget* parent, const char* name)
-{
-    return makeNamed<W>(parent, name);
-}
-
 QLabel* label(QWidget* parent, const char* name, const char* text, bool framed = false)
 {
-    auto* l = named<QLabel>(parent, name);
+    auto* l = makeNamed<QLabel>(parent, name);
     l->setText(QString::fromLatin1(text));
     if (framed)
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -111,29 +105,29 @@ FrmConnect::FrmConnect(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWin
     setAutoFillBackground(true);
 
     lblPlayGameOn = label(this, "lblPlayGameOn", "2-Player Game ", true);
-    picPlayGameOn = named<QFrame>(this, "picPlayGameOn");
-    optPlayGameOn[2] = named<QRadioButton>(picPlayGameOn, "optPlayGameOn");
+    picPlayGameOn = makeNamed<QFrame>(this, "picPlayGameOn");
+    optPlayGameOn[2] = makeNamed<QRadioButton>(picPlayGameOn, "optPlayGameOn");
     lbl2Net = label(picPlayGameOn, "lbl2Net", " Internet");
     lblConnectAs = label(this, "lblConnectAs", "Connect As:", true);
-    optConnectAs[1] = named<QRadioButton>(this, "optConnectAs1");
-    optConnectAs[2] = named<QRadioButton>(this, "optConnectAs2");
+    optConnectAs[1] = makeNamed<QRadioButton>(this, "optConnectAs1");
+    optConnectAs[2] = makeNamed<QRadioButton>(this, "optConnectAs2");
     lblSlave = label(this, "lblSlave", "Slave Player");
     lblMaster = label(this, "lblMaster", "Master Player");
     lblYourComPort = label(this, "lblYourComPort", "Slave Port#:");
-    txtSlavePort = named<QLineEdit>(this, "txtSlavePort");
+    txtSlavePort = makeNamed<QLineEdit>(this, "txtSlavePort");
     txtSlavePort->setAlignment(Qt::AlignCenter);
-    vsbSlavePort = named<QScrollBar>(this, "vsbSlavePort");
+    vsbSlavePort = makeNamed<QScrollBar>(this, "vsbSlavePort");
     vsbSlavePort->setOrientation(Qt::Vertical);
-    txtIPAddress = named<QLineEdit>(this, "txtIPAddress");
-    cmdSlaveIpNum = named<QPushButton>(this, "cmdSlaveIpNum");
-    txtSecretCode = named<QTextEdit>(this, "txtSecretCode");
+    txtIPAddress = makeNamed<QLineEdit>(this, "txtIPAddress");
+    cmdSlaveIpNum = makeNamed<QPushButton>(this, "cmdSlaveIpNum");
+    txtSecretCode = makeNamed<QTextEdit>(this, "txtSecretCode");
     txtSecretCode->setAcceptRichText(false);
     txtSecretCode->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtSecretCode->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    cmdConnect = named<QPushButton>(this, "cmdConnect");
+    cmdConnect = makeNamed<QPushButton>(this, "cmdConnect");
     cmdConnect->setText(QStringLiteral("&Begin"));
     cmdConnect->setAutoDefault(false);
-    cmdCancel = named<QPushButton>(this, "cmdCancel");
+    cmdCancel = makeNamed<QPushButton>(this, "cmdCancel");
     cmdCancel->setText(QStringLiteral("&Cancel"));
     cmdCancel->setAutoDefault(false);
     // Option circles and typing boxes stand out white on the black form.

@@ -55,12 +55,6 @@ QFont serifFont(const char* family, qreal points, bool bold)
     return f;
 }
 
-template <typename W, typename... Args>
-W* make(QWidget* parent, const char* name, Args&&... args)
-{
-    return makeNamed<W>(parent, name, std::forward<Args>(args)...);
-}
-
 } // namespace
 
 FrmGameSetup* frmGameSetup() { return gOpen; }
@@ -118,7 +112,7 @@ void FrmGameSetup::buildControls()
     placeTwips(picStartUp, 2640, 5520, 735, 615);
     picStartUp->hide();
 
-    lblReadingFile = make<QLabel>(this, "lblReadingFile", QStringLiteral("Reading File:"));
+    lblReadingFile = makeNamed<QLabel>(this, "lblReadingFile", QStringLiteral("Reading File:"));
     placeTwips(lblReadingFile, 120, 2280, 6735, 495);
     lblReadingFile->setAlignment(Qt::AlignCenter);
     lblReadingFile->setFont(serifFont("MS Serif", 9.75, true));
@@ -129,18 +123,18 @@ void FrmGameSetup::buildControls()
     }
     lblReadingFile->hide();
 
-    lblSkillLevel = make<QLabel>(this, "lblSkillLevel", QStringLiteral("Skill Level = 1"));
+    lblSkillLevel = makeNamed<QLabel>(this, "lblSkillLevel", QStringLiteral("Skill Level = 1"));
     placeTwips(lblSkillLevel, 120, 2880, 1935, 255);
     lblSkillLevel->setAlignment(Qt::AlignCenter);
-    cmdSkillLevel = make<QPushButton>(this, "cmdSkillLevel", QStringLiteral("Change &Skill Level"));
+    cmdSkillLevel = makeNamed<QPushButton>(this, "cmdSkillLevel", QStringLiteral("Change &Skill Level"));
     placeTwips(cmdSkillLevel, 120, 3180, 1935, 255);
-    cmdMapSize = make<QPushButton>(this, "cmdMapSize", QStringLiteral("&Change Map Size"));
+    cmdMapSize = makeNamed<QPushButton>(this, "cmdMapSize", QStringLiteral("&Change Map Size"));
     placeTwips(cmdMapSize, 120, 3600, 1935, 255);
-    lblMapSize = make<QLabel>(this, "lblMapSize", QStringLiteral("Map Size: 30x30"));
+    lblMapSize = makeNamed<QLabel>(this, "lblMapSize", QStringLiteral("Map Size: 30x30"));
     placeTwips(lblMapSize, 120, 3990, 1935, 255);
     lblMapSize->setAlignment(Qt::AlignCenter);
 
-    cboGameType = make<QComboBox>(this, "cboGameType");
+    cboGameType = makeNamed<QComboBox>(this, "cboGameType");
     cboGameType->addItems({QStringLiteral("Play A Game"), QStringLiteral("Play A Map"),
                            QStringLiteral("Play Svd Game"), QStringLiteral("Map Maker"), QStringLiteral("Tutorial")});
     cboGameType->setFont(serifFont("Bookman Old Style", 8.25, true));
@@ -153,7 +147,7 @@ void FrmGameSetup::buildControls()
     imgMapSize->setImage(QImage(QStringLiteral(":/intro/mapsize.png")));
     placeTwips(imgMapSize, 2565, 3285, 90, 90);
 
-    cmdBegin = make<QPushButton>(this, "cmdBegin", QStringLiteral("BEGIN"));
+    cmdBegin = makeNamed<QPushButton>(this, "cmdBegin", QStringLiteral("BEGIN"));
     placeTwips(cmdBegin, 2160, 4320, 900, 330);
     cmdBegin->setFont(serifFont("MS Serif", 9.75, false));
     {
@@ -163,41 +157,41 @@ void FrmGameSetup::buildControls()
     }
     cmdBegin->setEnabled(false);
 
-    freOpponent = make<QGroupBox>(this, "freOpponent", QStringLiteral("Opponent"));
+    freOpponent = makeNamed<QGroupBox>(this, "freOpponent", QStringLiteral("Opponent"));
     placeTwips(freOpponent, 3240, 2760, 1455, 1095);
-    optOpponent[1] = make<QRadioButton>(freOpponent, "optOpponent1", QStringLiteral("Computer"));
+    optOpponent[1] = makeNamed<QRadioButton>(freOpponent, "optOpponent1", QStringLiteral("Computer"));
     placeTwips(optOpponent[1], 120, 300, 1215, 255);
     optOpponent[1]->setChecked(true);
-    optOpponent[2] = make<QRadioButton>(freOpponent, "optOpponent2", QStringLiteral("Human"));
+    optOpponent[2] = makeNamed<QRadioButton>(freOpponent, "optOpponent2", QStringLiteral("Human"));
     placeTwips(optOpponent[2], 120, 650, 1215, 255);
 
-    chkAllTerrainVisible = make<QCheckBox>(this, "chkAllTerrainVisible", QStringLiteral("World Visible"));
+    chkAllTerrainVisible = makeNamed<QCheckBox>(this, "chkAllTerrainVisible", QStringLiteral("World Visible"));
     placeTwips(chkAllTerrainVisible, 3240, 3960, 1695, 375);
     chkAllTerrainVisible->setEnabled(false);
     chkEconomicBalancing =
-        make<QCheckBox>(this, "chkEconomicBalancing", QStringLiteral("Economic And Oil Balanced World"));
+        makeNamed<QCheckBox>(this, "chkEconomicBalancing", QStringLiteral("Economic And Oil Balanced World"));
     placeTwips(chkEconomicBalancing, 3240, 4320, 3615, 375);
     chkEconomicBalancing->setChecked(true);
-    cmdInvisibility = make<QPushButton>(this, "cmdInvisibility", QStringLiteral("Pieces Are Invisible"));
+    cmdInvisibility = makeNamed<QPushButton>(this, "cmdInvisibility", QStringLiteral("Pieces Are Invisible"));
     placeTwips(cmdInvisibility, 3840, 4680, 1935, 375);
     cmdInvisibility->hide();
 
-    lblDensity[0] = make<QLabel>(this, "lblDensity0", QStringLiteral("City And Land Density"));
+    lblDensity[0] = makeNamed<QLabel>(this, "lblDensity0", QStringLiteral("City And Land Density"));
     placeTwips(lblDensity[0], 4920, 2760, 1935, 255);
     lblDensity[0]->setAlignment(Qt::AlignCenter);
     QFont heading = font();
     heading.setUnderline(true);
     lblDensity[0]->setFont(heading);
-    lblDensity[1] = make<QLabel>(this, "lblDensity1", QStringLiteral("Land = Random"));
+    lblDensity[1] = makeNamed<QLabel>(this, "lblDensity1", QStringLiteral("Land = Random"));
     placeTwips(lblDensity[1], 4920, 3120, 1335, 255);
-    lblDensity[2] = make<QLabel>(this, "lblDensity2", QStringLiteral("Cities = Random"));
+    lblDensity[2] = makeNamed<QLabel>(this, "lblDensity2", QStringLiteral("Cities = Random"));
     placeTwips(lblDensity[2], 4920, 3480, 1335, 255);
     for (int i = 1; i <= 2; ++i) {
-        cmdDensity[i] = make<QPushButton>(this, i == 1 ? "cmdDensity1" : "cmdDensity2", QStringLiteral("+/-"));
+        cmdDensity[i] = makeNamed<QPushButton>(this, i == 1 ? "cmdDensity1" : "cmdDensity2", QStringLiteral("+/-"));
         placeTwips(cmdDensity[i], 6360, i == 1 ? 3120 : 3480, 495, 255);
     }
 
-    txtName = make<QLineEdit>(this, "txtName", QStringLiteral("Enter-Name"));
+    txtName = makeNamed<QLineEdit>(this, "txtName", QStringLiteral("Enter-Name"));
     placeTwips(txtName, 4920, 3960, 1935, 315);
 
     // The texts of the option controls are red on black like the labels.

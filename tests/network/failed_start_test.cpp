@@ -26,6 +26,16 @@ struct FailedStart {
 };
 
 const FailedStart kFailedStarts[] = {
+    {"a new game's settings with a map width the setup screen never offers",
+     [] {
+         gbytGameType = GameType::Network;
+         gbolIsMaster = false;
+         gbytMyPlayerNumber = 2;
+         gbolIsGameStarted = false;
+         beginStartHandshake(StartPhase::SlaveListening);
+         DataInP(bodyOf(gameSettingsMessage(35, true, false, 0, 1234, false)));
+     },
+     "Bad message 11: map width not a multiple of 10"},
     {"a new game's terrain row out of order",
      [] {
          slaveDigs(30, false);
@@ -40,6 +50,12 @@ const FailedStart kFailedStarts[] = {
          DataInP("26Avalon-Brest");
      },
      "Bad message 26"},
+    {"a new game's cities before its last terrain row",
+     [] {
+         slaveDigs(30, false);
+         DataInP(bodyOf(newCitiesMessage(902, {{33, 5}, {868, 5}})));
+     },
+     "Bad message 17: cities before the last row"},
     {"a saved world's row out of order",
      [] {
          const SavedWorldStream stream = savedWorldStream();
@@ -48,6 +64,26 @@ const FailedStart kFailedStarts[] = {
          DataInP(stream.texts.at(stream.firstRowAt() + 1));
      },
      "Bad message 57"},
+    {"a saved world's state with whose turn 4",
+     [] {
+         SavedWorldStream stream = savedWorldStream();
+         const auto stateAt = static_cast<long>(stream.stateAt());
+         // Whose turn is the one digit at the state's 17th place.
+         stream.texts.at(stream.stateAt()).replace(2 + 16, 1, "4");
+         slaveAwaitsStream();
+         receiveAll({stream.texts.begin(), stream.texts.begin() + stateAt + 1});
+     },
+     "Bad message 59: whose turn out of range"},
+    {"a saved world's row cut inside a square, which its layout cannot read",
+     [] {
+         SavedWorldStream stream = savedWorldStream();
+         const auto firstRowAt = static_cast<long>(stream.firstRowAt());
+         std::string& row = stream.texts.at(stream.firstRowAt());
+         row.resize(row.size() - 5);
+         slaveAwaitsStream();
+         receiveAll({stream.texts.begin(), stream.texts.begin() + firstRowAt + 1});
+     },
+     "Bad message 57: wrong length"},
 };
 
 class FailedStarts : public ResumeStream {

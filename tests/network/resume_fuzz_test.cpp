@@ -15,6 +15,7 @@
 #include "setup/game_state.h"
 #include "support/closing_prompts.h"
 #include "support/fuzz_random.h"
+#include "support/fuzz_rounds.h"
 #include "support/world.h"
 #include "turns/end_game.h"
 #include "turns/turn_state.h"
@@ -28,8 +29,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kStreams = 100000;
 
 using Texts = std::vector<std::string>;
 
@@ -143,8 +142,9 @@ TEST(ResumeFuzz, NoHostileStreamCrashesOrStartsTheSlaveOnABrokenWorld)
     ClosingPrompts prompts;
     const SavedWorldStream stream = savedWorldStream();
     ResumePeer peer(20261213);
+    const int streams = fuzzRounds(3000, 100000);
     int started = 0;
-    for (int n = 0; n < kStreams; ++n) {
+    for (int n = 0; n < streams; ++n) {
         Texts texts = stream.texts;
         for (int64_t k = peer.between(1, 3); k > 0; --k)
             peer.mutate(texts);
@@ -164,7 +164,7 @@ TEST(ResumeFuzz, NoHostileStreamCrashesOrStartsTheSlaveOnABrokenWorld)
         QCoreApplication::processEvents();
     }
     EXPECT_GT(started, 0) << "some mutations leave a world that holds together";
-    EXPECT_LT(started, kStreams) << "most mutations are refused";
+    EXPECT_LT(started, streams) << "most mutations are refused";
     setProgramEnd({});
     gbolIsMaster = true;
     gbytMyPlayerNumber = 1;

@@ -312,7 +312,7 @@ checked before it connects, and a wrong number on the slave ends both
 programs.</p>
 <p>A new game on a map from the map maker against a human starts the same
 way, except that the master chooses <b>Play A Map</b> and the map, and any
-secret number will do ({63}).</p>"""),
+secret number from 1 to 25000 will do ({63}).</p>"""),
     (40, "Invalid IP Address", """
 <p>The master could not reach the slave at the address typed in the
 2-Player Setup. Check that:</p>
@@ -527,9 +527,9 @@ creator until the game is saved and resumed: a saved game does not keep it
 number and <b>Begin</b> ({34}). Then the master chooses <b>Play A Map</b>
 and <b>Human</b>, presses <b>BEGIN</b>, chooses the map and, in the
 2-Player Setup, <b>Master Player</b>, the slave's address and port, a
-secret number and <b>Begin</b>. A game on a map checks no secret number
-when it starts; the numbers typed now are the ones to type to resume it
-later ({37}).</p>"""),
+secret number and <b>Begin</b>. Any secret number from 1 to 25000 will
+do when a game on a map starts; the numbers typed now are the ones to type
+to resume it later ({37}).</p>"""),
     (84, "Tutorial: Your First War", """
 <p>Welcome, General. This short course takes you through your first game.
 Choose <b>Tutorial</b> on the setup screen to open it again.</p>

@@ -1,8 +1,8 @@
 #pragma once
 // Cuts the byte stream from the other machine into messages at each end
 // mark ";6~9;". The longest real message (a world row of the largest map) is
-// a few kilobytes, so a frame that grows past 64 KiB without an end mark is
-// a damaged or hostile stream: the reader stops and says so.
+// a few kilobytes, so a frame longer than 64 KiB before its end mark is a
+// damaged or hostile stream: the reader stops and says so.
 
 #include <cstddef>
 #include <string>
@@ -17,9 +17,10 @@ public:
     // order, up to a frame that passes the limit. After an overflow it takes
     // nothing more.
     std::vector<std::string> feed(std::string_view bytes);
-    // True once a frame passed kMaxFrame without an end mark.
+    // True once a frame proved longer than kMaxFrame.
     bool overflowed() const { return overflowed_; }
-    // Bytes of the unfinished frame kept so far.
+    // Bytes of the unfinished frame kept so far, with the start of an end
+    // mark at its end.
     size_t pending() const { return buffer_.size(); }
 
 private:

@@ -174,7 +174,8 @@ void appendField(std::string& out, const Field& f, int64_t value)
 size_t roomAfter(size_t messageBytes)
 {
     // The whole message, its end mark included, fits the other machine's
-    // frame reader even when its end mark arrives in pieces.
+    // frame reader even when that machine runs an earlier build, whose
+    // reader counted an end mark arriving in pieces as part of the frame.
     const size_t used = messageBytes + std::string_view(kMessageEnd).size();
     return used < FrameReader::kMaxFrame ? FrameReader::kMaxFrame - used : 0;
 }

@@ -125,7 +125,7 @@ void TcpLink::readPeer()
     if (reader_.overflowed()) {
         deliver();
         ErrorHandlerWriteErrorP("Message longer than " + std::to_string(FrameReader::kMaxFrame) +
-                                    " characters without an end mark; connection dropped",
+                                    " characters before its end mark; connection dropped",
                                 "DataInP");
         lose();
         return;

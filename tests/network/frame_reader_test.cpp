@@ -1,6 +1,7 @@
 // The byte stream cut into messages at each end mark, however the network
 // splits it, and a stream without end marks stopped at 64 KiB.
 
+#include "network/data_out.h"
 #include "network/frame_reader.h"
 
 #include <gtest/gtest.h>
@@ -63,5 +64,40 @@ TEST(FrameReader, AFrameLongerThan64KiBIsRefusedHoweverTheBytesArrive)
         EXPECT_EQ(feedInPieces(reader, stream, piece), Texts{"22"});
         EXPECT_TRUE(reader.overflowed());
         EXPECT_EQ(reader.pending(), 0u);
+    }
+}
+
+// A frame is taken or refused by its length alone: however its end mark is
+// cut into pieces, the reader answers as it does to the frame in one piece.
+TEST(FrameReader, AFrameIsTakenOrRefusedByItsLengthHoweverItsEndMarkIsSplit)
+{
+    const std::string_view mark = kMessageEnd;
+    for (size_t length : {size_t{65533}, size_t{65535}, size_t{65536}, size_t{65537}}) {
+        const std::string frame(length, '7');
+        const bool taken = length <= FrameReader::kMaxFrame;
+        FrameReader inOnePiece;
+        const Texts whole = inOnePiece.feed(frame + std::string(mark));
+        ASSERT_TRUE(whole == (taken ? Texts{frame} : Texts{})) << length;
+        ASSERT_EQ(inOnePiece.overflowed(), !taken) << length;
+        // Every way to cut the mark: bit i set cuts it after its byte i, and
+        // the frame goes with the mark's first piece.
+        for (unsigned cuts = 0; cuts < 1u << (mark.size() - 1); ++cuts) {
+            SCOPED_TRACE(testing::Message() << length << " bytes, cuts " << cuts);
+            FrameReader reader;
+            Texts got;
+            std::string piece = frame;
+            for (size_t i = 0; i < mark.size(); ++i) {
+                piece += mark[i];
+                if (i + 1 == mark.size() || (cuts >> i & 1u)) {
+                    for (std::string& t : reader.feed(piece))
+                        got.push_back(std::move(t));
+                    piece.clear();
+                }
+            }
+            EXPECT_EQ(got.size(), whole.size());
+            EXPECT_TRUE(got == whole) << "the frame as it came";
+            EXPECT_EQ(reader.overflowed(), !taken);
+            EXPECT_EQ(reader.pending(), 0u);
+        }
     }
 }

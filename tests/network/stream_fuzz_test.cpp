@@ -125,7 +125,8 @@ TEST(StreamFuzz, NoStreamCrashesOrOutgrowsTheReader)
         for (const std::string& piece : peer.pieces(peer.stream())) {
             for (const std::string& text : reader.feed(piece))
                 receiveMessageP(text);
-            ASSERT_LE(reader.pending(), FrameReader::kMaxFrame) << "stream " << n;
+            ASSERT_LT(reader.pending(), FrameReader::kMaxFrame + std::string_view(kMessageEnd).size())
+                << "stream " << n;
         }
         overflows += reader.overflowed();
         ASSERT_EQ(Gpiece.size(), arraySize) << "stream " << n;

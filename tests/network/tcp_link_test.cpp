@@ -134,18 +134,24 @@ TEST(TcpLink, ASecondMasterIsTurnedAwayAndTheFirstKeepsTalking)
     EXPECT_EQ(pair.slave.connected, 1);
 }
 
-TEST(TcpLink, AStreamWithoutEndMarksIsLoggedAndTheLinkLost)
+// The log says a frame was too long whether or not its end mark came with
+// it.
+TEST(TcpLink, AFrameLongerThanTheReaderTakesIsLoggedAndTheLinkLost)
 {
-    const NewLogLines logged;
-    LinkPair pair;
     const std::string flood(70 * 1024, '7');
-    pair.master.link.send(flood);
-    EXPECT_TRUE(runEventsUntil([&] { return pair.slave.lost == 1 && pair.master.lost == 1; }));
-    EXPECT_TRUE(pair.slave.received.empty());
-    ASSERT_EQ(logged().size(), 1u);
-    EXPECT_NE(logged()[0].find("~DataInP~Message longer than 65536 characters without an end mark"),
-              std::string::npos)
-        << logged()[0];
+    for (const std::string& stream : {flood, flood + kMessageEnd}) {
+        SCOPED_TRACE(stream.size());
+        const NewLogLines logged;
+        LinkPair pair;
+        pair.master.link.send(stream);
+        EXPECT_TRUE(runEventsUntil([&] { return pair.slave.lost == 1 && pair.master.lost == 1; }));
+        EXPECT_TRUE(pair.slave.received.empty());
+        ASSERT_EQ(logged().size(), 1u);
+        EXPECT_NE(logged()[0].find("~DataInP~Message longer than 65536 characters before its end mark; connection "
+                                   "dropped"),
+                  std::string::npos)
+            << logged()[0];
+    }
 }
 
 TEST(TcpLink, APeerThatStopsMidMessageIsLoggedAndNothingDelivered)

@@ -2,6 +2,7 @@
 
 #include "display/frm_map.h"
 #include "display/sounds.h"
+#include "network/chat_box_room.h"
 #include "network/data_out.h"
 #include "network/message_fields.h"
 #include "network/messages.h"
@@ -14,22 +15,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QValidator>
-
-#include <algorithm>
-#include <limits>
 
 namespace {
 
 constexpr int16_t kEnterKey = 13;
-// The most the player types into the chat box, a line edit's classic limit.
-constexpr qsizetype kChatLineLength = 32767;
 // The most the box shows of lines received and not yet read: two full boxes,
 // each after its blank, so a line the other machine's box held shows whole
 // behind another one waiting; and any line one message carries (at most
 // 65,529 bytes) shows whole when nothing waits.
-constexpr qsizetype kChatShownLength = 2 * (kChatLineLength + 1);
+constexpr qsizetype kChatShownLength = 2 * (ChatBoxRoom::kChatLineLength + 1);
 const char* const kTesting = "Testing connection with remote system.";
+
+ChatBoxRoom& roomOf(const QLineEdit* box) { return *box->findChild<ChatBoxRoom*>(); }
 
 QTimer* testTimer(FrmMap& f) { return f.findChild<QTimer*>("tmrTestConnection"); }
 
@@ -47,48 +44,8 @@ void styleChatBox(QLineEdit* box, bool bold, const QColor& text, const QColor& b
 void showTestState(QLineEdit* box, const std::string& text, const QColor& background)
 {
     styleChatBox(box, true, QColor(255, 0, 0), background);
-    box->setText(QString::fromStdString(text));
+    roomOf(box).show(QString::fromStdString(text));
 }
-
-// The player types or pastes at most kChatLineLength characters into the
-// box, and a letter that crosses that end goes whole: half an emoji would
-// cross as "?", half a family as another letter. What the box is given to
-// read may be longer: until the player sends a line, the box may hold as
-// much, so an edit or an undo keeps it, but typing never makes it longer.
-class ChatBoxRoom : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    void show(QLineEdit* box, const QString& text) const
-    {
-        room_ = std::max(kChatLineLength, text.size());
-        box->setText(text);
-    }
-
-    void empty(QLineEdit* box) const
-    {
-        room_ = kChatLineLength;
-        box->clear();
-    }
-
-    State validate(QString& input, int& pos) const override
-    {
-        // What was just typed or pasted ends at the cursor, and the box held
-        // no more than its room before: the cut falls inside what was added.
-        const qsizetype over = input.size() - room_;
-        if (over > 0) {
-            const qsizetype from = letterStartAt(input, pos - over);
-            input.remove(from, pos - from);
-            pos = static_cast<int>(from);
-        }
-        return Acceptable;
-    }
-
-private:
-    mutable qsizetype room_ = kChatLineLength;
-};
-
-const ChatBoxRoom& chatBoxRoom(const FrmMap& f) { return static_cast<const ChatBoxRoom&>(*f.txtMessage->validator()); }
 
 // A click into the chat box is the box's own click event.
 class ChatBoxClicks : public QObject {
@@ -112,9 +69,7 @@ void connectChatControls(FrmMap& f)
     QObject::connect(timer, &QTimer::timeout, &f, [] { frmMap_tmrTestConnection_Timer(); });
     QObject::connect(f.txtMessage, &QLineEdit::returnPressed, &f, [] { frmMap_txtMessage_KeyDown(kEnterKey, 0); });
     f.txtMessage->installEventFilter(new ChatBoxClicks(f.txtMessage));
-    // The box's own limit would cut a letter before its room sees it.
-    f.txtMessage->setMaxLength(std::numeric_limits<int>::max());
-    f.txtMessage->setValidator(new ChatBoxRoom(f.txtMessage));
+    new ChatBoxRoom(f.txtMessage);
     QObject::connect(f.cmdReadMessage, &QPushButton::clicked, &f, [] { frmMap_cmdReadMessage_Click(); });
     QObject::connect(f.cmdTestConnection, &QPushButton::clicked, &f, [] { frmMap_cmdTestConnection_Click(); });
 }
@@ -128,7 +83,7 @@ void frmMap_txtMessage_KeyDown(int16_t KeyCode, int16_t /*Shift*/)
         SoundPlayP(16);
         std::string line = chatMessage(carriedText(f.txtMessage->text().toStdString()));
         DataOutP(line);
-        chatBoxRoom(f).empty(f.txtMessage);
+        f.txtMessage->clear();
         f.cmdReadMessage->setFocus();
     });
 }
@@ -147,7 +102,7 @@ void frmMap_cmdReadMessage_Click()
         f.tmrShared->stop();
         f.cmdReadMessage->setText(QStringLiteral("Read/Clear Message"));
         f.txtMessage->clear();
-        chatBoxRoom(f).show(f.txtMessage, lettersOf(gstrPendingChatText));
+        roomOf(f.txtMessage).showToRead(lettersOf(gstrPendingChatText));
         gstrPendingChatText.clear();
     });
 }

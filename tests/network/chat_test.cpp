@@ -14,7 +14,9 @@
 #include "support/sounds_asked.h"
 #include "support/world.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -23,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -69,6 +72,20 @@ void type(QWidget* box, const std::string& letters)
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, c == '\r' ? QString() : QString(QChar(c)));
         QCoreApplication::sendEvent(box, &event);
     }
+}
+
+// A key the player presses in a box, with the letters it types.
+void press(QWidget* box, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
+{
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(box, &event);
+}
+
+// The player's paste of text over what is selected, with the keys.
+void paste(QWidget* box, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    press(box, Qt::Key_V, Qt::ControlModifier);
 }
 
 // The UTF-8 of n copies of one letter.
@@ -315,4 +332,106 @@ TEST_F(Chat, AFullBoxOfThreeByteLettersCrossesAsOneLineAndTheLinkHolds)
     EXPECT_EQ(wholeLettersWithin(typed, typed.size(), line.size()), line) << "a whole-letter beginning";
     EXPECT_TRUE(gstrPendingChatText == " " + line) << "the line waits whole";
     EXPECT_EQ(pair.master.lost + pair.slave.lost, 0) << "no connection dropped";
+}
+
+// What the player types or pastes never makes the box longer than a line; a
+// text given to read may be longer and stays as shown while the player edits
+// it without lengthening it, until the box holds something else. An undo or
+// a redo gives back a text the box held, whole; and a letter or mark that
+// does not fit is refused alone, never with what the box held before it.
+TEST_F(Chat, TheBoxTakesALineOfTypingKeepsWhatItHeldAndGivesItBackWhole)
+{
+    const QString aLine(32767, u'x');
+    const QString aPaste(70000, u'x');
+    const QString readLong = " " + QString(20000, u'a') + QString(20000, u'b');
+    using Keys = std::function<void(QLineEdit*, FrmMap&)>;
+    const auto enterThenUndoAt = [](int cursor) -> Keys {
+        return [cursor](QLineEdit* b, FrmMap&) {
+            b->setCursorPosition(cursor);
+            press(b, Qt::Key_Return);
+            press(b, Qt::Key_Z, Qt::ControlModifier);
+        };
+    };
+    const struct {
+        const char* what;
+        std::vector<std::string> received;
+        Keys keys;
+        QString kept;
+    } rows[] = {
+        {"Enter then Ctrl+Z after reading a long line, the cursor inside",
+         {readLong.mid(1).toStdString()},
+         enterThenUndoAt(20001),
+         readLong},
+        {"Enter then Ctrl+Z after reading a long line, the cursor at the start",
+         {readLong.mid(1).toStdString()},
+         enterThenUndoAt(0),
+         readLong},
+        {"a paste over a read text of two full boxes",
+         {std::string(32767, 'a'), std::string(32767, 'a')},
+         [&](QLineEdit* b, FrmMap&) {
+             press(b, Qt::Key_A, Qt::ControlModifier);
+             paste(b, aPaste);
+         },
+         aLine},
+        {"a paste over a read text that begins as the read text does",
+         {std::string(32767, 'a'), std::string(32767, 'a')},
+         [&](QLineEdit* b, FrmMap&) {
+             press(b, Qt::Key_A, Qt::ControlModifier);
+             paste(b, " " + aPaste);
+         },
+         " " + aLine.left(32766)},
+        {"a paste over the connection test's line after a long read text",
+         {std::string(60000, 'a')},
+         [&](QLineEdit* b, FrmMap& f) {
+             f.cmdTestConnection->click();
+             press(b, Qt::Key_A, Qt::ControlModifier);
+             paste(b, aPaste);
+         },
+         aLine},
+        {"a paste after the connection test's line after a long read text",
+         {std::string(60000, 'a')},
+         [&](QLineEdit* b, FrmMap& f) {
+             f.cmdTestConnection->click();
+             press(b, Qt::Key_End);
+             paste(b, aPaste);
+         },
+         "Testing connection with remote system." + aLine.left(32767 - 38)},
+        {"a combining accent typed into a full box",
+         {},
+         [&](QLineEdit* b, FrmMap&) {
+             paste(b, aLine.left(32766) + "a");
+             press(b, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x0301)));
+         },
+         aLine.left(32766) + "a"},
+        {"an edit of a read text that does not lengthen it",
+         {readLong.mid(1).toStdString()},
+         [](QLineEdit* b, FrmMap&) {
+             b->setCursorPosition(20001);
+             press(b, Qt::Key_Backspace);
+             type(b, "zz");
+         },
+         readLong.left(20000) + "z" + readLong.mid(20001)},
+        {"an undo of a paste over a long read text, and its redo",
+         {readLong.mid(1).toStdString()},
+         [&](QLineEdit* b, FrmMap&) {
+             press(b, Qt::Key_A, Qt::ControlModifier);
+             paste(b, "hello");
+             press(b, Qt::Key_Z, Qt::ControlModifier);
+             EXPECT_TRUE(b->text() == readLong) << "the undo gives the read text back whole";
+             press(b, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+         },
+         "hello"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        f = std::make_unique<FrmMap>();
+        for (const std::string& line : row.received)
+            DataInP("10" + line);
+        if (!row.received.empty())
+            f->cmdReadMessage->click();
+        row.keys(f->txtMessage, *f);
+        const QString held = f->txtMessage->text();
+        EXPECT_EQ(held.size(), row.kept.size());
+        EXPECT_TRUE(held == row.kept) << held.left(40).toStdString() << "...";
+    }
 }

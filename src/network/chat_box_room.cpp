@@ -1,0 +1,87 @@
+#include "network/chat_box_room.h"
+
+#include "platform/held_text.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
+
+namespace {
+
+qsizetype sharedStart(const QString& a, const QString& b)
+{
+    return std::distance(a.begin(), std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first);
+}
+
+qsizetype sharedEnd(const QString& a, const QString& b)
+{
+    return std::distance(a.rbegin(), std::mismatch(a.rbegin(), a.rend(), b.rbegin(), b.rend()).first);
+}
+
+} // namespace
+
+ChatBoxRoom::ChatBoxRoom(QLineEdit* box) : QValidator(box), box_(box)
+{
+    hold(box->text(), false);
+    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setValidator(this);
+    // The box tells of a selection after its edit is validated, so what is
+    // kept here is the selection the edit replaced.
+    connect(box, &QLineEdit::selectionChanged, this, [this] {
+        allSelected_ = box_->selectionLength() > 0 && box_->selectionLength() == box_->text().size();
+    });
+}
+
+void ChatBoxRoom::showToRead(const QString& text)
+{
+    readLength_ = text.size();
+    setAnew(text, true);
+}
+
+void ChatBoxRoom::show(const QString& text) { setAnew(text, false); }
+
+void ChatBoxRoom::setAnew(const QString& text, bool reading)
+{
+    heldBefore_.clear();
+    hold(text, reading);
+    box_->setText(text);
+}
+
+void ChatBoxRoom::hold(const QString& text, bool reading) const
+{
+    held_ = text;
+    reading_ = reading;
+    heldBefore_.insert(qHash(text), reading);
+}
+
+QValidator::State ChatBoxRoom::validate(QString& input, int& pos) const
+{
+    if (const auto before = heldBefore_.constFind(qHash(input)); before != heldBefore_.cend()) {
+        hold(input, *before);
+        return Acceptable;
+    }
+    // What the edit kept of the box: a start and an end of what it held,
+    // around what was added, which ends at the cursor. Where the added text
+    // repeats what it replaced, the box is taken to have kept it, so a cut of
+    // what was added never takes away what the box held.
+    qsizetype keptStart = 0;
+    qsizetype keptEnd = 0;
+    if (!allSelected_) {
+        keptEnd = std::min(sharedEnd(held_, input), input.size() - pos);
+        keptStart = std::min({sharedStart(held_, input), held_.size() - keptEnd, input.size() - keptEnd});
+    }
+    const bool reading = reading_ && keptStart + keptEnd > 0;
+    const qsizetype room = reading ? std::max(kChatLineLength, readLength_) : kChatLineLength;
+    if (input.size() > room) {
+        const qsizetype addedEnd = input.size() - keptEnd;
+        const qsizetype cut = std::max(keptStart, letterStartAt(input, room - keptEnd));
+        input.remove(cut, addedEnd - cut);
+        pos = static_cast<int>(cut);
+        // The box sets a text its validator changed, and its undo starts anew.
+        heldBefore_.clear();
+    }
+    hold(input, reading);
+    return Acceptable;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// What the chat box under the map takes. The player types or pastes a line
+// of at most kChatLineLength characters into it. A received text given to
+// read may be longer: the box keeps it as shown while the player edits it
+// without making it longer than it came, until the box holds something else
+// (a paste over all of it, the connection test's lines, an empty box after
+// Enter). An undo or a redo gives back a text the box held, whole, with the
+// room it had; and a letter or mark typed past the room is refused alone,
+// never with what the box held before it.
+
+#include <QHash>
+#include <QString>
+#include <QValidator>
+
+class QLineEdit;
+
+class ChatBoxRoom : public QValidator {
+public:
+    // The most the player types into the chat box, a line edit's classic limit.
+    static constexpr qsizetype kChatLineLength = 32767;
+
+    // Becomes box's one limit: the box's own maximum length would cut a letter
+    // before the room sees it.
+    explicit ChatBoxRoom(QLineEdit* box);
+
+    // Gives the box a received text to read, with a room as long as the text.
+    void showToRead(const QString& text);
+    // Gives the box a text of the game's own, with the room of a line.
+    void show(const QString& text);
+
+    State validate(QString& input, int& pos) const override;
+
+private:
+    // Sets text in the box, which starts its undo anew.
+    void setAnew(const QString& text, bool reading);
+    void hold(const QString& text, bool reading) const;
+
+    QLineEdit* box_;
+    qsizetype readLength_ = 0;
+    // The box's last selection covered all of its text, so an edit that
+    // replaces the selection leaves nothing of what the box held.
+    bool allSelected_ = false;
+    mutable QString held_;
+    // held_ is the text given to read or an edit of it.
+    mutable bool reading_ = false;
+    // Every text the box held since its undo last started anew, by its hash,
+    // and whether it was a text given to read or an edit of it: the box's
+    // undo and redo give back only such texts, so one seen here is an undo or
+    // a redo and comes back whole.
+    mutable QHash<size_t, bool> heldBefore_;
+};

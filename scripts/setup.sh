@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing) and builds
-# the game with Ninja into $build_dir (build/, or $TORVANE_BUILD_DIR). Sourced
-# by run.sh and test.sh, which use $build_dir.
+# with Ninja into $build_dir (build/, or $TORVANE_BUILD_DIR): the targets named
+# in $build_targets (run.sh names the game alone), else everything, the tests
+# included. Sourced by run.sh and test.sh, which use $build_dir.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -27,4 +28,4 @@ fi
 
 build_dir=${TORVANE_BUILD_DIR:-$here/build}
 cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${TORVANE_CMAKE_ARGS:-} >/dev/null
-cmake --build "$build_dir" -j "$(nproc)"
+cmake --build "$build_dir" -j "$(nproc)" ${build_targets:+--target $build_targets}

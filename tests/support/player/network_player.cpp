@@ -69,6 +69,7 @@
 #include "model/money.h"
 #include "model/pieces.h"
 #include "model/statistics.h"
+#include "network/chat_box_room.h"
 #include "network/connection.h"
 #include "network/data_out.h"
 #include "network/frm_connect_form.h"
@@ -109,6 +110,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -1046,16 +1048,24 @@ private:
             playRedDay(day);
     }
 
-    // A random line typed in the chat box, some longer than it holds, and
-    // sent with Enter.
+    // A random line pasted with the keys over all the chat box holds (a
+    // text read, perhaps longer than a line), some longer than the box
+    // takes, and sent with Enter. The box keeps a line of the paste.
     void typeChatLine()
     {
         const std::string line = texts_.chance(0.25) ? texts_.boxFilling() : texts_.text(static_cast<size_t>(texts_.between(1, 300)));
         random_->note("chat line of " + std::to_string(line.size()) + " bytes");
         QLineEdit* box = mainWindow().txtMessage;
-        box->setText(QString::fromStdString(line));
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QCoreApplication::sendEvent(box, &enter);
+        QGuiApplication::clipboard()->setText(QString::fromStdString(line));
+        const auto press = [box](int key, Qt::KeyboardModifiers modifiers) {
+            QKeyEvent event(QEvent::KeyPress, key, modifiers);
+            QCoreApplication::sendEvent(box, &event);
+        };
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_V, Qt::ControlModifier);
+        if (box->text().size() > ChatBoxRoom::kChatLineLength)
+            writeLinkProblem("chat box held " + std::to_string(box->text().size()) + " characters of a paste");
+        press(Qt::Key_Return, Qt::NoModifier);
     }
 
     // Green buys a Bomber and flies it at Red's capital, bombing a unit in it

@@ -24,7 +24,7 @@ qsizetype sharedEnd(const QString& a, const QString& b)
 
 ChatBoxRoom::ChatBoxRoom(QLineEdit* box) : QValidator(box), box_(box)
 {
-    hold(box->text(), false);
+    holdEdited(box->text(), false);
     box->setMaxLength(std::numeric_limits<int>::max());
     box->setValidator(this);
     // The box tells of a selection after its edit is validated, so what is
@@ -45,7 +45,7 @@ void ChatBoxRoom::show(const QString& text) { setAnew(text, false); }
 void ChatBoxRoom::setAnew(const QString& text, bool reading)
 {
     heldBefore_.clear();
-    hold(text, reading);
+    holdEdited(text, reading);
     box_->setText(text);
 }
 
@@ -56,10 +56,20 @@ void ChatBoxRoom::hold(const QString& text, bool reading) const
     heldBefore_.insert(qHash(text), reading);
 }
 
+void ChatBoxRoom::holdEdited(const QString& text, bool reading) const
+{
+    hold(text, reading);
+    lastEdit_ = qHash(text);
+}
+
 QValidator::State ChatBoxRoom::validate(QString& input, int& pos) const
 {
-    if (const auto before = heldBefore_.constFind(qHash(input)); before != heldBefore_.cend()) {
-        hold(input, *before);
+    if (input == held_)
+        return Acceptable;
+    // An edit leaves the box nothing to redo, so a step left to redo means
+    // an undo or a redo; one with none left gives back its last edit.
+    if (box_->isRedoAvailable() || qHash(input) == lastEdit_) {
+        hold(input, heldBefore_.value(qHash(input)));
         return Acceptable;
     }
     // What the edit kept of the box: a start and an end of what it held,
@@ -82,6 +92,6 @@ QValidator::State ChatBoxRoom::validate(QString& input, int& pos) const
         // The box sets a text its validator changed, and its undo starts anew.
         heldBefore_.clear();
     }
-    hold(input, reading);
+    holdEdited(input, reading);
     return Acceptable;
 }

@@ -34,6 +34,8 @@ private:
     // Sets text in the box, which starts its undo anew.
     void setAnew(const QString& text, bool reading);
     void hold(const QString& text, bool reading) const;
+    // Holds what an edit, or the game, put in the box.
+    void holdEdited(const QString& text, bool reading) const;
 
     QLineEdit* box_;
     qsizetype readLength_ = 0;
@@ -44,8 +46,9 @@ private:
     // held_ is the text given to read or an edit of it.
     mutable bool reading_ = false;
     // Every text the box held since its undo last started anew, by its hash,
-    // and whether it was a text given to read or an edit of it: the box's
-    // undo and redo give back only such texts, so one seen here is an undo or
-    // a redo and comes back whole.
+    // and whether it was a text given to read or an edit of it: what an undo
+    // or a redo gives back, whole, with the room it had.
     mutable QHash<size_t, bool> heldBefore_;
+    // The hash of the text the last edit gave, the last a redo gives back.
+    mutable size_t lastEdit_ = 0;
 };

@@ -411,6 +411,15 @@ TEST_F(Chat, TheBoxTakesALineOfTypingKeepsWhatItHeldAndGivesItBackWhole)
              type(b, "zz");
          },
          readLong.left(20000) + "z" + readLong.mid(20001)},
+        {"the read text pasted back over a paste over it",
+         {readLong.mid(1).toStdString()},
+         [&](QLineEdit* b, FrmMap&) {
+             press(b, Qt::Key_A, Qt::ControlModifier);
+             paste(b, "hello");
+             press(b, Qt::Key_A, Qt::ControlModifier);
+             paste(b, readLong);
+         },
+         readLong.left(32767)},
         {"an undo of a paste over a long read text, and its redo",
          {readLong.mid(1).toStdString()},
          [&](QLineEdit* b, FrmMap&) {

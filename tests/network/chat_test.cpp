@@ -88,6 +88,13 @@ void paste(QWidget* box, const QString& text)
     press(box, Qt::Key_V, Qt::ControlModifier);
 }
 
+// The player's paste of text over all the box holds.
+void pasteOverAll(QWidget* box, const QString& text)
+{
+    press(box, Qt::Key_A, Qt::ControlModifier);
+    paste(box, text);
+}
+
 // The UTF-8 of n copies of one letter.
 std::string letters(const char* letter, int n)
 {
@@ -369,23 +376,20 @@ TEST_F(Chat, TheBoxTakesALineOfTypingKeepsWhatItHeldAndGivesItBackWhole)
         {"a paste over a read text of two full boxes",
          {std::string(32767, 'a'), std::string(32767, 'a')},
          [&](QLineEdit* b, FrmMap&) {
-             press(b, Qt::Key_A, Qt::ControlModifier);
-             paste(b, aPaste);
+             pasteOverAll(b, aPaste);
          },
          aLine},
         {"a paste over a read text that begins as the read text does",
          {std::string(32767, 'a'), std::string(32767, 'a')},
          [&](QLineEdit* b, FrmMap&) {
-             press(b, Qt::Key_A, Qt::ControlModifier);
-             paste(b, " " + aPaste);
+             pasteOverAll(b, " " + aPaste);
          },
          " " + aLine.left(32766)},
         {"a paste over the connection test's line after a long read text",
          {std::string(60000, 'a')},
          [&](QLineEdit* b, FrmMap& f) {
              f.cmdTestConnection->click();
-             press(b, Qt::Key_A, Qt::ControlModifier);
-             paste(b, aPaste);
+             pasteOverAll(b, aPaste);
          },
          aLine},
         {"a paste after the connection test's line after a long read text",
@@ -414,17 +418,14 @@ TEST_F(Chat, TheBoxTakesALineOfTypingKeepsWhatItHeldAndGivesItBackWhole)
         {"the read text pasted back over a paste over it",
          {readLong.mid(1).toStdString()},
          [&](QLineEdit* b, FrmMap&) {
-             press(b, Qt::Key_A, Qt::ControlModifier);
-             paste(b, "hello");
-             press(b, Qt::Key_A, Qt::ControlModifier);
-             paste(b, readLong);
+             pasteOverAll(b, "hello");
+             pasteOverAll(b, readLong);
          },
          readLong.left(32767)},
         {"an undo of a paste over a long read text, and its redo",
          {readLong.mid(1).toStdString()},
          [&](QLineEdit* b, FrmMap&) {
-             press(b, Qt::Key_A, Qt::ControlModifier);
-             paste(b, "hello");
+             pasteOverAll(b, "hello");
              press(b, Qt::Key_Z, Qt::ControlModifier);
              EXPECT_TRUE(b->text() == readLong) << "the undo gives the read text back whole";
              press(b, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);

@@ -16,6 +16,7 @@
 #include "platform/pause.h"
 #include "platform/prompts.h"
 #include "setup/game_state.h"
+#include "turns/orders_patrol.h"
 
 #include <algorithm>
 #include <chrono>
@@ -197,6 +198,7 @@ void AssignDeadValuesP(int32_t pieceIndex, bool remote)
         p.Hnt = 0;
         p.Alv = false;
         clearLifeFields(p);
+        endPicksOfDeadPiece(pieceIndex);
         // Sent even before play has begun; the receiver passes remote = True.
         if (!remote && gbytGameType == GameType::Network)
             RemoteUpdatePropertiesP(pieceIndex);

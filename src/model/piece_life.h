@@ -24,9 +24,10 @@ void AssignPieceInfoP(int32_t index, uint8_t Typ, uint8_t Cat, int32_t Loc, uint
 // invisible and behind the other images.
 void LoadPieceP(uint8_t spriteCode, int16_t top, int16_t left, int32_t index, uint8_t owner);
 
-// Makes the record a dead slot; Own and PathStr stay. The square, the image
-// and the cargo are the caller's business. remote = True when replaying the
-// other machine's action (nothing is sent back).
+// Makes the record a dead slot; Own and PathStr stay. A pick that waited for
+// the piece as the current unit ends with it. The square, the image and the
+// cargo are the caller's business. remote = True when replaying the other
+// machine's action (nothing is sent back).
 void AssignDeadValuesP(int32_t piece, bool remote = false);
 
 // The index for a new unit: a dead slot of the unit range first, then the

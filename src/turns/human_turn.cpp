@@ -315,6 +315,15 @@ bool isThisMachinesTurn()
     return gbolIsMaster ? gbytWhosTurn == 1 : gbytWhosTurn == 2;
 }
 
+bool currentIsDeadOrNotToMove()
+{
+    // A map square, or an index past the array, is the orders' own tests' to refuse.
+    if (gCPI <= squareCount() || gCPI >= static_cast<int32_t>(Gpiece.size()))
+        return false;
+    const PieceInfo& p = piece(gCPI);
+    return !p.Alv || p.Own != gbytWhosTurn;
+}
+
 void HumanTurnP()
 {
     guardP("HumanTurnP", [] {

@@ -18,6 +18,10 @@ void resumeWalkWithCurrentUnit();
 // The master (and every one-player game) plays at turn 1, the network slave
 // at turn 2.
 bool isThisMachinesTurn();
+// gCPI names a piece that is dead, or not of the side to move: a unit lost
+// earlier in the turn keeps its index there until the walk moves on. No key
+// or click acts on it.
+bool currentIsDeadOrNotToMove();
 
 // The type rules the line about the current unit quotes, as GatherPieceDataP
 // left them: taken when that unit's data was gathered, since a walk that goes

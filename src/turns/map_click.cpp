@@ -102,11 +102,23 @@ void refusePick()
     ClearOrdersP(gCPI);
 }
 
+// The pick's lines stay on the map a moment, and events run meanwhile: a
+// click taken then may have completed the pick and sent the unit on a walk
+// that ended its life, and the pick with it. True while the unit lives;
+// once it has died this click has nothing left to complete.
+bool pausedAndStillAlive(int32_t unit, float seconds)
+{
+    PauseP(seconds);
+    return piece(unit).Alv;
+}
+
 void closePatrol()
 {
-    PieceInfo& unit = piece(gCPI);
+    const int32_t current = gCPI;
+    PieceInfo& unit = piece(current);
     const auto n = static_cast<int16_t>((unit.PatStr.size() - 1) / 5);
-    PauseP(0.25f);
+    if (!pausedAndStillAlive(current, 0.25f))
+        return;
     // Closed before any point was added there is no leg to close.
     if (n >= 1 && n <= 3) {
         const PatrolLine& last = gPatrolLines.at(static_cast<size_t>(n));
@@ -118,7 +130,8 @@ void closePatrol()
         unit.PatStr += "E" + zeroPadded(piece(unit.Loc).OcI, 5);
     else
         unit.PatStr += zeroPadded(unit.Loc, 5);
-    PauseP(0.25f);
+    if (!pausedAndStillAlive(current, 0.25f))
+        return;
     hidePatrolLines();
     resumeWalkWithCurrentUnit();
     gbolIsDestinationPick = false;
@@ -167,11 +180,13 @@ void destination(int32_t clicked)
         return;
     }
     stylePatrolLines(kWhite, 2);
-    PieceInfo& unit = piece(gCPI);
+    const int32_t current = gCPI;
+    PieceInfo& unit = piece(current);
     const Point from = centreOf(unit.Loc);
     const Point to = centreOf(piece(clicked).Loc);
     showPatrolLine(1, from.x, from.y, to.x, to.y);
-    PauseP(0.5f);
+    if (!pausedAndStillAlive(current, 0.5f))
+        return;
     hidePatrolLines();
     unit.Des = piece(clicked).Loc;
     resumeWalkWithCurrentUnit();
@@ -243,6 +258,13 @@ void imagePieceMouseDown(int16_t index, int16_t button, int16_t shift)
         return;
     }
     if (!isPlainLeft(button, shift))
+        return;
+    // A unit lost earlier in the turn may still be the current piece (its
+    // tank ran dry on its own walk, Kill Unit removed it): a click steps it
+    // nowhere, and its record stays what its death left on both machines.
+    // Past the last piece, once the walk has run out, the step refuses
+    // itself as ever.
+    if (gCPI <= glngTotNumOfPieces && currentIsDeadOrNotToMove())
         return;
     const PieceInfo& unit = piece(gCPI);
     if (gbolIsDestinationPick) {

@@ -6,6 +6,7 @@
 #include "setup/game_state.h"
 #include "combat/mines.h"
 #include "turns/engineer_build.h"
+#include "turns/human_turn.h"
 #include "turns/orders_handlers.h"
 #include "turns/player_action.h"
 #include "turns/turn_state.h"

@@ -10,9 +10,6 @@
 bool currentIsPieceInUse();
 // gCPI is a unit in use (past the last city).
 bool currentIsUnitInUse();
-// gCPI names a piece that is dead, or not of the side to move: a unit lost
-// earlier in the turn keeps its index there until the walk moves on.
-bool currentIsDeadOrNotToMove();
 
 void endTurnOrder();    // E
 void endUnitOrder();    // N

@@ -1,5 +1,6 @@
 #include "turns/orders_patrol.h"
 
+#include "combat/mines.h"
 #include "display/map_display.h"
 #include "display/patrol_lines.h"
 #include "display/sounds.h"
@@ -22,6 +23,16 @@ std::string signedOffset(int32_t offset)
     return std::string(offset < 0 ? "-" : "+") + (size < 10 ? "0" : "") + std::to_string(size);
 }
 
+// A pick still open would wait for clicks that no longer concern its unit,
+// holding every key off: it ends, and its lines leave the map.
+void endDestinationPick(const char* procedure)
+{
+    if (!gbolIsDestinationPick)
+        return;
+    gbolIsDestinationPick = false;
+    guardP(procedure, [] { hidePatrolLines(); });
+}
+
 } // namespace
 
 void ClearOrdersP(int32_t index)
@@ -33,12 +44,16 @@ void ClearOrdersP(int32_t index)
         p.PatStr = "0";
         p.Mis = Mis::None;
     });
-    // A pick still open for the current unit would wait for clicks that its
-    // orders no longer take, holding every key off: it ends with them.
-    if (index == gCPI && gbolIsDestinationPick) {
-        gbolIsDestinationPick = false;
-        guardP("ClearOrdersP", [] { hidePatrolLines(); });
-    }
+    if (index == gCPI)
+        endDestinationPick("ClearOrdersP");
+}
+
+void endPicksOfDeadPiece(int32_t index)
+{
+    if (index != gCPI)
+        return;
+    endDestinationPick("AssignDeadValuesP");
+    gbolIsLayingMine = false;
 }
 
 void cancelPatrol(int32_t index)

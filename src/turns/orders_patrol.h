@@ -7,6 +7,10 @@
 // Orders None, mission None, no patrol; the destination square stays. A
 // destination or patrol pick open for the current unit ends with them.
 void ClearOrdersP(int32_t piece);
+// The piece has died (AssignDeadValuesP). Were it the current unit, the
+// destination or patrol pick or the mine laying that waits for its click
+// ends: nothing completes a pick for a dead record.
+void endPicksOfDeadPiece(int32_t piece);
 // A patrol that cannot go on (a point off the map, a string damaged or never
 // closed, its carrier gone), or a patrol pick left unfinished, ends: the unit
 // is handed back to the player without orders, and the info bar says so.

@@ -32,15 +32,6 @@ bool currentIsUnitInUse()
     return gCPI >= glngFirstCityIndex + gbytTotNumOfCities && gCPI >= 1 && gCPI <= glngTotNumOfPieces;
 }
 
-bool currentIsDeadOrNotToMove()
-{
-    // A map square, or an index past the array, is the orders' own tests' to refuse.
-    if (gCPI <= squareCount() || gCPI >= static_cast<int32_t>(Gpiece.size()))
-        return false;
-    const PieceInfo& p = piece(gCPI);
-    return !p.Alv || p.Own != gbytWhosTurn;
-}
-
 void endTurnOrder() { showEndTurnPromptAndAct(); }
 
 void endUnitOrder()

@@ -7,12 +7,15 @@
 
 namespace {
 
+// Every field, so whichever differs shows.
 std::string fields(const PieceInfo& p)
 {
     std::ostringstream text;
-    text << "Cat " << int{p.Cat} << " Typ " << int{p.Typ} << " Loc " << p.Loc << " Own " << int{p.Own} << " Ord "
-         << int{p.Ord} << " Mis " << int{p.Mis} << " Alv " << p.Alv << " OcT " << int{p.OcT} << " OcI " << p.OcI
-         << " Cry " << p.Cry;
+    text << "Cat " << int{p.Cat} << " Typ " << int{p.Typ} << " Loc " << p.Loc << " Own " << int{p.Own} << " Str "
+         << p.Str << " Spd " << p.Spd << " Fue " << p.Fue << " Val " << p.Val << " Ord " << int{p.Ord} << " Mis "
+         << int{p.Mis} << " Des " << p.Des << " Pat " << p.Pat << " PatStr \"" << p.PatStr << "\" Hnt " << p.Hnt
+         << " Alv " << p.Alv << " Age " << p.Age << " Bat " << p.Bat << " Cry " << p.Cry << " OcT " << int{p.OcT}
+         << " OcI " << p.OcI << " PathStr \"" << p.PathStr << "\"";
     return text.str();
 }
 

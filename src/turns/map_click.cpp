@@ -214,6 +214,15 @@ void oneSquareStep(int32_t clicked)
     });
 }
 
+void walkOnFromDeadUnit()
+{
+    const TurnWalkBusy busy;
+    guardP("ImagePieceMouseDownP", [] {
+        DisableBlinkTimerP();
+        HumanTurnP();
+    });
+}
+
 void imagePieceMouseDown(int16_t index, int16_t button, int16_t shift)
 {
     if (gbolWatchingMovie)
@@ -261,11 +270,15 @@ void imagePieceMouseDown(int16_t index, int16_t button, int16_t shift)
         return;
     // A unit lost earlier in the turn may still be the current piece (its
     // tank ran dry on its own walk, Kill Unit removed it): a click steps it
-    // nowhere, and its record stays what its death left on both machines.
-    // Past the last piece, once the walk has run out, the step refuses
-    // itself as ever.
-    if (gCPI <= glngTotNumOfPieces && currentIsDeadOrNotToMove())
+    // nowhere and its record stays what its death left on both machines, but
+    // the walk goes on to the next unit, as after a unit's last step. Past
+    // the last piece, once the walk has run out, the step refuses itself as
+    // ever.
+    if (gCPI <= glngTotNumOfPieces && currentIsDeadOrNotToMove()) {
+        if (!piece(gCPI).Alv)
+            walkOnFromDeadUnit();
         return;
+    }
     const PieceInfo& unit = piece(gCPI);
     if (gbolIsDestinationPick) {
         if (unit.Ord == Ord::Destination && unit.Mis == Mis::None)

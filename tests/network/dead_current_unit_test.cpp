@@ -4,7 +4,8 @@
 // off by a second click while the first one's pick is still drawn. From
 // then on no pick, key or click acts for it: its pick has ended, nothing
 // writes its record or sends or shows anything for it, and both machines
-// hold the dead record its death left.
+// hold the dead record its death left. A click takes the walk on to the
+// next unit, as after a unit's last step.
 
 #include "same_records.h"
 #include "turn_link.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -164,7 +166,7 @@ TEST_F(DeadCurrentUnit, NothingActsForItAndBothMachinesHoldTheRecordItsDeathLeft
             w.start();
             piece(unit).Spd = 6;
             piece(unit).Fue = 3;
-            piece(spare).Spd = 1;
+            piece(spare).Spd = 2;
             piece(w.square(kRow, kColumn - 4)).Mis = View::Unexplored;
             glngPlayer1BankAccount = glngPlayer2BankAccount = 1000;
             gintDayNumber = 2;
@@ -203,13 +205,20 @@ TEST_F(DeadCurrentUnit, NothingActsForItAndBothMachinesHoldTheRecordItsDeathLeft
                 if (namesPiece(link.sent[k].second, "34", unit) || namesPiece(link.sent[k].second, "27", unit))
                     again.push_back(link.sent[k].second);
             EXPECT_EQ(again, std::vector<std::string>{}) << "its record sent again";
-            std::vector<std::string> afterwards;
+            std::vector<std::string> aboutIt;
             for (size_t k = sent0; k < link.sent.size(); ++k)
-                afterwards.push_back(link.sent[k].second);
-            EXPECT_EQ(afterwards, std::vector<std::string>{}) << "sent after it died";
-            EXPECT_EQ(sounds.numbers.size(), sounds0) << "no sound for it";
+                if (link.sent[k].second.substr(2, 5) == zeroPadded(unit, 5))
+                    aboutIt.push_back(link.sent[k].second);
+            EXPECT_EQ(aboutIt, std::vector<std::string>{}) << "sent about it after it died";
+            EXPECT_EQ(std::count(sounds.numbers.begin() + static_cast<long>(sounds0), sounds.numbers.end(), 5), 0)
+                << "no refusal sounded for it";
             EXPECT_EQ(prompts.asked().size(), asked0) << "no box for it";
-            EXPECT_EQ(infoBarText, infoBar0) << "no line about it";
+            const std::string named = "-" + std::to_string(unit) + " ";
+            EXPECT_EQ(infoBarText.substr(0, infoBarText.size() - infoBar0.size()).find(named), std::string::npos)
+                << "no line about it: " << infoBarText;
+            if (c.after) {
+                EXPECT_EQ(gCPI, spare) << "the first click took the walk on to the next unit";
+            }
             EXPECT_TRUE(prompts.allAnswered());
             EXPECT_FALSE(gbolIsDestinationPick) << "its pick ended";
             EXPECT_FALSE(gbolIsLayingMine) << "its mine laying ended";

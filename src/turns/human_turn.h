@@ -20,7 +20,7 @@ void resumeWalkWithCurrentUnit();
 bool isThisMachinesTurn();
 // gCPI names a piece that is dead, or not of the side to move: a unit lost
 // earlier in the turn keeps its index there until the walk moves on. No key
-// or click acts on it.
+// or click acts on it; a click moves the walk on past a dead one.
 bool currentIsDeadOrNotToMove();
 
 // The type rules the line about the current unit quotes, as GatherPieceDataP

@@ -2,6 +2,7 @@
 
 #include "combat/bombing_state.h"
 #include "combat/invisibility.h"
+#include "combat/mines.h"
 #include "combat/unload_unit.h"
 #include "display/animation.h"
 #include "display/frm_message_state.h"
@@ -329,6 +330,9 @@ void HumanTurnP()
     guardP("HumanTurnP", [] {
         if (isNetworkGame() && !isThisMachinesTurn())
             return;
+        // The walk takes the current unit on: a mine is laid by the Cruiser
+        // that asked for it while it is current, never by the next unit.
+        gbolIsLayingMine = false;
         ++gWalkEntries;
         gbolTurnReminderShown = false;
         if (gbolIsFirstTurn) {

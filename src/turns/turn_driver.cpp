@@ -3,6 +3,7 @@
 #include "ai/computer_turn.h"
 #include "combat/bombing_state.h"
 #include "combat/invisibility.h"
+#include "combat/mines.h"
 #include "combat/spy.h"
 #include "display/animation.h"
 #include "display/scrolling.h"
@@ -217,6 +218,7 @@ void EndTurnP()
                  gbolIsDestinationPick = false;
                  gbolBuyArmed = false;
                  gbolIsKillUnitPick = false;
+                 gbolIsLayingMine = false;
                  gbolIsTurnWalkBusy = false;
                  gbolIsMapClickBusy = false;
                  gbolIsBombingRun = false;

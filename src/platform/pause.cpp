@@ -24,15 +24,28 @@ double gScale = initialScale();
 // not run at all then, and the game is ending.
 constexpr int kQuitting = -1;
 
+int gDepth = 0;
+
+// Counts a wait for its whole length, however it ends.
+class Waiting {
+public:
+    Waiting() { ++gDepth; }
+    ~Waiting() { --gDepth; }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+};
+
 } // namespace
 
 void setPauseScale(double scale) { gScale = scale < 0 ? 0 : scale; }
 double pauseScale() { return gScale; }
+int pauseDepth() { return gDepth; }
 
 namespace {
 
 void pause(float seconds, QEventLoop::ProcessEventsFlags flags)
 {
+    const Waiting waiting;
     QCoreApplication::processEvents(flags);
     const qint64 wanted = static_cast<qint64>(static_cast<double>(seconds) * 1000.0 * gScale);
     if (wanted <= 0 || !QCoreApplication::instance())

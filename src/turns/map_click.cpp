@@ -102,23 +102,11 @@ void refusePick()
     ClearOrdersP(gCPI);
 }
 
-// The pick's lines stay on the map a moment, and events run meanwhile: a
-// click taken then may have completed the pick and sent the unit on a walk
-// that ended its life, and the pick with it. True while the unit lives;
-// once it has died this click has nothing left to complete.
-bool pausedAndStillAlive(int32_t unit, float seconds)
-{
-    PauseP(seconds);
-    return piece(unit).Alv;
-}
-
 void closePatrol()
 {
-    const int32_t current = gCPI;
-    PieceInfo& unit = piece(current);
+    PieceInfo& unit = piece(gCPI);
     const auto n = static_cast<int16_t>((unit.PatStr.size() - 1) / 5);
-    if (!pausedAndStillAlive(current, 0.25f))
-        return;
+    PauseP(0.25f);
     // Closed before any point was added there is no leg to close.
     if (n >= 1 && n <= 3) {
         const PatrolLine& last = gPatrolLines.at(static_cast<size_t>(n));
@@ -130,8 +118,7 @@ void closePatrol()
         unit.PatStr += "E" + zeroPadded(piece(unit.Loc).OcI, 5);
     else
         unit.PatStr += zeroPadded(unit.Loc, 5);
-    if (!pausedAndStillAlive(current, 0.25f))
-        return;
+    PauseP(0.25f);
     hidePatrolLines();
     resumeWalkWithCurrentUnit();
     gbolIsDestinationPick = false;
@@ -180,13 +167,11 @@ void destination(int32_t clicked)
         return;
     }
     stylePatrolLines(kWhite, 2);
-    const int32_t current = gCPI;
-    PieceInfo& unit = piece(current);
+    PieceInfo& unit = piece(gCPI);
     const Point from = centreOf(unit.Loc);
     const Point to = centreOf(piece(clicked).Loc);
     showPatrolLine(1, from.x, from.y, to.x, to.y);
-    if (!pausedAndStillAlive(current, 0.5f))
-        return;
+    PauseP(0.5f);
     hidePatrolLines();
     unit.Des = piece(clicked).Loc;
     resumeWalkWithCurrentUnit();
@@ -235,7 +220,7 @@ void imagePieceMouseDown(int16_t index, int16_t button, int16_t shift)
     }
     if (button == 1 && !gbolIsRemoteAction && !isThisMachinesTurn())
         return;
-    if (gbolIsTurnWalkBusy)
+    if (gbolIsTurnWalkBusy || isPressInsideAnAction())
         return;
     if (isPlainLeft(button, shift) && clicked == gCPI && !gbolIsKillUnitPick && !gbolBuyArmed)
         return;

@@ -26,7 +26,7 @@ bool passesTurnTest()
 bool isBusy()
 {
     return gbolIsOrderInProgress || gbolIsTurnWalkBusy || gbolBuyArmed || gbolIsKillUnitPick ||
-           gbolIsDestinationPick;
+           gbolIsDestinationPick || isPressInsideAnAction();
 }
 
 // End turn, kill unit (whose pick names its own victim) and the activation

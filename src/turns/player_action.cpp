@@ -5,6 +5,7 @@
 #include "network/data_out.h"
 #include "network/remote_update.h"
 #include "platform/guard.h"
+#include "platform/pause.h"
 #include "setup/game_state.h"
 #include "turns/human_turn.h"
 
@@ -23,6 +24,9 @@ struct Orders {
 Orders ordersOf(const PieceInfo& p) { return {p.Ord, p.Mis, p.Des, p.Pat}; }
 
 int gActionDepth = 0;
+// How deep in the game's pauses the outermost action began: a press that
+// comes deeper was let in by one of its pauses.
+int gActionPauseDepth = 0;
 // What the other machine holds of each unit's orders, from the first unit
 // on: at the start of an action both machines agree, and every record sent
 // since has told it more.
@@ -51,14 +55,21 @@ void rememberAll()
 
 PlayerAction::PlayerAction()
 {
-    if (gActionDepth++ == 0)
+    if (gActionDepth++ == 0) {
+        gActionPauseDepth = pauseDepth();
         guardP("PlayerAction", rememberAll);
+    }
 }
 
 PlayerAction::~PlayerAction()
 {
     if (--gActionDepth == 0)
         guardP("PlayerAction", sendChangedOrders);
+}
+
+bool isPressInsideAnAction()
+{
+    return gActionDepth > 0 && pauseDepth() > gActionPauseDepth && !gbolIsRemoteAction && isThisMachinesTurn();
 }
 
 void sendChangedOrders()

@@ -19,6 +19,15 @@ public:
     PlayerAction& operator=(const PlayerAction&) = delete;
 };
 
+// A key or click of the player's that comes while an action of this side's
+// turn is paused in the middle (a unit's presentation with its low-fuel
+// warning, a pick's line on the map, a mine's index asked of the other
+// machine, the dying of a building Engineer) would act on the units the
+// paused code then writes. Such a press is held off, as during a walk: every
+// action finds its units as it left them, and completes once. The other
+// machine's orders replayed here are no press.
+bool isPressInsideAnAction();
+
 // Sends the record of each live unit of this side whose orders changed since
 // the other machine last had them; in a network game, on this side's turn.
 void sendChangedOrders();

@@ -1,8 +1,7 @@
 // The current unit can die while it is current, on either side of a network
 // game: a Fighter whose tank runs dry on its own walk, away from any city,
-// carrier or air base; a unit the player removes with Kill Unit; a walk set
-// off by a second click while the first one's pick is still drawn. From
-// then on no pick, key or click acts for it: its pick has ended, nothing
+// carrier or air base; a unit the player removes with Kill Unit. From then
+// on no pick, key or click acts for it: its pick has ended, nothing
 // writes its record or sends or shows anything for it, and both machines
 // hold the dead record its death left. A click takes the walk on to the
 // next unit, as after a unit's last step.
@@ -20,8 +19,6 @@
 #include "turns/map_click.h"
 #include "turns/order_dispatcher.h"
 
-#include <QTimer>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,7 +30,6 @@
 namespace {
 
 constexpr uint8_t kDestinationKey = 68;
-constexpr uint8_t kPatrolKey = 80;
 constexpr uint8_t kKillUnitKey = 75;
 constexpr uint8_t kLayMinesKey = 77;
 
@@ -43,14 +39,6 @@ void click(int16_t button, int32_t square)
     ImagePieceMouseDownP(0, button, 0, 0, 0);
 }
 void leftClick(int32_t square) { click(1, square); }
-void rightClick(int32_t square) { click(2, square); }
-
-// A click the player makes while the game is still busy with the one before:
-// it arrives as soon as that one lets events run.
-void clickDuringTheNextPause(int16_t button, int32_t square)
-{
-    QTimer::singleShot(0, [button, square] { click(button, square); });
-}
 
 bool namesPiece(const std::string& text, const char* code, int32_t index)
 {
@@ -97,22 +85,6 @@ const Case kCases[] = {
      [](Stage& s) {
          leftClick(s.dark());
          leftClick(s.lit());
-     }},
-    {"a second click while the destination's line is shown sends the Fighter on the walk that empties its tank",
-     Typ::Fighter, kColumn,
-     [](Stage& s) {
-         GlobalMenusP(kDestinationKey, 0);
-         clickDuringTheNextPause(1, s.w.square(kRow, kColumn + 10));
-         leftClick(s.lit());
-     }},
-    {"a second right click while the patrol closes sends the Fighter on the walk that empties its tank",
-     Typ::Fighter, kColumn,
-     [](Stage& s) {
-         GlobalMenusP(kPatrolKey, 0);
-         leftClick(s.w.square(kRow, kColumn + 10));
-         leftClick(s.w.square(kRow + 2, kColumn + 10));
-         clickDuringTheNextPause(2, s.lit());
-         rightClick(s.lit());
      }},
     {"Kill Unit on the current unit, then a click on a dark square and on a lit one", Typ::LiteTank, kColumn,
      [](Stage& s) { killWithKillUnit(s.prompts, s.unit); },

@@ -341,6 +341,36 @@ TEST_F(Chat, AFullBoxOfThreeByteLettersCrossesAsOneLineAndTheLinkHolds)
     EXPECT_EQ(pair.master.lost + pair.slave.lost, 0) << "no connection dropped";
 }
 
+// A line whose first letter is longer than one message carries (a letter
+// with thousands of accents, a run of Hangul leading jamo, each one letter)
+// crosses as that letter's whole code points that fit, never as an empty line.
+TEST_F(Chat, ALineWhoseFirstLetterIsLongerThanAMessageCrossesAsItsFirstCodePoints)
+{
+    const struct {
+        const char* what;
+        std::string typed;
+    } rows[] = {
+        {"a letter and 32,766 combining accents", "a" + letters("\u0301", 32766)},
+        {"32,767 Hangul leading jamo", letters("\u1100", 32767)},
+        {"32,767 three-byte letters, each a letter of its own", letters("\u20AC", 32767)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        f = std::make_unique<FrmMap>();
+        paste(f->txtMessage, QString::fromStdString(row.typed));
+        ASSERT_TRUE(box() == row.typed) << "the box takes it whole";
+        type(f->txtMessage, "\r");
+        ASSERT_FALSE(sent.texts.empty());
+        const std::string line = wire::parseMessage(wire::withoutEndMark(sent.texts.back())).text;
+        EXPECT_GT(line.size(), 60000u) << "as much as one message carries";
+        EXPECT_TRUE(row.typed.starts_with(line)) << "a beginning of what was typed";
+        EXPECT_TRUE(lettersOf(line).toStdString() == line) << "whole code points";
+        gstrPendingChatText.clear();
+        DataInP(wire::withoutEndMark(sent.texts.back()));
+        EXPECT_TRUE(gstrPendingChatText == " " + line) << "the other machine holds the line";
+    }
+}
+
 // What the player types or pastes never makes the box longer than a line; a
 // text given to read may be longer and stays as shown while the player edits
 // it without lengthening it, until the box holds something else. An undo or

@@ -375,7 +375,10 @@ TEST_F(Chat, ALineWhoseFirstLetterIsLongerThanAMessageCrossesAsItsFirstCodePoint
 // text given to read may be longer and stays as shown while the player edits
 // it without lengthening it, until the box holds something else. An undo or
 // a redo gives back a text the box held, whole; and a letter or mark that
-// does not fit is refused alone, never with what the box held before it.
+// does not fit is refused alone, never with what the box held before it. A
+// paste the box cut is undone like any paste, a refused letter leaves the
+// undo as it was, and a paste over a selection that an undo gave back
+// replaces all of it.
 TEST_F(Chat, TheBoxTakesALineOfTypingKeepsWhatItHeldAndGivesItBackWhole)
 {
     const QString aLine(32767, u'x');
@@ -459,6 +462,63 @@ TEST_F(Chat, TheBoxTakesALineOfTypingKeepsWhatItHeldAndGivesItBackWhole)
              press(b, Qt::Key_Z, Qt::ControlModifier);
              EXPECT_TRUE(b->text() == readLong) << "the undo gives the read text back whole";
              press(b, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+         },
+         "hello"},
+        {"a paste over all of a read text, selected with Ctrl+A",
+         {readLong.mid(1).toStdString()},
+         [&](QLineEdit* b, FrmMap&) {
+             pasteOverAll(b, " " + aPaste);
+         },
+         " " + aLine.left(32766)},
+        {"a paste over a read text that an undo selected again",
+         {readLong.mid(1).toStdString()},
+         [&](QLineEdit* b, FrmMap&) {
+             pasteOverAll(b, "hello");
+             press(b, Qt::Key_Z, Qt::ControlModifier);
+             paste(b, " " + aPaste);
+         },
+         " " + aLine.left(32766)},
+        {"Ctrl+Z after a short paste",
+         {},
+         [&](QLineEdit* b, FrmMap&) {
+             type(b, "hello");
+             paste(b, "abc");
+             press(b, Qt::Key_Z, Qt::ControlModifier);
+         },
+         "hello"},
+        {"Ctrl+Z after a paste the box cut",
+         {},
+         [&](QLineEdit* b, FrmMap&) {
+             type(b, "hello");
+             paste(b, QString(40000, u'x'));
+             press(b, Qt::Key_Z, Qt::ControlModifier);
+         },
+         "hello"},
+        {"Ctrl+Z then Ctrl+Shift+Z after a paste the box cut",
+         {},
+         [&](QLineEdit* b, FrmMap&) {
+             type(b, "hello");
+             paste(b, QString(40000, u'x'));
+             press(b, Qt::Key_Z, Qt::ControlModifier);
+             press(b, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+         },
+         "hello" + aLine.left(32762)},
+        {"Ctrl+Z after a letter typed after a paste the box cut",
+         {},
+         [&](QLineEdit* b, FrmMap&) {
+             type(b, "hello");
+             paste(b, aLine.left(32761) + QString::fromUtf8("\U0001F600"));
+             type(b, "z");
+             press(b, Qt::Key_Z, Qt::ControlModifier);
+         },
+         "hello" + aLine.left(32761)},
+        {"Ctrl+Z after a letter the full box refused",
+         {},
+         [&](QLineEdit* b, FrmMap&) {
+             type(b, "hello");
+             paste(b, aLine.left(32762));
+             type(b, "z");
+             press(b, Qt::Key_Z, Qt::ControlModifier);
          },
          "hello"},
     };

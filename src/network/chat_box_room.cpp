@@ -2,11 +2,14 @@
 
 #include "platform/held_text.h"
 
+#include <QEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -20,6 +23,15 @@ qsizetype sharedEnd(const QString& a, const QString& b)
     return std::distance(a.rbegin(), std::mismatch(a.rbegin(), a.rend(), b.rbegin(), b.rend()).first);
 }
 
+// The events by which the player edits the box: keys, an input method's
+// letters, a drop, a middle click's paste, and the context menu, whose
+// paste replaces the selection the menu opened on.
+bool isPlayerEdit(QEvent::Type type)
+{
+    return type == QEvent::KeyPress || type == QEvent::InputMethod || type == QEvent::Drop ||
+           type == QEvent::MouseButtonRelease || type == QEvent::ContextMenu;
+}
+
 } // namespace
 
 ChatBoxRoom::ChatBoxRoom(QLineEdit* box) : QValidator(box), box_(box)
@@ -27,11 +39,41 @@ ChatBoxRoom::ChatBoxRoom(QLineEdit* box) : QValidator(box), box_(box)
     holdEdited(box->text(), false);
     box->setMaxLength(std::numeric_limits<int>::max());
     box->setValidator(this);
-    // The box tells of a selection after its edit is validated, so what is
-    // kept here is the selection the edit replaced.
-    connect(box, &QLineEdit::selectionChanged, this, [this] {
-        allSelected_ = box_->selectionLength() > 0 && box_->selectionLength() == box_->text().size();
-    });
+    box->installEventFilter(this);
+}
+
+bool ChatBoxRoom::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != box_ || !isPlayerEdit(event->type()))
+        return false;
+    // The selection is read as the edit comes: an undo or a redo selects
+    // again without telling of it, and the box removes a selection before
+    // its edit is validated.
+    allSelected_ = box_->selectionLength() > 0 && box_->selectionLength() == box_->text().size();
+    // The box takes the event here, so that the cut edit comes within it.
+    {
+        const QScopedValueRollback editing(playerEditing_, true);
+        box_->event(event);
+    }
+    if (cutEdit_)
+        editCut(*std::exchange(cutEdit_, std::nullopt));
+    return true;
+}
+
+void ChatBoxRoom::editCut(const QString& cut)
+{
+    const QString held = box_->text();
+    const qsizetype start = box_->hasSelectedText() ? box_->selectionStart() : box_->cursorPosition();
+    const qsizetype after = held.size() - start - box_->selectionLength();
+    box_->insert(cut.mid(start, cut.size() - start - after));
+    // Only a move of the cursor starts a new step of the box's undo, as its
+    // own paste does after what it put in: letters typed next are undone
+    // apart from the paste.
+    const int end = box_->cursorPosition();
+    if (end > start) {
+        box_->setCursorPosition(static_cast<int>(start));
+        box_->setCursorPosition(end);
+    }
 }
 
 void ChatBoxRoom::showToRead(const QString& text)
@@ -88,8 +130,14 @@ QValidator::State ChatBoxRoom::validate(QString& input, int& pos) const
         const qsizetype addedEnd = input.size() - keptEnd;
         const qsizetype cut = std::max(keptStart, letterStartAt(input, room - keptEnd));
         input.remove(cut, addedEnd - cut);
+        // The box sets a text its validator changed, and its undo starts
+        // anew; a refused edit it undoes alone, and the cut one is made after.
+        if (playerEditing_) {
+            if (input != held_)
+                cutEdit_ = input;
+            return Invalid;
+        }
         pos = static_cast<int>(cut);
-        // The box sets a text its validator changed, and its undo starts anew.
         heldBefore_.clear();
     }
     holdEdited(input, reading);

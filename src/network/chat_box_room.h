@@ -6,11 +6,14 @@
 // (a paste over all of it, the connection test's lines, an empty box after
 // Enter). An undo or a redo gives back a text the box held, whole, with the
 // room it had; and a letter or mark typed past the room is refused alone,
-// never with what the box held before it.
+// never with what the box held before it. A paste cut at the room is undone
+// like any paste, and a refused letter leaves the undo as it was.
 
 #include <QHash>
 #include <QString>
 #include <QValidator>
+
+#include <optional>
 
 class QLineEdit;
 
@@ -29,6 +32,7 @@ public:
     void show(const QString& text);
 
     State validate(QString& input, int& pos) const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Sets text in the box, which starts its undo anew.
@@ -36,12 +40,21 @@ private:
     void hold(const QString& text, bool reading) const;
     // Holds what an edit, or the game, put in the box.
     void holdEdited(const QString& text, bool reading) const;
+    // Makes the edit the box refused as cut, on what the box held.
+    void editCut(const QString& cut);
 
     QLineEdit* box_;
     qsizetype readLength_ = 0;
-    // The box's last selection covered all of its text, so an edit that
-    // replaces the selection leaves nothing of what the box held.
+    // The selection covered all of the box's text when the player's last
+    // edit came (a key, an input method's letters, a drop, a click, the
+    // context menu), so an edit that replaces the selection leaves nothing
+    // of what the box held.
     bool allSelected_ = false;
+    // The box is taking the player's edit, and puts back what it held when
+    // the edit is refused.
+    bool playerEditing_ = false;
+    // What the player's refused edit leaves, cut at the room.
+    mutable std::optional<QString> cutEdit_;
     mutable QString held_;
     // held_ is the text given to read or an edit of it.
     mutable bool reading_ = false;

@@ -185,12 +185,16 @@ size_t roomAfter(size_t messageBytes)
 // inside the text, not even one that the end mark written after it
 // finishes; and it drops the connection on a message longer than its frame
 // reader takes, so a longer text (a chat box of 32,767 letters) is cut at a
-// whole letter.
+// whole letter; of a first letter longer than the room (a letter with
+// thousands of accents), its whole code points that fit, so a line the
+// player typed never crosses empty.
 std::string lastField(const std::string& text, size_t room)
 {
     std::string kept = withoutEndMark(text);
-    if (kept.size() > room)
-        kept = wholeLettersWithin(kept, std::numeric_limits<size_t>::max(), room);
+    if (kept.size() > room) {
+        const std::string letters = wholeLettersWithin(kept, std::numeric_limits<size_t>::max(), room);
+        kept = letters.empty() ? wholeCodePointsWithin(kept, room) : letters;
+    }
     const std::string_view mark = kMessageEnd;
     // The mark begins as it ends, with ";": a text ending in all of it but
     // that ";" would take the real end mark's first character as its own.

@@ -341,11 +341,44 @@ TEST_F(Chat, AFullBoxOfThreeByteLettersCrossesAsOneLineAndTheLinkHolds)
     EXPECT_EQ(pair.master.lost + pair.slave.lost, 0) << "no connection dropped";
 }
 
+// A line whose first letter is longer than one message carries (a letter
+// with thousands of accents, a run of Hangul leading jamo, each one letter)
+// crosses as that letter's whole code points that fit, never as an empty line.
+TEST_F(Chat, ALineWhoseFirstLetterIsLongerThanAMessageCrossesAsItsFirstCodePoints)
+{
+    const struct {
+        const char* what;
+        std::string typed;
+    } rows[] = {
+        {"a letter and 32,766 combining accents", "a" + letters("\u0301", 32766)},
+        {"32,767 Hangul leading jamo", letters("\u1100", 32767)},
+        {"32,767 three-byte letters, each a letter of its own", letters("\u20AC", 32767)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        f = std::make_unique<FrmMap>();
+        paste(f->txtMessage, QString::fromStdString(row.typed));
+        ASSERT_TRUE(box() == row.typed) << "the box takes it whole";
+        type(f->txtMessage, "\r");
+        ASSERT_FALSE(sent.texts.empty());
+        const std::string line = wire::parseMessage(wire::withoutEndMark(sent.texts.back())).text;
+        EXPECT_GT(line.size(), 60000u) << "as much as one message carries";
+        EXPECT_TRUE(row.typed.starts_with(line)) << "a beginning of what was typed";
+        EXPECT_TRUE(lettersOf(line).toStdString() == line) << "whole code points";
+        gstrPendingChatText.clear();
+        DataInP(wire::withoutEndMark(sent.texts.back()));
+        EXPECT_TRUE(gstrPendingChatText == " " + line) << "the other machine holds the line";
+    }
+}
+
 // What the player types or pastes never makes the box longer than a line; a
 // text given to read may be longer and stays as shown while the player edits
 // it without lengthening it, until the box holds something else. An undo or
 // a redo gives back a text the box held, whole; and a letter or mark that
-// does not fit is refused alone, never with what the box held before it.
+// does not fit is refused alone, never with what the box held before it. A
+// paste the box cut is undone like any paste, a refused letter leaves the
+// undo as it was, and a paste over a selection that an undo gave back
+// replaces all of it.
 TEST_F(Chat, TheBoxTakesALineOfTypingKeepsWhatItHeldAndGivesItBackWhole)
 {
     const QString aLine(32767, u'x');
@@ -429,6 +462,63 @@ TEST_F(Chat, TheBoxTakesALineOfTypingKeepsWhatItHeldAndGivesItBackWhole)
              press(b, Qt::Key_Z, Qt::ControlModifier);
              EXPECT_TRUE(b->text() == readLong) << "the undo gives the read text back whole";
              press(b, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+         },
+         "hello"},
+        {"a paste over all of a read text, selected with Ctrl+A",
+         {readLong.mid(1).toStdString()},
+         [&](QLineEdit* b, FrmMap&) {
+             pasteOverAll(b, " " + aPaste);
+         },
+         " " + aLine.left(32766)},
+        {"a paste over a read text that an undo selected again",
+         {readLong.mid(1).toStdString()},
+         [&](QLineEdit* b, FrmMap&) {
+             pasteOverAll(b, "hello");
+             press(b, Qt::Key_Z, Qt::ControlModifier);
+             paste(b, " " + aPaste);
+         },
+         " " + aLine.left(32766)},
+        {"Ctrl+Z after a short paste",
+         {},
+         [&](QLineEdit* b, FrmMap&) {
+             type(b, "hello");
+             paste(b, "abc");
+             press(b, Qt::Key_Z, Qt::ControlModifier);
+         },
+         "hello"},
+        {"Ctrl+Z after a paste the box cut",
+         {},
+         [&](QLineEdit* b, FrmMap&) {
+             type(b, "hello");
+             paste(b, QString(40000, u'x'));
+             press(b, Qt::Key_Z, Qt::ControlModifier);
+         },
+         "hello"},
+        {"Ctrl+Z then Ctrl+Shift+Z after a paste the box cut",
+         {},
+         [&](QLineEdit* b, FrmMap&) {
+             type(b, "hello");
+             paste(b, QString(40000, u'x'));
+             press(b, Qt::Key_Z, Qt::ControlModifier);
+             press(b, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+         },
+         "hello" + aLine.left(32762)},
+        {"Ctrl+Z after a letter typed after a paste the box cut",
+         {},
+         [&](QLineEdit* b, FrmMap&) {
+             type(b, "hello");
+             paste(b, aLine.left(32761) + QString::fromUtf8("\U0001F600"));
+             type(b, "z");
+             press(b, Qt::Key_Z, Qt::ControlModifier);
+         },
+         "hello" + aLine.left(32761)},
+        {"Ctrl+Z after a letter the full box refused",
+         {},
+         [&](QLineEdit* b, FrmMap&) {
+             type(b, "hello");
+             paste(b, aLine.left(32762));
+             type(b, "z");
+             press(b, Qt::Key_Z, Qt::ControlModifier);
          },
          "hello"},
     };

@@ -126,7 +126,7 @@ void TcpLink::readPeer()
         deliver();
         const AboutPeerMessage aboutPeer;
         ErrorHandlerWriteErrorP("Message longer than " + std::to_string(FrameReader::kMaxFrame) +
-                                    " characters before its end mark; connection dropped",
+                                    " bytes before its end mark; connection dropped",
                                 "DataInP");
         lose();
         return;

@@ -149,7 +149,7 @@ TEST(TcpLink, AFrameLongerThanTheReaderTakesIsLoggedAndTheLinkLost)
         EXPECT_TRUE(runEventsUntil([&] { return pair.slave.lost == 1 && pair.master.lost == 1; }));
         EXPECT_TRUE(pair.slave.received.empty());
         ASSERT_EQ(logged().size(), 1u);
-        EXPECT_NE(logged()[0].find("~DataInP~Message longer than 65536 characters before its end mark; connection "
+        EXPECT_NE(logged()[0].find("~DataInP~Message longer than 65536 bytes before its end mark; connection "
                                    "dropped"),
                   std::string::npos)
             << logged()[0];

@@ -1,5 +1,6 @@
 #include "model/error_log.h"
 
+#include "network/data_out.h"
 #include "platform/program_folder.h"
 #include "storage/game_register_state.h"
 #include "turns/turn_state.h"
@@ -9,8 +10,16 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 namespace {
+
+// AboutPeerMessage scopes open now: a message taken while another waits
+// for an answer opens its own inside the first.
+int gPeerMessagesOpen = 0;
+// The connection whose lines about the other machine's messages are counted.
+unsigned long gPeerLinesConnection = 0;
+int gPeerLinesWritten = 0;
 
 std::string nowText()
 {
@@ -24,7 +33,26 @@ std::string nowText()
         .toStdString();
 }
 
+// What to write about the other machine's message, or nothing once its
+// connection has had its lines.
+std::optional<std::string> peerLineText(const std::string& description)
+{
+    if (gPeerLinesConnection != messageConnectionNumber()) {
+        gPeerLinesConnection = messageConnectionNumber();
+        gPeerLinesWritten = 0;
+    }
+    if (gPeerLinesWritten > kPeerLinesPerConnection)
+        return std::nullopt;
+    if (++gPeerLinesWritten <= kPeerLinesPerConnection)
+        return description;
+    return "After " + std::to_string(kPeerLinesPerConnection) +
+           " lines about the other machine's messages, further ones go unwritten until the next connection";
+}
+
 } // namespace
+
+AboutPeerMessage::AboutPeerMessage() { ++gPeerMessagesOpen; }
+AboutPeerMessage::~AboutPeerMessage() { --gPeerMessagesOpen; }
 
 std::string errorLogLine(const std::string& dateTime, const std::string& description,
                          const std::string& procedureName)
@@ -35,7 +63,10 @@ std::string errorLogLine(const std::string& dateTime, const std::string& descrip
 
 void ErrorHandlerWriteErrorP(const std::string& description, const std::string& procedureName)
 {
-    const std::string line = errorLogLine(nowText(), description, procedureName);
+    const std::optional<std::string> text = gPeerMessagesOpen > 0 ? peerLineText(description) : description;
+    if (!text)
+        return;
+    const std::string line = errorLogLine(nowText(), *text, procedureName);
     std::ofstream log(errorLogPath(), std::ios::binary | std::ios::app);
     if (log) {
         log << line;

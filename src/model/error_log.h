@@ -15,3 +15,21 @@ void ErrorHandlerWriteErrorP(const std::string& description, const std::string& 
 // The line as written, without the date and time fixed: for the tests.
 std::string errorLogLine(const std::string& dateTime, const std::string& description,
                          const std::string& procedureName);
+
+// The other machine decides what it sends and how often, and every bad
+// message of its costs a line: unbounded, it could fill the disk through the
+// log. A connection writes its first kPeerLinesPerConnection lines about the
+// other machine's messages, then one line saying the rest go unwritten; the
+// next connection (messageConnectionNumber) starts the count anew.
+inline constexpr int kPeerLinesPerConnection = 100;
+
+// While one lives, the lines written are about a message from the other
+// machine (its refusal, or an error met while taking it) and count against
+// the connection's lines.
+class AboutPeerMessage {
+public:
+    AboutPeerMessage();
+    ~AboutPeerMessage();
+    AboutPeerMessage(const AboutPeerMessage&) = delete;
+    AboutPeerMessage& operator=(const AboutPeerMessage&) = delete;
+};

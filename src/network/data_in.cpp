@@ -11,6 +11,7 @@
 #include "display/sprite_images.h"
 #include "model/buying.h"
 #include "model/containers.h"
+#include "model/error_log.h"
 #include "model/geometry.h"
 #include "model/money.h"
 #include "model/piece_life.h"
@@ -246,6 +247,7 @@ void DataInP(const std::string& text)
         Taking(const Taking&) = delete;
         Taking& operator=(const Taking&) = delete;
     } taking;
+    const AboutPeerMessage aboutPeer;
     const bool startFailedBefore = gStartHandshake.failed;
     const bool taken = guardF("DataInP", false, [&text] {
         wire::Parsed parsed;

@@ -1,8 +1,10 @@
 // Two links of this process on loopback: the slave listens on a free port,
 // the master connects, and messages cross whole and in order both ways; the
 // slave takes no second master; a lost link shows "DISCONNECTED!" and ends
-// the program unless the game is over.
+// the program unless the game is over; a flood of bad messages cannot grow
+// the error log without bound.
 
+#include "model/error_log.h"
 #include "network/connection.h"
 #include "network/data_out.h"
 #include "network/loopback.h"
@@ -147,7 +149,7 @@ TEST(TcpLink, AFrameLongerThanTheReaderTakesIsLoggedAndTheLinkLost)
         EXPECT_TRUE(runEventsUntil([&] { return pair.slave.lost == 1 && pair.master.lost == 1; }));
         EXPECT_TRUE(pair.slave.received.empty());
         ASSERT_EQ(logged().size(), 1u);
-        EXPECT_NE(logged()[0].find("~DataInP~Message longer than 65536 characters before its end mark; connection "
+        EXPECT_NE(logged()[0].find("~DataInP~Message longer than 65536 bytes before its end mark; connection "
                                    "dropped"),
                   std::string::npos)
             << logged()[0];
@@ -259,4 +261,46 @@ TEST_F(ConnectedMaster, ALostSlaveAfterTheGameLeavesTheProgramRunning)
     slave.reset();
     EXPECT_TRUE(runEventsUntil([&] { return prompts.allAnswered(); }));
     EXPECT_EQ(ends, 0);
+}
+
+// The other machine may send bad messages without end. The log takes the
+// first lines a connection brings and one saying the rest go unwritten, the
+// game goes on answering, a line about this machine's own doing is written
+// as ever, and the next connection is heard in the log again.
+TEST_F(ConnectedMaster, AFloodOfBadMessagesWritesABoundedLogAndTheGameStillAnswers)
+{
+    ASSERT_TRUE(runEventsUntil([&] { return slave->received.size() == 2; }));
+    const NewLogLines logged;
+    // A code not handled, a move without its fields, an index answer out of range.
+    const std::string kinds[] = {"13", "21", "459"};
+    std::string flood;
+    for (int n = 0; n < 3000; ++n)
+        flood += kinds[n % 3] + kMessageEnd;
+    slave->link.send(flood + connectionTestMessage(1));
+    ASSERT_TRUE(runEventsUntil([&] { return slave->received.size() == 3; }));
+    EXPECT_EQ(slave->received[2], "532");
+    std::vector<std::string> lines = logged();
+    ASSERT_EQ(lines.size(), kPeerLinesPerConnection + 1u);
+    EXPECT_NE(lines[0].find("~DataInP~Message code not handled: 13~"), std::string::npos) << lines[0];
+    EXPECT_NE(lines.back().find("~DataInP~After 100 lines about the other machine's messages, further ones go "
+                                "unwritten until the next connection~"),
+              std::string::npos)
+        << lines.back();
+
+    ErrorHandlerWriteErrorP("Overflow", "MoveUnitP");
+    lines = logged();
+    ASSERT_EQ(lines.size(), kPeerLinesPerConnection + 2u);
+    EXPECT_NE(lines.back().find("~MoveUnitP~Overflow~"), std::string::npos) << lines.back();
+
+    closeConnectionLink();
+    slave = std::make_unique<LinkSide>();
+    ASSERT_TRUE(slave->link.listen(0));
+    gintRemotePort = static_cast<int16_t>(slave->link.listenPort());
+    gbolIsConnected = false;
+    SocketSetUpMasterP();
+    slave->link.send("13" + std::string(kMessageEnd) + connectionTestMessage(1));
+    ASSERT_TRUE(runEventsUntil([&] { return slave->received.size() == 3; }));
+    lines = logged();
+    ASSERT_EQ(lines.size(), kPeerLinesPerConnection + 3u);
+    EXPECT_NE(lines.back().find("~DataInP~Message code not handled: 13~"), std::string::npos) << lines.back();
 }

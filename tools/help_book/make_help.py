@@ -27,6 +27,26 @@ side that holds only its capital reads Oil Status = 1/5, the capital being
 its one oil user; an Oil Rig on a field of 10 oil makes it Oil Status =
 1/15.</p>"""
 
+# How a unit gets out of a city or container and how a sleeping one inside is
+# woken, as the walk, the information window and the map's clicks do it; the
+# Units and Orders pages give it whole, so neither tells it differently.
+RIDERS = """
+<p>A unit inside a city, an Air Base, a Transport, an Invasion Craft, a
+Transport Chopper, an Aircraft Carrier or an ICBM Sub is a rider. A rider
+whose orders are None blinks as the current unit in its turn like any other
+unit, and it leaves by its own move: a land unit aboard a Transport goes
+ashore with a step onto a land square beside it (an arrow key, the keypad
+or a click on that square). <b>L</b> only loads, and only in a city.</p>
+<p>A sleeping rider (on sentry) never becomes the current unit by itself.
+To wake it on your turn, right-click its city or container; in the
+information window click the picture in its top left corner, choose the
+unit in the list that opens and press <b>Activate Unit</b> (or double-click
+the unit). Its orders become None and it is the current unit; one with no
+moves left this turn says so and moves next turn. A Shift and right click
+on a unit of yours wakes the top unit of its square the same way: on a
+loaded Transport or Carrier that is the container itself, never a
+rider.</p>"""
+
 # (number, title, body). The body is HTML; {N} becomes a link to topic N.
 TOPICS = [
     (10, "The Map", """
@@ -164,7 +184,7 @@ must return to a city, an air base or a carrier before their fuel runs out.
 Sea units (destroyers, submarines, cruisers, battleships, carriers,
 transports) sail from coastal cities. Each unit has a strength, moves per
 turn and a cost; read them in the information window by right-clicking a
-unit.</p>"""),
+unit.</p>""" + RIDERS),
     (31, "Orders and Keys", """
 <p>Give the current unit an order with a key or the Orders menu:</p>
 <ul>
@@ -178,7 +198,7 @@ unit.</p>"""),
 <li><b>E</b> ends your turn.</li>
 </ul>
 <p>Units with standing orders move by themselves at the start of each
-turn; the others wait for you.</p>"""),
+turn; the others wait for you.</p>""" + RIDERS),
     (32, "Combat", """
 <p>Move a unit onto an enemy to attack. Each attack rolls 1 to 10 against a
 hit number that depends on the attacker and the defender; forest, mountains

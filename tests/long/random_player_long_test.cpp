@@ -1,5 +1,6 @@
 // Days against the computer in which a random player presses what a player
-// can press and answers every box and form at random: after every turn the
+// can press, some of it while the game pauses inside another of its actions,
+// and answers every box and form at random: after every turn the
 // piece array holds together, the autosave and every save of the player's
 // read back, and the error log gains no line.
 //
@@ -15,6 +16,7 @@
 // plays the one game a line named again.
 
 #include "support/autoplay.h"
+#include "support/random_player.h"
 
 #include "model/money.h"
 #include "model/pieces.h"
@@ -84,6 +86,7 @@ std::vector<std::string> play(const RandomGame& g)
     std::vector<std::string> problems;
     int played = 0;
     int passedOver = 0;
+    RandomPlayer::PausePresses pauses;
     {
         Autoplay game(g.columns, skillFor(g.seed), g.seed);
         game.playAsRandomPlayer(g.seed, actionsPerDay());
@@ -93,10 +96,12 @@ std::vector<std::string> play(const RandomGame& g)
             ++played;
         }
         passedOver = game.linesPassedOver();
+        pauses = game.randomPlayer()->pausePresses();
     }
-    std::printf("random game seed %u columns %d skill %d days %d/%d%s, %d known log lines: %s\n", g.seed, g.columns,
-                skillFor(g.seed), played, g.days, gbolGameOver ? " (game over)" : "", passedOver,
-                problems.empty() ? "no problem" : problems.front().c_str());
+    std::printf("random game seed %u columns %d skill %d days %d/%d%s, %d known log lines, presses during pauses %d "
+                "made %d held %d armed that no pause took: %s\n",
+                g.seed, g.columns, skillFor(g.seed), played, g.days, gbolGameOver ? " (game over)" : "", passedOver,
+                pauses.made, pauses.held, pauses.missed, problems.empty() ? "no problem" : problems.front().c_str());
     std::fflush(stdout);
     return problems;
 }

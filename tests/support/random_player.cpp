@@ -601,12 +601,12 @@ void RandomPlayer::act(FrmMap& window)
     drawWeighted(*this, actions).run();
 }
 
-// Before about one action in four, one to three presses of the player's that
+// Before about one action in two, one to three presses of the player's that
 // come while the game is inside the action, one in each pause it lets
 // events run in.
 void RandomPlayer::armPausePresses(FrmMap& window, int action)
 {
-    if (!chance(0.25))
+    if (!chance(0.5))
         return;
     armedFor_ = action;
     pressesArmed_ = between(1, 3);

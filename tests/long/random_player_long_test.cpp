@@ -21,7 +21,10 @@
 #include "model/money.h"
 #include "model/pieces.h"
 #include "turns/end_game.h"
+#include "turns/turn_driver.h"
 #include "turns/turn_state.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +163,26 @@ TEST(RandomPlayerGame, TheTwoSeedsPlayTheSameGameAgain)
         else
             EXPECT_EQ(worldText(), first);
     }
+}
+
+// A press armed for an action's pauses comes inside the action or not at
+// all: none is left over to come once the day's actions are done, where it
+// would be an ordinary press taken for one made during a pause.
+TEST(RandomPlayerGame, PressesArmedForPausesComeOnlyInsideTheirActions)
+{
+    Autoplay game(40, skillFor(93), 93u);
+    game.playAsRandomPlayer(93u);
+    RandomPlayer& player = *game.randomPlayer();
+    for (int day = 1; day <= 6 && !gbolGameOver; ++day) {
+        player.playDay(game.window(), 50);
+        const RandomPlayer::PausePresses played = player.pausePresses();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(player.pausePresses().made, played.made) << "a press came after day " << day << "'s actions";
+        EXPECT_EQ(player.pausePresses().held, played.held) << "a press came after day " << day << "'s actions";
+        if (gbytWhosTurn == Own::Green && !gbolGameOver)
+            EndTurnP();
+    }
+    EXPECT_GT(player.pausePresses().made, 0);
 }
 
 // The campaign the environment names; nothing without it.

@@ -51,7 +51,7 @@ public:
     void passOver(std::vector<std::string> logTexts) { passOver_ = std::move(logTexts); }
     int linesPassedOver() const { return linesPassedOver_; }
     // The random player, once it plays.
-    const RandomPlayer* randomPlayer() const { return random_.get(); }
+    RandomPlayer* randomPlayer() { return random_.get(); }
     // How many autosaves were read back, and what the scripted human bought.
     int autosavesRead() const { return autosavesRead_; }
     int unitsBought() const { return unitsBought_; }

@@ -9,9 +9,10 @@
 // left). Before some of its actions it arms a press or a few more (an order
 // key, a click on the map or the radar, an Orders item) that arrive while
 // the game pauses inside the action, as an impatient player's do. It answers
-// at random every box and form that opens meanwhile. Its own generator is apart from the game's,
-// so a game is played again from the two seeds. It plays either side: Green
-// against the computer or on the network master, Red on the slave.
+// at random every box and form that opens meanwhile. Its own generator is
+// apart from the game's, so a game is played again from the two seeds. It
+// plays either side: Green against the computer or on the network master,
+// Red on the slave.
 //
 // It never chooses what ends the session rather than plays it: Exit, New
 // Game and Surrender. With TORVANE_RANDOM_TRACE set it prints every action

@@ -25,7 +25,7 @@
 #   tests/support/player/play_many.sh 1-20:40:8:random 21-25:30:6:random-resumed-red
 #   tests/support/player/play_many.sh 1-20:30:6:random-texts 21-30:40:6:random-map-resumed
 set -euo pipefail
-usage() { sed -n '9,25p' "$0" >&2; exit 2; }
+usage() { sed -n '9,26p' "$0" >&2; exit 2; }
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
 jobs=3
 dir=

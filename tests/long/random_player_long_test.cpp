@@ -1,5 +1,6 @@
 // Days against the computer in which a random player presses what a player
-// can press and answers every box and form at random: after every turn the
+// can press, some of it while the game pauses inside another of its actions,
+// and answers every box and form at random: after every turn the
 // piece array holds together, the autosave and every save of the player's
 // read back, and the error log gains no line.
 //
@@ -15,11 +16,15 @@
 // plays the one game a line named again.
 
 #include "support/autoplay.h"
+#include "support/random_player.h"
 
 #include "model/money.h"
 #include "model/pieces.h"
 #include "turns/end_game.h"
+#include "turns/turn_driver.h"
 #include "turns/turn_state.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +89,7 @@ std::vector<std::string> play(const RandomGame& g)
     std::vector<std::string> problems;
     int played = 0;
     int passedOver = 0;
+    RandomPlayer::PausePresses pauses;
     {
         Autoplay game(g.columns, skillFor(g.seed), g.seed);
         game.playAsRandomPlayer(g.seed, actionsPerDay());
@@ -93,10 +99,12 @@ std::vector<std::string> play(const RandomGame& g)
             ++played;
         }
         passedOver = game.linesPassedOver();
+        pauses = game.randomPlayer()->pausePresses();
     }
-    std::printf("random game seed %u columns %d skill %d days %d/%d%s, %d known log lines: %s\n", g.seed, g.columns,
-                skillFor(g.seed), played, g.days, gbolGameOver ? " (game over)" : "", passedOver,
-                problems.empty() ? "no problem" : problems.front().c_str());
+    std::printf("random game seed %u columns %d skill %d days %d/%d%s, %d known log lines, presses during pauses %d "
+                "made %d held %d armed that no pause took: %s\n",
+                g.seed, g.columns, skillFor(g.seed), played, g.days, gbolGameOver ? " (game over)" : "", passedOver,
+                pauses.made, pauses.held, pauses.missed, problems.empty() ? "no problem" : problems.front().c_str());
     std::fflush(stdout);
     return problems;
 }
@@ -155,6 +163,26 @@ TEST(RandomPlayerGame, TheTwoSeedsPlayTheSameGameAgain)
         else
             EXPECT_EQ(worldText(), first);
     }
+}
+
+// A press armed for an action's pauses comes inside the action or not at
+// all: none is left over to come once the day's actions are done, where it
+// would be an ordinary press taken for one made during a pause.
+TEST(RandomPlayerGame, PressesArmedForPausesComeOnlyInsideTheirActions)
+{
+    Autoplay game(40, skillFor(93), 93u);
+    game.playAsRandomPlayer(93u);
+    RandomPlayer& player = *game.randomPlayer();
+    for (int day = 1; day <= 6 && !gbolGameOver; ++day) {
+        player.playDay(game.window(), 50);
+        const RandomPlayer::PausePresses played = player.pausePresses();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(player.pausePresses().made, played.made) << "a press came after day " << day << "'s actions";
+        EXPECT_EQ(player.pausePresses().held, played.held) << "a press came after day " << day << "'s actions";
+        if (gbytWhosTurn == Own::Green && !gbolGameOver)
+            EndTurnP();
+    }
+    EXPECT_GT(player.pausePresses().made, 0);
 }
 
 // The campaign the environment names; nothing without it.

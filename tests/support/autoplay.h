@@ -50,6 +50,8 @@ public:
     // they are counted, not reported, so a long run can look past it.
     void passOver(std::vector<std::string> logTexts) { passOver_ = std::move(logTexts); }
     int linesPassedOver() const { return linesPassedOver_; }
+    // The random player, once it plays.
+    RandomPlayer* randomPlayer() { return random_.get(); }
     // How many autosaves were read back, and what the scripted human bought.
     int autosavesRead() const { return autosavesRead_; }
     int unitsBought() const { return unitsBought_; }

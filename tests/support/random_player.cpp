@@ -7,6 +7,7 @@
 #include "display/frm_message.h"
 #include "display/map_view.h"
 #include "display/picture_box.h"
+#include "display/radar_state.h"
 #include "model/buying.h"
 #include "model/geometry.h"
 #include "model/money.h"
@@ -149,6 +150,12 @@ constexpr std::array<Wanted, 19> kWanted{{
     {Typ::IcbmSub, 1},
 }};
 
+// One kind of the player's presses, and how often it comes.
+struct Action {
+    int weight;
+    std::function<void()> run;
+};
+
 // A row drawn at random, each as often as its weight says.
 template <typename Row, size_t N>
 const Row& drawWeighted(RandomPlayer& player, const std::array<Row, N>& rows)
@@ -186,6 +193,7 @@ public:
 
     int messageBox(const std::string& text, int style, const std::string& title) override
     {
+        const Answering open(player_);
         int answer = Mb::Ok;
         // Never the answers that end the session.
         if (title == "SURRENDER" || title == "QUIT GAME") {
@@ -209,6 +217,7 @@ public:
     std::optional<std::string> inputBox(const std::string&, const std::string& title,
                                         const std::string& defaultText) override
     {
+        const Answering open(player_);
         std::optional<std::string> answer;
         if (player_.chance(0.3))
             answer = defaultText;
@@ -220,6 +229,7 @@ public:
 
     int showModal(QDialog& form) override
     {
+        const Answering open(player_);
         if (auto* endTurn = dynamic_cast<FrmEndTurn*>(&form))
             return answerEndTurn(*endTurn);
         if (auto* build = dynamic_cast<FrmBuild*>(&form))
@@ -237,6 +247,19 @@ public:
     }
 
 private:
+    // A box open holds the player's presses: a modal window takes every
+    // click and key until it closes.
+    class Answering {
+    public:
+        explicit Answering(RandomPlayer& player) : player_(player) { ++player_.answering_; }
+        ~Answering() { --player_.answering_; }
+        Answering(const Answering&) = delete;
+        Answering& operator=(const Answering&) = delete;
+
+    private:
+        RandomPlayer& player_;
+    };
+
     static std::string flat(std::string text)
     {
         std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
@@ -479,7 +502,9 @@ bool RandomPlayer::playDay(FrmMap& window, int maxActions)
         if (gbolGameOver || !isOwnTurn())
             break;
         mayEndTurn_ = true;
+        armPausePresses(window, a);
         act(window);
+        disarmPausePresses();
         mayEndTurn_ = false;
         watch(a);
     }
@@ -541,10 +566,6 @@ void RandomPlayer::finishOpenPick(FrmMap& window, int radius)
 // One press of the player's, each kind as often as its weight says.
 void RandomPlayer::act(FrmMap& window)
 {
-    struct Action {
-        int weight;
-        std::function<void()> run;
-    };
     // Chat is a network game's, and only the master's machine saves. The
     // orders on units in a state come in network games alone, so a game
     // against the computer plays the presses it always did.
@@ -580,15 +601,97 @@ void RandomPlayer::act(FrmMap& window)
     drawWeighted(*this, actions).run();
 }
 
+// Before about one action in two, one to three presses of the player's that
+// come while the game is inside the action, one in each pause it lets
+// events run in.
+void RandomPlayer::armPausePresses(FrmMap& window, int action)
+{
+    if (!chance(0.5))
+        return;
+    armedFor_ = action;
+    pressesArmed_ = between(1, 3);
+    armed_ = std::make_unique<QObject>();
+    note(onDay() + "arms " + std::to_string(pressesArmed_) + (pressesArmed_ == 1 ? " press" : " presses") +
+         " for the pauses of action " + std::to_string(action));
+    postPausePress(window);
+}
+
+// Posted, the press arrives the next time events run, and the action's code
+// lets them run only in its pauses: a press posted from one pause arrives in
+// the next.
+void RandomPlayer::postPausePress(FrmMap& window)
+{
+    QMetaObject::invokeMethod(armed_.get(), [this, &window] { pressDuringPause(window); }, Qt::QueuedConnection);
+}
+
+// A press of the kinds the player makes, once each and with no pick finished
+// after it: the player has not seen what the action left.
+void RandomPlayer::pressDuringPause(FrmMap& window)
+{
+    --pressesArmed_;
+    const std::string before = std::exchange(inPause_, "[pause of action " + std::to_string(armedFor_) + "] ");
+    if (gbolGameOver || !isOwnTurn()) {
+        ++pausePresses_.held;
+        note(onDay() + "not pressed: the player's turn is over");
+    } else if (answering_ > 0) {
+        ++pausePresses_.held;
+        note(onDay() + "not pressed: a box is open");
+    } else {
+        ++pausePresses_.made;
+        // The turn never passes under an action still running, and a
+        // carried unit the action came to take up is still its own.
+        const bool mayEndTurn = std::exchange(mayEndTurn_, false);
+        const int32_t toActivate = std::exchange(toActivate_, 0);
+        const std::array<Action, 6> presses{{
+            {10, [&] { pressKey(window); }},
+            {3, [&] { chooseMenuItem(window); }},
+            {6, [&] { clickNearCurrent(window, 1, false, static_cast<int>(between(0, 2))); }},
+            {3, [&] { clickNearCurrent(window, 2, false, static_cast<int>(between(0, 2))); }},
+            {3, [&] { clickNearCurrent(window, 2, true, static_cast<int>(between(0, 2))); }},
+            {2, [&] { pressRadar(window, static_cast<int>(between(0, 3))); }},
+        }};
+        drawWeighted(*this, presses).run();
+        mayEndTurn_ = mayEndTurn;
+        toActivate_ = toActivate;
+    }
+    inPause_ = before;
+    if (pressesArmed_ > 0)
+        postPausePress(window);
+}
+
+// The action is over: what it gave no pause to is not pressed.
+void RandomPlayer::disarmPausePresses()
+{
+    if (!armed_)
+        return;
+    armed_.reset();
+    pausePresses_.missed += static_cast<int>(pressesArmed_);
+    if (pressesArmed_ > 0)
+        note(onDay() + std::to_string(pressesArmed_) + " of the presses armed for action " +
+             std::to_string(armedFor_) + " did not arrive inside it: not pressed");
+    pressesArmed_ = 0;
+}
+
 void RandomPlayer::pressOrderKey(FrmMap& window)
+{
+    pressKey(window);
+    finishPick(window);
+}
+
+void RandomPlayer::pressKey(FrmMap& window)
 {
     const Key* key = &drawWeighted(*this, kKeys);
     note(onDay() + "key " + key->name + " on " + pieceText(gCPI));
     window.Form_KeyDown(key->code, 0);
-    finishPick(window);
 }
 
 void RandomPlayer::chooseOrdersMenuItem(FrmMap& window)
+{
+    chooseMenuItem(window);
+    finishPick(window);
+}
+
+void RandomPlayer::chooseMenuItem(FrmMap& window)
 {
     std::vector<QAction*> items;
     for (QAction* item : window.mnuOrders->actions())
@@ -597,7 +700,6 @@ void RandomPlayer::chooseOrdersMenuItem(FrmMap& window)
     QAction* item = items[static_cast<size_t>(between(0, static_cast<int64_t>(items.size()) - 1))];
     note(onDay() + "Orders > " + item->text().toStdString() + " on " + pieceText(gCPI));
     item->trigger();
-    finishPick(window);
 }
 
 // A pick the order armed, usually finished at once as a player does.
@@ -735,6 +837,27 @@ void RandomPlayer::pressMap(FrmMap& window, int32_t square, int16_t button, bool
     QCoreApplication::sendEvent(map, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, pixel, map->mapToGlobal(pixel), which, Qt::NoButton, modifiers);
     QCoreApplication::sendEvent(map, &release);
+}
+
+// A left click on the radar picture near the current unit's square: it
+// scrolls the map there, or picks a destination.
+void RandomPlayer::pressRadar(FrmMap& window, int radius)
+{
+    const RowCol centre = rowColOfSquare(currentSquare(side_));
+    const int scale = gbytRadarScale;
+    const int64_t col = std::clamp<int64_t>(centre.col + between(-radius, radius), 1, gintMapColumns);
+    const int64_t row = std::clamp<int64_t>(centre.row + between(-radius, radius), 1, gintMapRows);
+    const QPointF pixel(static_cast<double>((col - 1) * scale + between(0, scale - 1)),
+                        static_cast<double>((row - 1) * scale + between(0, scale - 1)));
+    note(onDay() + "radar click r" + std::to_string(row) + "c" + std::to_string(col) + " (current " +
+         pieceText(gCPI) + ")");
+    PictureBox* radar = window.picViewer;
+    QMouseEvent press(QEvent::MouseButtonPress, pixel, radar->mapToGlobal(pixel), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(radar, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, pixel, radar->mapToGlobal(pixel), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(radar, &release);
 }
 
 // The player waits a moment: the blink shows the current unit again.

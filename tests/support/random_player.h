@@ -6,10 +6,13 @@
 // order keys, the Orders menu, the STOP! button and Save Game, and in a
 // network game lines typed in the chat box and STOP!, D, X, P and K on units
 // in the states the walk leaves them in (a mission kept, carried, no moves
-// left). It answers at random every box
-// and form that opens meanwhile. Its own generator is apart from the game's,
-// so a game is played again from the two seeds. It plays either side: Green
-// against the computer or on the network master, Red on the slave.
+// left). Before some of its actions it arms a press or a few more (an order
+// key, a click on the map or the radar, an Orders item) that arrive while
+// the game pauses inside the action, as an impatient player's do. It answers
+// at random every box and form that opens meanwhile. Its own generator is
+// apart from the game's, so a game is played again from the two seeds. It
+// plays either side: Green against the computer or on the network master,
+// Red on the slave.
 //
 // It never chooses what ends the session rather than plays it: Exit, New
 // Game and Surrender. With TORVANE_RANDOM_TRACE set it prints every action
@@ -26,6 +29,7 @@
 
 class FrmMap;
 class Prompts;
+class QObject;
 
 class RandomPlayer {
 public:
@@ -62,6 +66,16 @@ public:
     // during the day, with the actions up to then; empty when neither did.
     std::vector<std::string> takeFirstSigns();
 
+    // The presses armed for the game's pauses inside an action, so far:
+    // made there, held (a box open, the turn over) and armed for an action
+    // that gave them no pause.
+    struct PausePresses {
+        int made = 0;
+        int held = 0;
+        int missed = 0;
+    };
+    const PausePresses& pausePresses() const { return pausePresses_; }
+
     // Draws and notes used by the answers as well as by the actions.
     int64_t between(int64_t low, int64_t high);
     bool chance(double p);
@@ -82,8 +96,14 @@ private:
     class Answers;
 
     void act(FrmMap& window);
+    void armPausePresses(FrmMap& window, int action);
+    void postPausePress(FrmMap& window);
+    void pressDuringPause(FrmMap& window);
+    void disarmPausePresses();
     void pressOrderKey(FrmMap& window);
+    void pressKey(FrmMap& window);
     void chooseOrdersMenuItem(FrmMap& window);
+    void chooseMenuItem(FrmMap& window);
     void finishPick(FrmMap& window);
     void orderUnitInAState(FrmMap& window);
     void takeUp(FrmMap& window, int32_t unit, bool carried);
@@ -92,14 +112,16 @@ private:
     void clickNearCurrent(FrmMap& window, int16_t button, bool shift, int radius);
     void clickOwnPiece(FrmMap& window, int16_t button, bool shift, bool citiesOnly);
     void pressMap(FrmMap& window, int32_t square, int16_t button, bool shift);
+    void pressRadar(FrmMap& window, int radius);
     void letTheBlinkTick(FrmMap& window);
     void saveGame(FrmMap& window);
     void chat(FrmMap& window);
     void finishOpenPick(FrmMap& window, int radius);
     bool isOwnTurn() const;
     void watch(int action);
-    // "d3 ": the day an action's note belongs to.
-    std::string onDay() const { return "d" + std::to_string(day_) + " "; }
+    // "d3 ": the day an action's note belongs to, and the action whose
+    // pause a press came in.
+    std::string onDay() const { return "d" + std::to_string(day_) + " " + inPause_; }
 
     std::mt19937 rng_;
     uint8_t side_;
@@ -116,5 +138,16 @@ private:
     std::filesystem::path savedTo_;
     // The carried unit the next info window is to activate, or 0.
     int32_t toActivate_ = 0;
+    // The presses armed for the action under way: each arrives the next time
+    // the game lets events run, so inside one of the action's pauses; those
+    // still waiting when it ends go with this object and are never pressed.
+    std::unique_ptr<QObject> armed_;
+    int armedFor_ = 0;
+    int64_t pressesArmed_ = 0;
+    PausePresses pausePresses_;
+    // "[pause of action 12] " while a press armed for it is made.
+    std::string inPause_;
+    // Boxes and forms being answered, one inside another.
+    int answering_ = 0;
     std::ofstream written_;
 };

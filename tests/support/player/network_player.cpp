@@ -46,9 +46,11 @@
 // day of the side, from the seed, instead of the script, and answer every
 // box and form once the game has begun; it writes what it presses and
 // answers to <dump>/<role>-presses.txt, with the turns and the error log's
-// new lines among them, and what went wrong on its side (a save of its own
-// that does not read back, the piece array gone wrong, a day that E and End
-// Turn could not end) to <dump>/<role>-problems.txt. A day it could not end
+// new lines among them (a press that came while the game paused inside one
+// of its actions marked "[pause of action N]"), and what went wrong on its
+// side (a save of its own that does not read back, the piece array gone
+// wrong, a day that E and End Turn could not end) to
+// <dump>/<role>-problems.txt. A day it could not end
 // ends the program with a failure: the game cannot go on. "texts" (both)
 // has each side type a random name from the seed on its setup screen (a
 // resumed master takes its names from the save) and, with "random", type a

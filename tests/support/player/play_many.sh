@@ -13,7 +13,8 @@
 # resumed-red (saved with Red to move on the last day), played from the
 # honest script; random, random-resumed or random-resumed-red for the same
 # with a random player on each side (its presses in the game's
-# <role>-presses.txt files); random-texts, random-texts-resumed or
+# <role>-presses.txt files, and under the game's line how many of them came
+# while the game paused inside an action); random-texts, random-texts-resumed or
 # random-texts-resumed-red for those with random names typed and random chat
 # lines, each checked as it arrives (texts... without "random-": the names
 # alone); map, map-resumed, map-resumed-red and
@@ -24,7 +25,7 @@
 #   tests/support/player/play_many.sh 1-20:40:8:random 21-25:30:6:random-resumed-red
 #   tests/support/player/play_many.sh 1-20:30:6:random-texts 21-30:40:6:random-map-resumed
 set -euo pipefail
-usage() { sed -n '9,25p' "$0" >&2; exit 2; }
+usage() { sed -n '9,26p' "$0" >&2; exit 2; }
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
 jobs=3
 dir=
@@ -54,6 +55,15 @@ for spec in "$@"; do
   done
 done
 
+# The presses the random players armed for their actions' pauses, counted
+# from the presses files: made, held (a box open, the turn over) and those
+# whose action gave them no pause.
+pause_presses() {
+  awk '/^d[0-9]+ \[pause of action [0-9]+\] / { if (/ not pressed: /) held++; else made++ }
+       /^d[0-9]+ [0-9]+ of the presses armed for action [0-9]+ did not arrive/ { missed += $2 }
+       END { printf "  presses during pauses: %d made, %d held, %d armed that no pause took\n", made, held, missed }'
+}
+
 # One game: its output to DIR/<name>.out.
 play_one() {
   local game=$1
@@ -78,6 +88,9 @@ for game in "${games[@]}"; do
     continue
   fi
   sed -n '/^GAME /,/\(: Failure$\|^\[\)/p' "$out" | grep -v '\(: Failure$\|^\[\)'
+  if [[ $kind == random* ]]; then
+    cat "$dir/$seed-$columns-$days-$kind"/*/*-presses.txt 2>/dev/null | pause_presses || true
+  fi
   grep -q '^\[  FAILED  \]' "$out" && failed=1
 done
 exit $failed

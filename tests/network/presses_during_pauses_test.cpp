@@ -127,6 +127,16 @@ void expectPresentedAndWarned(Stage& s)
     EXPECT_NE(infoBarText.find("LOW FUEL!!  Turn back now or risk losing the plane."), std::string::npos);
 }
 
+// The Lite Tank at (8, 8) went two squares, to where the first click said,
+// and waits with its last move.
+void expectWalkedToTheFirstClick(Stage& s)
+{
+    EXPECT_EQ(piece(s.unit).Loc, s.at(8, 10));
+    EXPECT_EQ(piece(s.unit).Des, s.at(8, 10));
+    EXPECT_EQ(piece(s.unit).Spd, 1);
+    EXPECT_EQ(gCPI, s.unit);
+}
+
 const Case kCases[] = {
     {"control: no press during the low-fuel flash; the warning leaves the Fighter without orders, and D and a "
      "click after it send it on",
@@ -180,12 +190,7 @@ const Case kCases[] = {
          duringTheNextPause([&s] { pressRadar(s.map, s.at(10, 8)); });
          pressMap(s.map, s.at(8, 10));
      },
-     [](Stage& s) {
-         EXPECT_EQ(piece(s.unit).Loc, s.at(8, 10));
-         EXPECT_EQ(piece(s.unit).Des, s.at(8, 10));
-         EXPECT_EQ(piece(s.unit).Spd, 1);
-         EXPECT_EQ(gCPI, s.unit);
-     }},
+     expectWalkedToTheFirstClick},
     {"a second click on the map while the destination's line, clicked on the radar, is shown", Typ::LiteTank, 8, 8,
      true,
      [](Stage& s) {
@@ -193,12 +198,7 @@ const Case kCases[] = {
          duringTheNextPause([&s] { pressMap(s.map, s.at(10, 8)); });
          pressRadar(s.map, s.at(8, 10));
      },
-     [](Stage& s) {
-         EXPECT_EQ(piece(s.unit).Loc, s.at(8, 10));
-         EXPECT_EQ(piece(s.unit).Des, s.at(8, 10));
-         EXPECT_EQ(piece(s.unit).Spd, 1);
-         EXPECT_EQ(gCPI, s.unit);
-     }},
+     expectWalkedToTheFirstClick},
     {"a second right click on the map while the patrol closes", Typ::LiteTank, 8, 8, true,
      [](Stage& s) {
          typeKey(s.map, Qt::Key_P);

@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QLineEdit>
-#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <iterator>
@@ -32,6 +31,14 @@ bool isPlayerEdit(QEvent::Type type)
            type == QEvent::MouseButtonRelease || type == QEvent::ContextMenu;
 }
 
+// What the player does to the box, by which it may also move its cursor or
+// let its selection go: keys and the mouse, a drag over it, leaving it.
+bool isPlayerInput(const QEvent& event)
+{
+    return event.isInputEvent() || isPlayerEdit(event.type()) || event.type() == QEvent::DragMove ||
+           event.type() == QEvent::FocusOut;
+}
+
 } // namespace
 
 ChatBoxRoom::ChatBoxRoom(QLineEdit* box) : QValidator(box), box_(box)
@@ -40,28 +47,36 @@ ChatBoxRoom::ChatBoxRoom(QLineEdit* box) : QValidator(box), box_(box)
     box->setMaxLength(std::numeric_limits<int>::max());
     box->setValidator(this);
     box->installEventFilter(this);
+    // An edit the box refused is made, cut, at the end of the player's event
+    // that brought it; one that came otherwise (the context menu's Paste
+    // runs after the menu's event) as soon as the game's loop runs.
+    connect(box, &QLineEdit::inputRejected, this, &ChatBoxRoom::makeCutEdit, Qt::QueuedConnection);
 }
 
 bool ChatBoxRoom::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != box_ || !isPlayerEdit(event->type()))
+    if (watched != box_ || !isPlayerInput(*event))
+        return false;
+    // A refused edit is made on the box as it was refused, before the
+    // player moves its cursor or edits it again.
+    makeCutEdit();
+    if (!isPlayerEdit(event->type()))
         return false;
     // The selection is read as the edit comes: an undo or a redo selects
     // again without telling of it, and the box removes a selection before
     // its edit is validated.
     allSelected_ = box_->selectionLength() > 0 && box_->selectionLength() == box_->text().size();
     // The box takes the event here, so that the cut edit comes within it.
-    {
-        const QScopedValueRollback editing(playerEditing_, true);
-        box_->event(event);
-    }
-    if (cutEdit_)
-        editCut(*std::exchange(cutEdit_, std::nullopt));
+    box_->event(event);
+    makeCutEdit();
     return true;
 }
 
-void ChatBoxRoom::editCut(const QString& cut)
+void ChatBoxRoom::makeCutEdit()
 {
+    if (!cutEdit_)
+        return;
+    const QString cut = *std::exchange(cutEdit_, std::nullopt);
     const QString held = box_->text();
     const qsizetype start = box_->hasSelectedText() ? box_->selectionStart() : box_->cursorPosition();
     const qsizetype after = held.size() - start - box_->selectionLength();
@@ -93,6 +108,8 @@ void ChatBoxRoom::setAnew(const QString& text, bool reading)
 
 void ChatBoxRoom::hold(const QString& text, bool reading) const
 {
+    // An edit refused on the text the box held before is not made on this.
+    cutEdit_.reset();
     held_ = text;
     reading_ = reading;
     heldBefore_.insert(qHash(text), reading);
@@ -131,8 +148,10 @@ QValidator::State ChatBoxRoom::validate(QString& input, int& pos) const
         const qsizetype cut = std::max(keptStart, letterStartAt(input, room - keptEnd));
         input.remove(cut, addedEnd - cut);
         // The box sets a text its validator changed, and its undo starts
-        // anew; a refused edit it undoes alone, and the cut one is made after.
-        if (playerEditing_) {
+        // anew; a refused edit it undoes alone, and the cut one is made
+        // after, however the edit came. A text set anew is cut as it stands:
+        // the box's undo starts anew with it anyway.
+        if (box_->isUndoAvailable()) {
             if (input != held_)
                 cutEdit_ = input;
             return Invalid;

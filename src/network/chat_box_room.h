@@ -7,7 +7,9 @@
 // Enter). An undo or a redo gives back a text the box held, whole, with the
 // room it had; and a letter or mark typed past the room is refused alone,
 // never with what the box held before it. A paste cut at the room is undone
-// like any paste, and a refused letter leaves the undo as it was.
+// like any paste, however it came (the keys, the context menu, a drop, an
+// input method, the middle button), and a refused letter leaves the undo as
+// it was.
 
 #include <QHash>
 #include <QString>
@@ -40,8 +42,8 @@ private:
     void hold(const QString& text, bool reading) const;
     // Holds what an edit, or the game, put in the box.
     void holdEdited(const QString& text, bool reading) const;
-    // Makes the edit the box refused as cut, on what the box held.
-    void editCut(const QString& cut);
+    // Makes the edit the box refused, if any, as cut, on what the box held.
+    void makeCutEdit();
 
     QLineEdit* box_;
     qsizetype readLength_ = 0;
@@ -50,10 +52,7 @@ private:
     // context menu), so an edit that replaces the selection leaves nothing
     // of what the box held.
     bool allSelected_ = false;
-    // The box is taking the player's edit, and puts back what it held when
-    // the edit is refused.
-    bool playerEditing_ = false;
-    // What the player's refused edit leaves, cut at the room.
+    // What the refused edit leaves, cut at the room, until it is made.
     mutable std::optional<QString> cutEdit_;
     mutable QString held_;
     // held_ is the text given to read or an edit of it.

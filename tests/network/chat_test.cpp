@@ -14,17 +14,21 @@
 #include "support/sounds_asked.h"
 #include "support/world.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -53,16 +57,18 @@ protected:
 
 const char* const kHint = "Type message here, then hit <ENTER> to send.";
 
-// A player's left click at the middle of a box.
-void click(QWidget* box)
+// A player's click with button at a point of a widget.
+void clickAt(QWidget* widget, const QPointF& at, Qt::MouseButton button = Qt::LeftButton)
 {
-    const QPointF middle = QRectF(box->rect()).center();
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, middle, box->mapToGlobal(middle), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(box, &event);
+        QMouseEvent event(type, at, widget->mapToGlobal(at), button,
+                          type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
     }
 }
+
+// A player's left click at the middle of a box.
+void click(QWidget* box) { clickAt(box, QRectF(box->rect()).center()); }
 
 // A player's typing, lower-case letters and Enter.
 void type(QWidget* box, const std::string& letters)
@@ -93,6 +99,59 @@ void pasteOverAll(QWidget* box, const QString& text)
 {
     press(box, Qt::Key_A, Qt::ControlModifier);
     paste(box, text);
+}
+
+// The player's paste of text with a right click on the box and a click on
+// Paste in the menu it opens, before the game's loop runs again.
+void pasteFromMenuBeforeTheLoop(QLineEdit* box, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    const QPoint middle = box->rect().center();
+    QContextMenuEvent right(QContextMenuEvent::Mouse, middle, box->mapToGlobal(middle));
+    QCoreApplication::sendEvent(box, &right);
+    QMenu* menu = box->findChild<QMenu*>();
+    ASSERT_TRUE(menu != nullptr && menu->isVisible()) << "the box opens its menu";
+    const QString pasteKeys = "\t" + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    const QList<QAction*> actions = menu->actions();
+    const auto paste =
+        std::find_if(actions.begin(), actions.end(), [&](QAction* a) { return a->text().endsWith(pasteKeys); });
+    ASSERT_NE(paste, actions.end()) << "the menu offers Paste";
+    clickAt(menu, QRectF(menu->actionGeometry(*paste)).center());
+}
+
+// The same paste, and the game's loop runs.
+void pasteFromMenu(QLineEdit* box, const QString& text)
+{
+    pasteFromMenuBeforeTheLoop(box, text);
+    QCoreApplication::processEvents();
+}
+
+// The player's paste of the selection with the middle button, at the end of
+// what the box holds.
+void pasteSelection(QLineEdit* box, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+    clickAt(box, QPointF(box->rect().right() - 2, box->rect().center().y()), Qt::MiddleButton);
+}
+
+// A paste into an empty box where the player typed "hello" (all of it
+// selected, or the cursor at its end) shows what the box takes of it, Ctrl+Z
+// gives "hello" back and Ctrl+Shift+Z the paste again.
+void expectAPasteUndoneWhole(QLineEdit* box, const std::function<void(QLineEdit*, const QString&)>& pasteBy,
+                             bool overAll, const QString& text)
+{
+    type(box, "hello");
+    if (overAll)
+        press(box, Qt::Key_A, Qt::ControlModifier);
+    pasteBy(box, text);
+    const QString pasted = ((overAll ? QString() : QStringLiteral("hello")) + text).left(32767);
+    EXPECT_EQ(box->text().size(), pasted.size()) << "what the box takes of the paste";
+    EXPECT_TRUE(box->text() == pasted);
+    press(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->text().size(), 5) << "Ctrl+Z gives back what the box held";
+    EXPECT_TRUE(box->text() == "hello") << box->text().left(20).toStdString() << "...";
+    press(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(box->text().size(), pasted.size()) << "Ctrl+Shift+Z gives the paste again";
 }
 
 // The UTF-8 of n copies of one letter.
@@ -218,7 +277,7 @@ TEST_F(Chat, TypingNeverLengthensALongTextShownToRead)
     EXPECT_TRUE(box() == edited) << "an undo brings it back whole";
     type(f->txtMessage, "\r");
     EXPECT_TRUE(sent.texts.back() == "10" + edited + ";6~9;");
-    f->txtMessage->insert(QString(40000, u'c'));
+    paste(f->txtMessage, QString(40000, u'c'));
     EXPECT_EQ(box(), std::string(32767, 'c')) << "once a line is sent, the box takes a line again";
 }
 
@@ -299,7 +358,7 @@ TEST_F(Chat, TheBoxCutsWhatGoesPastItsEndAtAWholeLetter)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         f->txtMessage->setText(QString(row.before, u'x'));
-        f->txtMessage->insert(QString::fromUtf8(row.added));
+        paste(f->txtMessage, QString::fromUtf8(row.added));
         const std::string filled(static_cast<size_t>(row.before), 'x');
         ASSERT_TRUE(box().starts_with(filled));
         EXPECT_EQ(box().substr(filled.size()), row.kept);
@@ -377,8 +436,9 @@ TEST_F(Chat, ALineWhoseFirstLetterIsLongerThanAMessageCrossesAsItsFirstCodePoint
 // a redo gives back a text the box held, whole; and a letter or mark that
 // does not fit is refused alone, never with what the box held before it. A
 // paste the box cut is undone like any paste, a refused letter leaves the
-// undo as it was, and a paste over a selection that an undo gave back
-// replaces all of it.
+// undo as it was, a paste over a selection that an undo gave back replaces
+// all of it, and a paste through the box's menu goes where it was pasted
+// however soon the player clicks into the box.
 TEST_F(Chat, TheBoxTakesALineOfTypingKeepsWhatItHeldAndGivesItBackWhole)
 {
     const QString aLine(32767, u'x');
@@ -512,6 +572,15 @@ TEST_F(Chat, TheBoxTakesALineOfTypingKeepsWhatItHeldAndGivesItBackWhole)
              press(b, Qt::Key_Z, Qt::ControlModifier);
          },
          "hello" + aLine.left(32761)},
+        {"a click at the start of the box after a paste through its menu, before the game's loop runs",
+         {},
+         [&](QLineEdit* b, FrmMap&) {
+             type(b, "hello");
+             pasteFromMenuBeforeTheLoop(b, QString(40000, u'x'));
+             clickAt(b, QPointF(1, b->rect().center().y()));
+             QCoreApplication::processEvents();
+         },
+         "hello" + aLine.left(32762)},
         {"Ctrl+Z after a letter the full box refused",
          {},
          [&](QLineEdit* b, FrmMap&) {
@@ -534,4 +603,36 @@ TEST_F(Chat, TheBoxTakesALineOfTypingKeepsWhatItHeldAndGivesItBackWhole)
         EXPECT_EQ(held.size(), row.kept.size());
         EXPECT_TRUE(held == row.kept) << held.left(40).toStdString() << "...";
     }
+}
+
+// A paste is undone whole with Ctrl+Z however it comes, also when the box
+// cuts it at the end of a line: the box's own menu pastes after its event.
+TEST_F(Chat, APasteTheBoxCutIsUndoneWholeHoweverItCame)
+{
+    const QString aLong(40000, u'x');
+    const struct {
+        const char* what;
+        std::function<void(QLineEdit*, const QString&)> pasteBy;
+        bool overAll;
+        QString text;
+    } rows[] = {
+        {"a short paste through the menu", pasteFromMenu, false, "abc"},
+        {"a short paste through the menu over all the box holds", pasteFromMenu, true, "abc"},
+        {"a paste with the keys the box cut", paste, false, aLong},
+        {"a paste through the menu the box cut", pasteFromMenu, false, aLong},
+        {"a paste through the menu the box cut, over all the box holds", pasteFromMenu, true, aLong},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        f = std::make_unique<FrmMap>();
+        expectAPasteUndoneWhole(f->txtMessage, row.pasteBy, row.overAll, row.text);
+    }
+}
+
+TEST_F(Chat, APasteOfTheSelectionTheBoxCutIsUndoneWhole)
+{
+    if (!QGuiApplication::clipboard()->supportsSelection())
+        GTEST_SKIP() << "this platform (" << QGuiApplication::platformName().toStdString()
+                     << ") has no selection for the middle button to paste";
+    expectAPasteUndoneWhole(f->txtMessage, pasteSelection, false, QString(40000, u'x'));
 }

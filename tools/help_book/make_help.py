@@ -28,8 +28,9 @@ its one oil user; an Oil Rig on a field of 10 oil makes it Oil Status =
 1/15.</p>"""
 
 # How a unit gets out of a city or container and how a sleeping one inside is
-# woken, as the walk, the information window and the map's clicks do it; the
-# Units and Orders pages give it whole, so neither tells it differently.
+# woken, as the walk, the sighting at the turn's start, the information window
+# and the map's clicks do it; the Units and Orders pages give it whole, so
+# neither tells it differently.
 RIDERS = """
 <p>A unit inside a city, an Air Base, a Transport, an Invasion Craft, a
 Transport Chopper, an Aircraft Carrier or an ICBM Sub is a rider. A rider
@@ -37,14 +38,18 @@ whose orders are None blinks as the current unit in its turn like any other
 unit, and it leaves by its own move: a land unit aboard a Transport goes
 ashore with a step onto a land square beside it (an arrow key, the keypad
 or a click on that square). <b>L</b> only loads, and only in a city.</p>
-<p>A sleeping rider (on sentry) never becomes the current unit by itself.
-To wake it on your turn, right-click its city or container; in the
-information window click the picture in its top left corner, choose the
-unit in the list that opens and press <b>Activate Unit</b> (or double-click
-the unit). Its orders become None and it is the current unit; one with no
-moves left this turn says so and moves next turn. A Shift and right click
-on a unit of yours wakes the top unit of its square the same way: on a
-loaded Transport or Carrier that is the container itself, never a
+<p>A sleeping rider (on sentry) wakes as any sleeping unit does: when an
+enemy comes into sight at the start of your turn, a unit of yours that sees
+it wakes, its orders become None and it blinks as the current unit in its
+turn. Where several of your pieces see the same enemy, at most one of them
+wakes, and none when one of your cities sees it. Otherwise a sleeping rider
+waits for you. To wake it on your turn, right-click its city or container;
+in the information window click the picture in its top left corner, choose
+the unit in the list that opens and press <b>Activate Unit</b> (or
+double-click the unit). Its orders become None and it is the current unit;
+one with no moves left this turn says so and moves next turn. A Shift and
+right click on a unit of yours wakes the top unit of its square the same
+way: on a loaded Transport or Carrier that is the container itself, never a
 rider.</p>"""
 
 # (number, title, body). The body is HTML; {N} becomes a link to topic N.

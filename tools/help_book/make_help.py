@@ -81,9 +81,12 @@ name, strength, moves and fuel, the results of attacks, and in the
 computer's turn what it is thinking. The newest line is always on top.</p>"""),
     (14, "Chat", """
 <p>In a two-player game ({34}) the box under the info bar sends a line to
-your opponent when you press Enter. When a line arrives the
-<b>Read/Clear Message</b> button blinks; press it to read the lines and
-clear them.</p>"""),
+your opponent when you press Enter. Enter also gives the keys back to the
+map: what you type next is taken as orders ({31}), not as a new line, so on
+your turn <b>N</b>, <b>W</b> or <b>H</b> acts on the current unit and
+<b>K</b> or <b>E</b> opens its question. Click the box to type another
+line. When a line arrives the <b>Read/Clear Message</b> button blinks;
+press it to read the lines and clear them.</p>"""),
     (15, "Testing the Connection", """
 <p><b>Test Connection</b> sends a test message to the other machine and
 waits up to twenty seconds for its answer, counting the seconds in the info

@@ -301,8 +301,10 @@ for the last autosave) and open it.</li>
 <li>The game goes on from the day it was saved, with the map, skill and
 options it was started with.</li>
 </ol>
-<p>A game that has ended cannot be resumed: the whole map was shown at its
-end, and the game says "GAME OVER!" and closes. A saved two-player game is
+<p>A game against the computer that has ended cannot be resumed from any
+of its saves, the earlier ones as well as the last: the whole map was shown
+at its end, and the game register in the data folder keeps that the war is
+over. The game says "GAME OVER!" and closes. A saved two-player game is
 resumed on both machines: read {37}.</p>"""),
     (37, "Resuming a Two-Player Game", """
 <p>Only the master's machine saves a two-player game: on the slave
@@ -475,7 +477,7 @@ the final score ({51}). Close it.</li>
 </ol>
 <p>The reports still open after the end. Leave with <b>File</b> &gt;
 <b>Exit</b>; a game against the computer that has ended cannot be resumed
-({36}).</p>"""),
+from any of its saves, not only the last ({36}).</p>"""),
     (61, "The Map Maker's Tools", """
 <p>The <b>Tools</b> menu of the map maker ({35}):</p>
 <ul>

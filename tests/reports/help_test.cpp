@@ -325,6 +325,25 @@ TEST_F(Help, TheUnitsAndOrdersPagesTellHowARiderWakesAndGoesAshore)
     }
 }
 
+// Every order of the Orders menu that has a key, the caption naming it as
+// "(A)", has that key in the key list of the Orders and Keys page.
+TEST_F(Help, TheOrdersPageGivesTheKeyOfEveryOrderInTheMenu)
+{
+    static const QRegularExpression keyOfCaption(QStringLiteral("\\((\\w)\\)$"));
+    const QString page = pageText(QStringLiteral("topic31.html"));
+    const QString keyList = page.left(page.indexOf(QStringLiteral("</ul>")));
+    int keys = 0;
+    for (const QAction* entry : map->mnuOrders->actions()) {
+        const QRegularExpressionMatch key = keyOfCaption.match(entry->text());
+        if (!key.hasMatch())
+            continue;
+        ++keys;
+        EXPECT_TRUE(keyList.contains(QStringLiteral("<b>") + key.captured(1) + QStringLiteral("</b>")))
+            << entry->text().toStdString();
+    }
+    EXPECT_GE(keys, 14);
+}
+
 TEST_F(Help, AboutShowsTheVersionBesideTheGame)
 {
     map->mnuAbout->trigger();

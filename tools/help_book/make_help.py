@@ -199,9 +199,18 @@ unit.</p>""" + RIDERS),
 <li><b>D</b> destination: click the square to go to. <b>P</b> patrol,
 <b>X</b> explore, <b>H</b> home to the nearest city.</li>
 <li><b>S</b> sentry, <b>W</b> wait, <b>N</b> done for this turn,
-<b>C</b> centre the map on the unit.</li>
-<li><b>L</b> load units into a container, <b>B</b> build (engineers),
-<b>M</b> lay mines, <b>K</b> remove one of your units.</li>
+<b>C</b> centre the map on the unit, <b>A</b> activate: tells how to
+wake a unit (hold Shift and right-click it).</li>
+<li><b>L</b> load units into a container: when a Transport, an Invasion
+Craft, a Transport Chopper, an Aircraft Carrier or an ICBM Sub standing in
+a city is the current unit, <b>L</b> opens the loading screen with the units
+there that it takes. A container bought this turn has no moves until your
+next turn, and neither the walk nor activating it makes it the current unit
+before then: load it on your next turn. At sea a land unit boards a
+Transport or an Invasion Craft by stepping onto it from a square beside it
+(an arrow key, the keypad or a click on it), when there is room.</li>
+<li><b>B</b> build (engineers), <b>M</b> lay mines, <b>K</b> remove one of
+your units.</li>
 <li>The arrow keys and the keypad move one square at a time.</li>
 <li><b>E</b> ends your turn.</li>
 </ul>

@@ -302,10 +302,11 @@ TEST_F(Help, TheRadarPageSaysOnWhichMapsTheRadarIsShown)
     EXPECT_TRUE(text.contains(rule)) << text.toStdString();
 }
 
-// A unit asleep inside a city or a Transport wakes only through the
-// information window's list, and a rider goes ashore by its own step: both
-// pages that teach units and orders say so, naming the window's button as
-// it reads, and say what a Shift and right click wakes.
+// A unit asleep inside a city or a Transport wakes as any sleeping unit
+// when an enemy comes into sight, and otherwise through the information
+// window's list; a rider goes ashore by its own step: both pages that teach
+// units and orders say so, naming the window's button as it reads, and say
+// what a Shift and right click wakes.
 TEST_F(Help, TheUnitsAndOrdersPagesTellHowARiderWakesAndGoesAshore)
 {
     const FrmMessage window(map.get());
@@ -314,12 +315,33 @@ TEST_F(Help, TheUnitsAndOrdersPagesTellHowARiderWakesAndGoesAshore)
         SCOPED_TRACE(page);
         const QString text = plainText(pageText(QString::fromLatin1(page)));
         for (const QString& told :
-             {QStringLiteral("right-click its city or container; in the information window click the picture"),
+             {QStringLiteral("A sleeping rider (on sentry) wakes as any sleeping unit does: when an enemy comes into "
+                             "sight at the start of your turn"),
+              QStringLiteral("right-click its city or container; in the information window click the picture"),
               QStringLiteral("choose the unit in the list that opens and press ") + activate,
               QStringLiteral("goes ashore with a step onto a land square beside it"),
               QStringLiteral("A Shift and right click on a unit of yours wakes the top unit of its square")})
             EXPECT_TRUE(text.contains(told)) << told.toStdString();
     }
+}
+
+// Every order of the Orders menu that has a key, the caption naming it as
+// "(A)", has that key in the key list of the Orders and Keys page.
+TEST_F(Help, TheOrdersPageGivesTheKeyOfEveryOrderInTheMenu)
+{
+    static const QRegularExpression keyOfCaption(QStringLiteral("\\((\\w)\\)$"));
+    const QString page = pageText(QStringLiteral("topic31.html"));
+    const QString keyList = page.left(page.indexOf(QStringLiteral("</ul>")));
+    int keys = 0;
+    for (const QAction* entry : map->mnuOrders->actions()) {
+        const QRegularExpressionMatch key = keyOfCaption.match(entry->text());
+        if (!key.hasMatch())
+            continue;
+        ++keys;
+        EXPECT_TRUE(keyList.contains(QStringLiteral("<b>") + key.captured(1) + QStringLiteral("</b>")))
+            << entry->text().toStdString();
+    }
+    EXPECT_GE(keys, 14);
 }
 
 TEST_F(Help, AboutShowsTheVersionBesideTheGame)

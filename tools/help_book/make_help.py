@@ -28,8 +28,9 @@ its one oil user; an Oil Rig on a field of 10 oil makes it Oil Status =
 1/15.</p>"""
 
 # How a unit gets out of a city or container and how a sleeping one inside is
-# woken, as the walk, the information window and the map's clicks do it; the
-# Units and Orders pages give it whole, so neither tells it differently.
+# woken, as the walk, the sighting at the turn's start, the information window
+# and the map's clicks do it; the Units and Orders pages give it whole, so
+# neither tells it differently.
 RIDERS = """
 <p>A unit inside a city, an Air Base, a Transport, an Invasion Craft, a
 Transport Chopper, an Aircraft Carrier or an ICBM Sub is a rider. A rider
@@ -37,14 +38,18 @@ whose orders are None blinks as the current unit in its turn like any other
 unit, and it leaves by its own move: a land unit aboard a Transport goes
 ashore with a step onto a land square beside it (an arrow key, the keypad
 or a click on that square). <b>L</b> only loads, and only in a city.</p>
-<p>A sleeping rider (on sentry) never becomes the current unit by itself.
-To wake it on your turn, right-click its city or container; in the
-information window click the picture in its top left corner, choose the
-unit in the list that opens and press <b>Activate Unit</b> (or double-click
-the unit). Its orders become None and it is the current unit; one with no
-moves left this turn says so and moves next turn. A Shift and right click
-on a unit of yours wakes the top unit of its square the same way: on a
-loaded Transport or Carrier that is the container itself, never a
+<p>A sleeping rider (on sentry) wakes as any sleeping unit does: when an
+enemy comes into sight at the start of your turn, a unit of yours that sees
+it wakes, its orders become None and it blinks as the current unit in its
+turn. Where several of your pieces see the same enemy, at most one of them
+wakes, and none when one of your cities sees it. Otherwise a sleeping rider
+waits for you. To wake it on your turn, right-click its city or container;
+in the information window click the picture in its top left corner, choose
+the unit in the list that opens and press <b>Activate Unit</b> (or
+double-click the unit). Its orders become None and it is the current unit;
+one with no moves left this turn says so and moves next turn. A Shift and
+right click on a unit of yours wakes the top unit of its square the same
+way: on a loaded Transport or Carrier that is the container itself, never a
 rider.</p>"""
 
 # (number, title, body). The body is HTML; {N} becomes a link to topic N.
@@ -76,9 +81,12 @@ name, strength, moves and fuel, the results of attacks, and in the
 computer's turn what it is thinking. The newest line is always on top.</p>"""),
     (14, "Chat", """
 <p>In a two-player game ({34}) the box under the info bar sends a line to
-your opponent when you press Enter. When a line arrives the
-<b>Read/Clear Message</b> button blinks; press it to read the lines and
-clear them.</p>"""),
+your opponent when you press Enter. Enter also gives the keys back to the
+map: what you type next is taken as orders ({31}), not as a new line, so on
+your turn <b>N</b>, <b>W</b> or <b>H</b> acts on the current unit and
+<b>K</b> or <b>E</b> opens its question. Click the box to type another
+line. When a line arrives the <b>Read/Clear Message</b> button blinks;
+press it to read the lines and clear them.</p>"""),
     (15, "Testing the Connection", """
 <p><b>Test Connection</b> sends a test message to the other machine and
 waits up to twenty seconds for its answer, counting the seconds in the info
@@ -191,9 +199,18 @@ unit.</p>""" + RIDERS),
 <li><b>D</b> destination: click the square to go to. <b>P</b> patrol,
 <b>X</b> explore, <b>H</b> home to the nearest city.</li>
 <li><b>S</b> sentry, <b>W</b> wait, <b>N</b> done for this turn,
-<b>C</b> centre the map on the unit.</li>
-<li><b>L</b> load units into a container, <b>B</b> build (engineers),
-<b>M</b> lay mines, <b>K</b> remove one of your units.</li>
+<b>C</b> centre the map on the unit, <b>A</b> activate: tells how to
+wake a unit (hold Shift and right-click it).</li>
+<li><b>L</b> load units into a container: when a Transport, an Invasion
+Craft, a Transport Chopper, an Aircraft Carrier or an ICBM Sub standing in
+a city is the current unit, <b>L</b> opens the loading screen with the units
+there that it takes. A container bought this turn has no moves until your
+next turn, and neither the walk nor activating it makes it the current unit
+before then: load it on your next turn. At sea a land unit boards a
+Transport or an Invasion Craft by stepping onto it from a square beside it
+(an arrow key, the keypad or a click on it), when there is room.</li>
+<li><b>B</b> build (engineers), <b>M</b> lay mines, <b>K</b> remove one of
+your units.</li>
 <li>The arrow keys and the keypad move one square at a time.</li>
 <li><b>E</b> ends your turn.</li>
 </ul>
@@ -293,8 +310,10 @@ for the last autosave) and open it.</li>
 <li>The game goes on from the day it was saved, with the map, skill and
 options it was started with.</li>
 </ol>
-<p>A game that has ended cannot be resumed: the whole map was shown at its
-end, and the game says "GAME OVER!" and closes. A saved two-player game is
+<p>A game against the computer that has ended cannot be resumed from any
+of its saves, the earlier ones as well as the last: the whole map was shown
+at its end, and the game register in the data folder keeps that the war is
+over. The game says "GAME OVER!" and closes. A saved two-player game is
 resumed on both machines: read {37}.</p>"""),
     (37, "Resuming a Two-Player Game", """
 <p>Only the master's machine saves a two-player game: on the slave
@@ -467,7 +486,7 @@ the final score ({51}). Close it.</li>
 </ol>
 <p>The reports still open after the end. Leave with <b>File</b> &gt;
 <b>Exit</b>; a game against the computer that has ended cannot be resumed
-({36}).</p>"""),
+from any of its saves, not only the last ({36}).</p>"""),
     (61, "The Map Maker's Tools", """
 <p>The <b>Tools</b> menu of the map maker ({35}):</p>
 <ul>

@@ -159,8 +159,28 @@ void FrmMap::Form_Load()
     });
 }
 
+namespace {
+
+// Only the hosting machine saves; the other side of a network game has the
+// same game from it.
+bool closingSaves() { return gbolIsMaster && !gbolWatchingMovie; }
+
+} // namespace
+
 void FrmMap::closeEvent(QCloseEvent* event)
 {
+    // Closed while an action of the player's is paused in the middle, the
+    // window stays until the action has ended, then closes and saves.
+    if (closingSaves() && saveWaitsForTheAction()) {
+        event->ignore();
+        saveOnceTheActionEnds(
+            [window = QPointer<FrmMap>(this)] {
+                if (window)
+                    window->close();
+            },
+            true);
+        return;
+    }
     Form_Unload();
     event->accept();
 }
@@ -173,9 +193,7 @@ void FrmMap::Form_Unload()
         {name, [] { SoundStopP(); }},
         {name,
          [] {
-             // Only the hosting machine saves; the other side of a network
-             // game has the same game from it.
-             if (!gbolIsMaster || gbolWatchingMovie)
+             if (!closingSaves())
                  return;
              if (gbytGameType == GameType::MapMaker)
                  saveMapPacked();
@@ -201,7 +219,7 @@ void FrmMap::mnuExit_Click()
 
 void FrmMap::mnuSaveGame_Click()
 {
-    guardP("frmMap_mnuSaveGame_Click", [] { SaveGameP(); });
+    guardP("frmMap_mnuSaveGame_Click", [] { saveOnceTheActionEnds(SaveGameP, false); });
 }
 
 void FrmMap::mnuSurrender_Click()

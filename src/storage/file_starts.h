@@ -5,6 +5,7 @@
 #include "storage/world_records.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 // The name of the map's maker, kept in the map file.
@@ -21,3 +22,10 @@ void ReadSavedGameFileP(const std::filesystem::path& file, const ReadProgress& p
 void ReadMapFileP(const std::filesystem::path& file, bool againstHuman);
 // Writes the saved game, asking for its name unless autosaving.
 void SaveGameP();
+
+// Whether a save of the player's chosen now waits: an action of the
+// player's is paused in the middle, or another such save waits already.
+bool saveWaitsForTheAction();
+// The player's save (save: SaveGameP, or the main window's closing, which
+// saves as it closes): at once, or once the action under way has ended.
+void saveOnceTheActionEnds(std::function<void()> save, bool closes);

@@ -9,6 +9,7 @@
 #include "model/pieces.h"
 #include "platform/file_replace.h"
 #include "platform/guard.h"
+#include "platform/once_idle.h"
 #include "platform/pause.h"
 #include "platform/program_folder.h"
 #include "platform/prompts.h"
@@ -17,10 +18,12 @@
 #include "storage/game_register_state.h"
 #include "storage/saved_game_globals.h"
 #include "storage/saved_game_state.h"
+#include "turns/player_action.h"
 
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -39,6 +42,13 @@ struct SaveFailure : std::runtime_error {
 // Set for the whole of a save, its pauses included: a menu click or a timer
 // tick let in by a pause cannot start a second save over the first.
 bool saveInProgress = false;
+
+// A save of the player's chosen while an action of the player's was paused
+// in the middle, and whether it is the closing of the main window. One
+// waits at a time: the closing saves as it closes, so it takes the place of
+// a save of the menu's, and a save chosen while it waits is part of it.
+std::function<void()> gWaitingSave;
+bool gWaitingSaveCloses = false;
 
 fs::path savedGamesFolder() { return programFolder() / "SavedGames"; }
 
@@ -128,4 +138,30 @@ void SaveGameP()
     saveInProgress = true;
     guardP("SaveGameP", saveGame);
     saveInProgress = false;
+}
+
+bool saveWaitsForTheAction() { return isPressInsideAnAction() || static_cast<bool>(gWaitingSave); }
+
+void saveOnceTheActionEnds(std::function<void()> save, bool closes)
+{
+    if (!saveWaitsForTheAction()) {
+        save();
+        return;
+    }
+    if (gWaitingSaveCloses)
+        return;
+    const bool looking = static_cast<bool>(gWaitingSave);
+    gWaitingSave = std::move(save);
+    gWaitingSaveCloses = closes;
+    if (looking)
+        return;
+    // Paused in the middle, the action has written part of the world and
+    // not the rest: a unit a square on with that move not yet paid, a dying
+    // unit its square has let go. Once no pause runs, the action and all it
+    // let run have ended.
+    runOnceIdle([] { return pauseDepth() > 0; },
+                [] {
+                    gWaitingSaveCloses = false;
+                    std::exchange(gWaitingSave, nullptr)();
+                });
 }

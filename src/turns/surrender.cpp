@@ -6,19 +6,14 @@
 #include "model/pieces.h"
 #include "network/incoming.h"
 #include "platform/guard.h"
+#include "platform/once_idle.h"
 #include "setup/game_state.h"
 #include "turns/end_game.h"
 #include "turns/turn_state.h"
 
-#include <QTimer>
-
 #include <utility>
 
 namespace {
-
-// The end of this side's action sends no event of its own: a surrender
-// chosen during it looks again this often.
-constexpr int kLookAgainMs = 50;
 
 std::function<void()> gChosenSurrender;
 
@@ -28,15 +23,13 @@ std::function<void()> gChosenSurrender;
 // came in meanwhile came first: it is taken first, and ends the war.
 void giveUpOnceIdle()
 {
-    if (!gChosenSurrender)
-        return;
-    if (gbolIsTurnWalkBusy || otherSideSurrenderWaits()) {
-        QTimer::singleShot(kLookAgainMs, giveUpOnceIdle);
-        return;
-    }
-    const std::function<void()> giveUp = std::exchange(gChosenSurrender, nullptr);
-    if (!gbolEndGameDone)
-        giveUp();
+    // One dropped meanwhile looks no more.
+    runOnceIdle([] { return gChosenSurrender && (gbolIsTurnWalkBusy || otherSideSurrenderWaits()); },
+                [] {
+                    const std::function<void()> giveUp = std::exchange(gChosenSurrender, nullptr);
+                    if (giveUp && !gbolEndGameDone)
+                        giveUp();
+                });
 }
 
 } // namespace

@@ -159,7 +159,7 @@ void TcpLink::lose()
         // What came after the last end mark is half a message: dropped.
         if (reader_.pending() > 0)
             writePeerMessageLine("Connection lost in the middle of a message of " +
-                                     std::to_string(reader_.pending()) + " characters",
+                                     std::to_string(reader_.pending()) + " bytes",
                                  "DataInP");
         peer_->disconnect(this);
         peer_->abort();

@@ -14,9 +14,6 @@
 
 namespace {
 
-// AboutPeerMessage scopes open now: a message taken while another waits
-// for an answer opens its own inside the first.
-int gPeerMessagesOpen = 0;
 // The connection whose lines about the other machine's messages are counted.
 unsigned long gPeerLinesConnection = 0;
 int gPeerLinesWritten = 0;
@@ -51,9 +48,6 @@ std::optional<std::string> peerLineText(const std::string& description)
 
 } // namespace
 
-AboutPeerMessage::AboutPeerMessage() { ++gPeerMessagesOpen; }
-AboutPeerMessage::~AboutPeerMessage() { --gPeerMessagesOpen; }
-
 std::string errorLogLine(const std::string& dateTime, const std::string& description,
                          const std::string& procedureName)
 {
@@ -63,10 +57,7 @@ std::string errorLogLine(const std::string& dateTime, const std::string& descrip
 
 void ErrorHandlerWriteErrorP(const std::string& description, const std::string& procedureName)
 {
-    const std::optional<std::string> text = gPeerMessagesOpen > 0 ? peerLineText(description) : description;
-    if (!text)
-        return;
-    const std::string line = errorLogLine(nowText(), *text, procedureName);
+    const std::string line = errorLogLine(nowText(), description, procedureName);
     std::ofstream log(errorLogPath(), std::ios::binary | std::ios::app);
     if (log) {
         log << line;
@@ -76,4 +67,10 @@ void ErrorHandlerWriteErrorP(const std::string& description, const std::string& 
     // standard error instead and play goes on.
     if (!log)
         std::fputs(line.c_str(), stderr);
+}
+
+void writePeerMessageLine(const std::string& description, const std::string& procedureName)
+{
+    if (const std::optional<std::string> text = peerLineText(description))
+        ErrorHandlerWriteErrorP(*text, procedureName);
 }

@@ -19,17 +19,12 @@ std::string errorLogLine(const std::string& dateTime, const std::string& descrip
 // The other machine decides what it sends and how often, and every bad
 // message of its costs a line: unbounded, it could fill the disk through the
 // log. A connection writes its first kPeerLinesPerConnection lines about the
-// other machine's messages, then one line saying the rest go unwritten; the
-// next connection (messageConnectionNumber) starts the count anew.
+// other machine's frames and messages, then one line saying the rest go
+// unwritten; the next connection (messageConnectionNumber) starts the count
+// anew. Only those lines count: a line of this machine's own is written
+// whenever it comes, also while a message of the other's is being taken.
 inline constexpr int kPeerLinesPerConnection = 100;
 
-// While one lives, the lines written are about a message from the other
-// machine (its refusal, or an error met while taking it) and count against
-// the connection's lines.
-class AboutPeerMessage {
-public:
-    AboutPeerMessage();
-    ~AboutPeerMessage();
-    AboutPeerMessage(const AboutPeerMessage&) = delete;
-    AboutPeerMessage& operator=(const AboutPeerMessage&) = delete;
-};
+// Appends a line about the other machine's frames or messages (a refusal, or
+// the link's word on them), counted against the connection's lines.
+void writePeerMessageLine(const std::string& description, const std::string& procedureName);

@@ -247,7 +247,6 @@ void DataInP(const std::string& text)
         Taking(const Taking&) = delete;
         Taking& operator=(const Taking&) = delete;
     } taking;
-    const AboutPeerMessage aboutPeer;
     const bool startFailedBefore = gStartHandshake.failed;
     const bool taken = guardF("DataInP", false, [&text] {
         wire::Parsed parsed;

@@ -13,8 +13,8 @@
 
 namespace datain {
 
-struct BadMessage : RuntimeError {
-    using RuntimeError::RuntimeError;
+struct BadMessage : PeerFault {
+    using PeerFault::PeerFault;
 };
 
 inline bool allDigits(const std::string& s)

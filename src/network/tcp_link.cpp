@@ -124,10 +124,9 @@ void TcpLink::readPeer()
         inbox_.push_back(std::move(text));
     if (reader_.overflowed()) {
         deliver();
-        const AboutPeerMessage aboutPeer;
-        ErrorHandlerWriteErrorP("Message longer than " + std::to_string(FrameReader::kMaxFrame) +
-                                    " bytes before its end mark; connection dropped",
-                                "DataInP");
+        writePeerMessageLine("Message longer than " + std::to_string(FrameReader::kMaxFrame) +
+                                 " bytes before its end mark; connection dropped",
+                             "DataInP");
         lose();
         return;
     }
@@ -158,12 +157,10 @@ void TcpLink::lose()
     lost_ = true;
     if (peer_) {
         // What came after the last end mark is half a message: dropped.
-        if (reader_.pending() > 0) {
-            const AboutPeerMessage aboutPeer;
-            ErrorHandlerWriteErrorP("Connection lost in the middle of a message of " +
-                                        std::to_string(reader_.pending()) + " characters",
-                                    "DataInP");
-        }
+        if (reader_.pending() > 0)
+            writePeerMessageLine("Connection lost in the middle of a message of " +
+                                     std::to_string(reader_.pending()) + " bytes",
+                                 "DataInP");
         peer_->disconnect(this);
         peer_->abort();
     }

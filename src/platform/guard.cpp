@@ -19,13 +19,24 @@ std::string describe(std::exception_ptr error)
     }
 }
 
+bool isPeerFault(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const PeerFault&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace
 
 void reportCurrentException(const char* procedureName)
 {
     const std::exception_ptr error = std::current_exception();
     if (gbolErrorTrapOn)
-        ErrorHandlerWriteErrorP(describe(error), procedureName);
+        (isPeerFault(error) ? writePeerMessageLine : ErrorHandlerWriteErrorP)(describe(error), procedureName);
     else if (!gbolErrorResumeNextOn)
         std::rethrow_exception(error);
 }

@@ -44,6 +44,13 @@ struct RuntimeError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A refusal of what the other machine sent. Its report counts against the
+// connection's bound on such lines (writePeerMessageLine), which no other
+// failure ever does: the other machine cannot silence this one's own faults.
+struct PeerFault : RuntimeError {
+    using RuntimeError::RuntimeError;
+};
+
 // Reports the exception in flight under the error switches; rethrows when
 // neither switch is on, so the program ends as an unhandled error would.
 void reportCurrentException(const char* procedureName);

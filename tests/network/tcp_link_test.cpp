@@ -170,7 +170,7 @@ TEST(TcpLink, APeerThatStopsMidMessageIsLoggedAndNothingDelivered)
     EXPECT_TRUE(runEventsUntil([&] { return slave.lost == 1; }));
     EXPECT_EQ(slave.received, std::vector<std::string>{"2100903"});
     ASSERT_EQ(logged().size(), 1u);
-    EXPECT_NE(logged()[0].find("~DataInP~Connection lost in the middle of a message of 5 characters"),
+    EXPECT_NE(logged()[0].find("~DataInP~Connection lost in the middle of a message of 5 bytes"),
               std::string::npos)
         << logged()[0];
 }

@@ -1,0 +1,100 @@
+// The error log's bound on the other machine's lines: only the refusals of
+// its messages count toward a connection's lines, and a fault of this
+// machine's own is written whenever it comes, even while the other side's
+// end of turn runs this side's whole turn start.
+
+#include "model/error_log.h"
+#include "network/data_in.h"
+#include "platform/guard.h"
+#include "setup/game_state.h"
+#include "support/world.h"
+#include "turns/turn_driver_display.h"
+#include "turns/turn_state.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Any fault of this machine's turn start: the turn's caption cannot be shown.
+class FailingTurnDisplay final : public TurnDisplay {
+public:
+    FailingTurnDisplay() { setTurnDisplay(this); }
+    ~FailingTurnDisplay() override { setTurnDisplay(nullptr); }
+    void setWhosUp(const std::string&, uint8_t) override { throw RuntimeError("The caption cannot be shown"); }
+};
+
+// The log's lines told as runs of their kinds: "refused 99, fault 1, ...".
+std::string runsOf(const std::vector<std::string>& lines)
+{
+    auto kind = [](const std::string& line) -> std::string {
+        if (line.find("~DataInP~Message code not handled: 13~") != std::string::npos)
+            return "refused";
+        if (line.find("~The caption cannot be shown~") != std::string::npos)
+            return "fault";
+        if (line.find("~After 100 lines about the other machine's messages, further ones go unwritten until "
+                      "the next connection~") != std::string::npos)
+            return "notice";
+        return line;
+    };
+    std::string runs;
+    std::string last;
+    int count = 0;
+    auto close = [&] {
+        if (count > 0)
+            runs += (runs.empty() ? "" : ", ") + last + " " + std::to_string(count);
+    };
+    for (const std::string& line : lines) {
+        const std::string k = kind(line);
+        if (k != last) {
+            close();
+            last = k;
+            count = 0;
+        }
+        ++count;
+    }
+    close();
+    return runs;
+}
+
+TEST(PeerLinesBound, ThisMachinesFaultDuringTheOtherSidesEndOfTurnIsWrittenWhateverTheFlood)
+{
+    const struct {
+        const char* name;
+        int badBefore;
+        int badAfter;
+        const char* lines;
+    } rows[] = {
+        {"a flood, then the end of turn", 101, 0, "refused 100, notice 1, fault 1"},
+        {"99 bad, the end of turn, 2 more", 99, 2, "refused 99, fault 1, refused 1, notice 1"},
+        {"no flood", 0, 0, "fault 1"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        World w = twoCapitalsWorld();
+        gbytGameType = GameType::Network;
+        w.start();
+        // The slave waits while the master plays.
+        gbolIsMaster = false;
+        gbytWhosTurn = 1;
+        const SentMessages connection;
+        const FailingTurnDisplay display;
+        const NewLogLines logged;
+
+        for (int n = 0; n < row.badBefore; ++n)
+            DataInP("13");
+        DataInP("22");
+        for (int n = 0; n < row.badAfter; ++n)
+            DataInP("13");
+
+        EXPECT_EQ(gbytWhosTurn, 2) << "the turn passed";
+        EXPECT_EQ(runsOf(logged()), row.lines);
+        gbytGameType = GameType::OnePlayer;
+        gbolIsMaster = true;
+        gbolIsRemoteAction = false;
+    }
+}
+
+} // namespace

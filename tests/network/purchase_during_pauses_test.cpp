@@ -1,0 +1,154 @@
+// A purchase in a network game waits for the other machine's word on its
+// new unit's index, and events run meanwhile. Whatever the player does with
+// the buy panel then, the unit bought is the one chosen when the city was
+// clicked, at that one's price, and both machines hold the same record.
+
+#include "same_records.h"
+#include "two_machines.h"
+
+#include "display/frm_map.h"
+#include "display/picture_box.h"
+#include "model/buying.h"
+#include "platform/pause.h"
+#include "support/scripted_prompts.h"
+#include "support/world.h"
+#include "turns/map_click.h"
+#include "turns/turn_state.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The other machine answers the index query a moment later, as over a real
+// connection.
+class SlowIndexLink final : public Link {
+public:
+    using Link::Link;
+    void send(const std::string& text) override
+    {
+        if (text.starts_with("44")) {
+            ++queries;
+            QTimer::singleShot(0, [this, text] { Link::send(text); });
+            return;
+        }
+        Link::send(text);
+    }
+    int queries = 0;
+};
+
+void pressLeft(QWidget* on)
+{
+    const QPointF at(2, 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, on->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(on, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, on->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(on, &release);
+}
+
+struct Row {
+    const char* what;
+    // What happens while the purchase waits; none for the control.
+    std::function<void(FrmMap&)> duringTheWait;
+};
+
+const Row kRows[] = {
+    {"control: no press during the wait", nullptr},
+    {"the Sea class picture clicked during the wait", [](FrmMap& map) { pressLeft(map.imgBuy[3]); }},
+    {"the Buy button pressed during the wait", [](FrmMap& map) { pressLeft(map.cmdBuy); }},
+    {"the selection changed during the wait by no press of the panel",
+     [](FrmMap&) {
+         gbytBuyCategory = Cat::Sea;
+         gbytBuyStrength = 3;
+         selectBuyType(Typ::Submarine);
+     }},
+};
+
+class PurchaseDuringPauses : public ::testing::Test {
+protected:
+    ~PurchaseDuringPauses() override
+    {
+        gbytGameType = GameType::OnePlayer;
+        gbolBuyArmed = false;
+        gbytBuyLandType = Typ::Infantry;
+        gbytBuySeaType = Typ::Destroyer;
+        selectBuyType(Typ::Infantry);
+        gbytBuyCategory = Cat::Land;
+    }
+};
+
+TEST_F(PurchaseDuringPauses, TheUnitChosenAtTheClickIsBoughtAtItsPriceOnBothMachines)
+{
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.what);
+        World w(30, 30);
+        w.land(2, 2, 28, 28);
+        const int32_t capital = w.city(Own::Green, 3, 3);
+        w.city(Own::Red, 25, 25);
+        gbytGameType = GameType::Network;
+        w.start();
+        gbolIsMaster = true;
+        gbytMyPlayerNumber = 1;
+        gbytWhosTurn = Own::Green;
+        gbolIsTurnWalkBusy = gbolBuyArmed = false;
+        glngPlayer1BankAccount = glngPlayer2BankAccount = 5000;
+        gintMyUnitStats = {};
+        gintOpponentUnitStats = {};
+        // The Land picture's click steps on to Infantry; the Sea one's, to a Submarine.
+        gbytBuyLandType = Typ::HeavyTank;
+        gbytBuySeaType = Typ::Destroyer;
+        FrmMap map;
+        map.cmdBuy->setEnabled(true);
+        pressLeft(map.imgBuy[1]);
+        ASSERT_EQ(gbytBuyType, Typ::Infantry);
+        Machine slave;
+        slave.master = false;
+        slave.playerNumber = 2;
+        SlowIndexLink link(std::move(slave));
+        ScriptedPrompts prompts;
+        const NewLogLines logged;
+        const int32_t pieces = glngTotNumOfPieces;
+        bool duringTheWait = false;
+
+        pressLeft(map.cmdBuy);
+        ASSERT_TRUE(gbolBuyArmed);
+        if (row.duringTheWait)
+            QTimer::singleShot(0, [&] {
+                duringTheWait = pauseDepth() > 0 && glngTotNumOfPieces == pieces;
+                row.duringTheWait(map);
+            });
+        ImagePieceMouseDownP(GetICIF(capital), 1, 0, 0, 0);
+
+        EXPECT_TRUE(duringTheWait || !row.duringTheWait) << "the press came while the index was asked";
+        EXPECT_EQ(link.queries, 1);
+        ASSERT_EQ(glngTotNumOfPieces, pieces + 1) << "one unit bought";
+        const PieceInfo& unit = piece(glngTotNumOfPieces);
+        EXPECT_EQ(unit.Typ, Typ::Infantry);
+        EXPECT_EQ(unit.Cat, Cat::Land);
+        EXPECT_EQ(unit.Str, 2);
+        EXPECT_EQ(unit.Loc, piece(capital).Loc);
+        EXPECT_EQ(glngPlayer1BankAccount, 5000 - 450) << "the Infantry's price paid";
+        EXPECT_EQ(gintMyUnitStats[Typ::Infantry].Purchased, 1);
+        EXPECT_FALSE(gbolBuyArmed);
+        EXPECT_EQ(link.other().player1Account, 5000 - 450);
+        EXPECT_EQ(link.other().opponentStats[Typ::Infantry].Purchased, 1);
+        expectSameRecords(link.other());
+        EXPECT_TRUE(prompts.allAnswered());
+        EXPECT_EQ(logged(), std::vector<std::string>{});
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace

@@ -1,7 +1,9 @@
 // A purchase in a network game waits for the other machine's word on its
 // new unit's index, and events run meanwhile. Whatever the player does with
 // the buy panel then, the unit bought is the one chosen when the city was
-// clicked, at that one's price, and both machines hold the same record.
+// clicked, at that one's price, and both machines hold the same record. A
+// class picture or the Buy button pressed during the wait is held off, as a
+// key or a click on the map is.
 
 #include "same_records.h"
 #include "two_machines.h"
@@ -62,18 +64,22 @@ struct Row {
     const char* what;
     // What happens while the purchase waits; none for the control.
     std::function<void(FrmMap&)> duringTheWait;
+    // The selection the panel shows once the purchase is over: a press held
+    // off changed nothing.
+    uint8_t selectedAfter;
 };
 
 const Row kRows[] = {
-    {"control: no press during the wait", nullptr},
-    {"the Sea class picture clicked during the wait", [](FrmMap& map) { pressLeft(map.imgBuy[3]); }},
-    {"the Buy button pressed during the wait", [](FrmMap& map) { pressLeft(map.cmdBuy); }},
+    {"control: no press during the wait", nullptr, Typ::Infantry},
+    {"the Sea class picture clicked during the wait", [](FrmMap& map) { pressLeft(map.imgBuy[3]); }, Typ::Infantry},
+    {"the Buy button pressed during the wait", [](FrmMap& map) { pressLeft(map.cmdBuy); }, Typ::Infantry},
     {"the selection changed during the wait by no press of the panel",
      [](FrmMap&) {
          gbytBuyCategory = Cat::Sea;
          gbytBuyStrength = 3;
          selectBuyType(Typ::Submarine);
-     }},
+     },
+     Typ::Submarine},
 };
 
 class PurchaseDuringPauses : public ::testing::Test {
@@ -142,6 +148,8 @@ TEST_F(PurchaseDuringPauses, TheUnitChosenAtTheClickIsBoughtAtItsPriceOnBothMach
         EXPECT_EQ(glngPlayer1BankAccount, 5000 - 450) << "the Infantry's price paid";
         EXPECT_EQ(gintMyUnitStats[Typ::Infantry].Purchased, 1);
         EXPECT_FALSE(gbolBuyArmed);
+        EXPECT_EQ(gbytBuyType, row.selectedAfter);
+        EXPECT_EQ(map.cmdBuy->text().toStdString(), buyCaption(Typ::Infantry));
         EXPECT_EQ(link.other().player1Account, 5000 - 450);
         EXPECT_EQ(link.other().opponentStats[Typ::Infantry].Purchased, 1);
         expectSameRecords(link.other());

@@ -9,7 +9,6 @@
 #include "two_machines.h"
 
 #include "display/frm_map.h"
-#include "display/picture_box.h"
 #include "model/buying.h"
 #include "platform/pause.h"
 #include "support/scripted_prompts.h"
@@ -17,14 +16,11 @@
 #include "turns/map_click.h"
 #include "turns/turn_state.h"
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -49,16 +45,8 @@ public:
     int queries = 0;
 };
 
-void pressLeft(QWidget* on)
-{
-    const QPointF at(2, 2);
-    QMouseEvent press(QEvent::MouseButtonPress, at, on->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(on, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, on->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(on, &release);
-}
+// The player's left click on a class picture: 1 Land, 2 Air, 3 Sea.
+void clickClassPicture(FrmMap& map, int16_t index) { map.imgBuy_MouseDown(index, 1, 0, 0, 0); }
 
 struct Row {
     const char* what;
@@ -71,8 +59,8 @@ struct Row {
 
 const Row kRows[] = {
     {"control: no press during the wait", nullptr, Typ::Infantry},
-    {"the Sea class picture clicked during the wait", [](FrmMap& map) { pressLeft(map.imgBuy[3]); }, Typ::Infantry},
-    {"the Buy button pressed during the wait", [](FrmMap& map) { pressLeft(map.cmdBuy); }, Typ::Infantry},
+    {"the Sea class picture clicked during the wait", [](FrmMap& map) { clickClassPicture(map, 3); }, Typ::Infantry},
+    {"the Buy button pressed during the wait", [](FrmMap& map) { map.cmdBuy->click(); }, Typ::Infantry},
     {"the selection changed during the wait by no press of the panel",
      [](FrmMap&) {
          gbytBuyCategory = Cat::Sea;
@@ -99,12 +87,10 @@ TEST_F(PurchaseDuringPauses, TheUnitChosenAtTheClickIsBoughtAtItsPriceOnBothMach
 {
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.what);
-        World w(30, 30);
-        w.land(2, 2, 28, 28);
-        const int32_t capital = w.city(Own::Green, 3, 3);
-        w.city(Own::Red, 25, 25);
+        World w = twoCapitalsWorld();
         gbytGameType = GameType::Network;
         w.start();
+        const int32_t capital = glngGreenCapital;
         gbolIsMaster = true;
         gbytMyPlayerNumber = 1;
         gbytWhosTurn = Own::Green;
@@ -117,7 +103,7 @@ TEST_F(PurchaseDuringPauses, TheUnitChosenAtTheClickIsBoughtAtItsPriceOnBothMach
         gbytBuySeaType = Typ::Destroyer;
         FrmMap map;
         map.cmdBuy->setEnabled(true);
-        pressLeft(map.imgBuy[1]);
+        clickClassPicture(map, 1);
         ASSERT_EQ(gbytBuyType, Typ::Infantry);
         Machine slave;
         slave.master = false;
@@ -128,7 +114,7 @@ TEST_F(PurchaseDuringPauses, TheUnitChosenAtTheClickIsBoughtAtItsPriceOnBothMach
         const int32_t pieces = glngTotNumOfPieces;
         bool duringTheWait = false;
 
-        pressLeft(map.cmdBuy);
+        map.cmdBuy->click();
         ASSERT_TRUE(gbolBuyArmed);
         if (row.duringTheWait)
             QTimer::singleShot(0, [&] {
@@ -155,7 +141,6 @@ TEST_F(PurchaseDuringPauses, TheUnitChosenAtTheClickIsBoughtAtItsPriceOnBothMach
         expectSameRecords(link.other());
         EXPECT_TRUE(prompts.allAnswered());
         EXPECT_EQ(logged(), std::vector<std::string>{});
-        QCoreApplication::processEvents();
     }
 }
 

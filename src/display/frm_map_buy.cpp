@@ -15,6 +15,7 @@
 #include "platform/guard.h"
 #include "platform/twips.h"
 #include "setup/game_state.h"
+#include "turns/player_action.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -37,6 +38,10 @@ void FrmMap::connectBuyPanel()
 void FrmMap::imgBuy_MouseDown(int16_t Index, int16_t Button, int16_t /*Shift*/, float /*X*/, float /*Y*/)
 {
     guardP("frmMap_imgBuy_MouseDown", [=, this] {
+        // Held off like the map and the keys while an action of the player's
+        // is paused: a purchase waiting for its unit's index among them.
+        if (isPressInsideAnAction())
+            return;
         SoundPlayP(3);
         gbytBuyStrength = 3;
         if (Index < 1 || Index > 3)
@@ -69,6 +74,8 @@ void FrmMap::imgBuy_MouseDown(int16_t Index, int16_t Button, int16_t /*Shift*/, 
 void FrmMap::cmdBuy_Click()
 {
     guardP("frmMap_cmdBuy_Click", [] {
+        if (isPressInsideAnAction())
+            return;
         gbolBuyArmed = true;
         SoundPlayP(8);
     });

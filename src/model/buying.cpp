@@ -77,6 +77,16 @@ bool hasOilForAnotherUnit(uint8_t side)
     return consumers < capacity;
 }
 
+// A purchase waits for the other machine's word on its new unit's index,
+// and events run meanwhile: the unit it makes is the selection as it stood
+// when the city was clicked, taken whole, whatever is selected by then.
+struct Chosen {
+    uint8_t type = gbytBuyType;
+    uint8_t category = gbytBuyCategory;
+    uint8_t strength = gbytBuyStrength;
+    int16_t price = gintBuyPrice;
+};
+
 void refusePurchase(const std::string& text, int16_t picture, uint8_t owner, uint8_t frames)
 {
     SoundPlayP(5);
@@ -144,7 +154,8 @@ void BuyUnitP(int32_t clicked)
         const uint8_t side = gbytWhosTurn;
         const int32_t account = side == 1 ? glngPlayer1BankAccount : glngPlayer2BankAccount;
         const bool network = gbytGameType == GameType::Network;
-        const uint8_t type = gbytBuyType;
+        const Chosen chosen;
+        const uint8_t type = chosen.type;
 
         if (network && type == Typ::InvasionCraft && gintInvasionCraftAllowance <= 0) {
             refusePurchase("You are not allowed to purchase any more\r\n"
@@ -155,7 +166,7 @@ void BuyUnitP(int32_t clicked)
                            Typ::InvasionCraft, side, 8);
             return;
         }
-        if (gintBuyPrice > account) {
+        if (chosen.price > account) {
             refusePurchase("You don't have enough money for this!\r\n"
                            "You'll need to save more money.\r\n\r\n"
                            "The buying process was canceled.",
@@ -195,12 +206,12 @@ void BuyUnitP(int32_t clicked)
         const int32_t square = at.Loc;
         runGuardedSteps({
             {"BuyUnitP", [type] { UpdatePurchaseStatsP(type); }},
-            {"BuyUnitP", [side] { AdjustMoneyP(side, gintBuyPrice, true); }},
+            {"BuyUnitP", [side, &chosen] { AdjustMoneyP(side, chosen.price, true); }},
             {"BuyUnitP", [] { SoundPlayP(4); }},
             {"BuyUnitP", [&] { LoadPieceP(type, top, left, index, side); }},
             {"BuyUnitP",
              [&] {
-                 AssignPieceInfoP(index, type, gbytBuyCategory, square, side, gbytBuyStrength, 0, 0, Ord::None,
+                 AssignPieceInfoP(index, type, chosen.category, square, side, chosen.strength, 0, 0, Ord::None,
                                   Mis::None, 0);
              }},
             {"BuyUnitP", [] { CosmeticAdjustOilStatusP(); }},

@@ -1,7 +1,7 @@
 #include "network/incoming.h"
 
 #include "network/data_in.h"
-#include "turns/turn_state.h"
+#include "turns/surrender.h"
 
 #include <QTimer>
 
@@ -26,10 +26,10 @@ bool runsAtOnce(const std::string& text)
 bool isSurrender(const std::string& text) { return text.starts_with("48"); }
 
 // A surrender ends the game, and this side's move, attack, purchase or
-// removal lets events in at every pause: taken there, the action would go on
-// over a finished game. The busy flag that holds off the player's own keys
-// and clicks meanwhile holds it off too.
-bool waitsForOwnAction(const std::string& text) { return gbolIsTurnWalkBusy && isSurrender(text); }
+// removal, and every action of its player that pauses in the middle, lets
+// events in at every pause: taken there, the action would go on over a
+// finished game. It waits as this side's own surrender does.
+bool waitsForOwnAction(const std::string& text) { return isSurrender(text) && surrenderWaitsForOwnAction(); }
 
 void replayWaiting();
 

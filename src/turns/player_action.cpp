@@ -67,10 +67,12 @@ PlayerAction::~PlayerAction()
         guardP("PlayerAction", sendChangedOrders);
 }
 
-bool isPressInsideAnAction()
+bool isOwnActionPaused()
 {
     return gActionDepth > 0 && pauseDepth() > gActionPauseDepth && !gbolIsRemoteAction && isThisMachinesTurn();
 }
+
+bool isPressInsideAnAction() { return isOwnActionPaused(); }
 
 void sendChangedOrders()
 {

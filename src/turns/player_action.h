@@ -19,6 +19,11 @@ public:
     PlayerAction& operator=(const PlayerAction&) = delete;
 };
 
+// An action of this side's turn is paused in the middle, events running:
+// what they bring would find the action's units half changed. The other
+// machine's orders replayed here are no action of this side's.
+bool isOwnActionPaused();
+
 // A key or click of the player's that comes while an action of this side's
 // turn is paused in the middle (a unit's presentation with its low-fuel
 // warning, a pick's line on the map, a mine's index asked of the other

@@ -9,6 +9,7 @@
 #include "platform/once_idle.h"
 #include "setup/game_state.h"
 #include "turns/end_game.h"
+#include "turns/player_action.h"
 #include "turns/turn_state.h"
 
 #include <utility>
@@ -24,7 +25,7 @@ std::function<void()> gChosenSurrender;
 void giveUpOnceIdle()
 {
     // One dropped meanwhile looks no more.
-    runOnceIdle([] { return gChosenSurrender && (gbolIsTurnWalkBusy || otherSideSurrenderWaits()); },
+    runOnceIdle([] { return gChosenSurrender && (surrenderWaitsForOwnAction() || otherSideSurrenderWaits()); },
                 [] {
                     const std::function<void()> giveUp = std::exchange(gChosenSurrender, nullptr);
                     if (giveUp && !gbolEndGameDone)
@@ -64,3 +65,7 @@ void surrenderOnceIdle(std::function<void()> giveUp)
 }
 
 void dropWaitingSurrender() { gChosenSurrender = nullptr; }
+
+// Only the game's own pauses count: the end-turn prompt the walk opens
+// waits for the player, and a surrender made then is taken at once.
+bool surrenderWaitsForOwnAction() { return gbolIsTurnWalkBusy || isOwnActionPaused(); }

@@ -18,3 +18,9 @@ void surrenderOnceIdle(std::function<void()> giveUp);
 // The other side gave up first: a surrender of this side still waiting is
 // not made.
 void dropWaitingSurrender();
+
+// This side's walk is moving a unit, or an action of this side's player is
+// paused in the middle (a pick's line, a patrol's closing, the low-fuel
+// warning's flash, a new piece's index asked of the other machine): a
+// surrender, this side's or the other's, waits for the action's end.
+bool surrenderWaitsForOwnAction();

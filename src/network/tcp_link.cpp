@@ -26,12 +26,22 @@ constexpr int kKeepAliveIdleSeconds = 60;
 constexpr int kKeepAliveIntervalSeconds = 10;
 constexpr int kKeepAliveProbes = 6;
 
+// What the system keeps of the other machine's stream before TCP holds the
+// sender back. Left to itself it grows to megabytes, which a flood of bad
+// messages fills, and the connection test's answer waits behind them for
+// seconds. This much still carries the largest world in a few round trips.
+constexpr int kSystemReadBuffer = 256 * 1024;
+
 void setUpPeerSocket(QTcpSocket& socket)
 {
     // A purchase waits on the index query's round trip, and a short message
     // held back for the answer to the last one costs a delay each time.
     socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     socket.setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+    // What comes waits in the network rather than in this side's memory:
+    // the socket keeps at most a slice of it.
+    socket.setReadBufferSize(TcpLink::kReadSlice);
+    socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kSystemReadBuffer);
     const auto fd = static_cast<int>(socket.socketDescriptor());
     for (const auto& [name, value] : {std::pair{TCP_KEEPIDLE, kKeepAliveIdleSeconds},
                                       std::pair{TCP_KEEPINTVL, kKeepAliveIntervalSeconds},
@@ -113,24 +123,26 @@ void TcpLink::adoptPeer(QTcpSocket* socket)
 // handled, and a message's handling may wait, letting events run, for the
 // other machine's answer (the index query does). So the report only keeps
 // what came; the messages are handed on from the event loop, where a wait
-// inside one of them still hears of the next arrival.
+// inside one of them still hears of the next arrival. The link reads no
+// faster than its messages are taken: a slice at a time, the next once the
+// last one's messages are handed on.
 void TcpLink::readPeer()
 {
-    if (!peer_ || lost_)
+    if (!peer_ || lost_ || deliveryDue_ || reader_.overflowed())
         return;
-    const QByteArray bytes = peer_->readAll();
+    const QByteArray bytes = peer_->read(kReadSlice);
     const std::string_view piece(bytes.constData(), static_cast<size_t>(bytes.size()));
     for (std::string& text : reader_.feed(piece))
         inbox_.push_back(std::move(text));
     if (reader_.overflowed()) {
-        deliver();
+        handOn();
         writePeerMessageLine("Message longer than " + std::to_string(FrameReader::kMaxFrame) +
                                  " bytes before its end mark; connection dropped",
                              "DataInP");
         lose();
         return;
     }
-    if (!inbox_.empty() && !deliveryDue_) {
+    if (!inbox_.empty() || peer_->bytesAvailable() > 0) {
         deliveryDue_ = true;
         QMetaObject::invokeMethod(this, [this] { deliver(); }, Qt::QueuedConnection);
     }
@@ -139,6 +151,12 @@ void TcpLink::readPeer()
 void TcpLink::deliver()
 {
     deliveryDue_ = false;
+    handOn();
+    readPeer();
+}
+
+void TcpLink::handOn()
+{
     while (!inbox_.empty() && !lost_) {
         const std::string text = std::move(inbox_.front());
         inbox_.pop_front();
@@ -151,7 +169,9 @@ void TcpLink::lose()
     if (lost_)
         return;
     // The whole messages that came before the end are still handed on.
-    deliver();
+    do
+        deliver();
+    while (!lost_ && !reader_.overflowed() && peer_ && (!inbox_.empty() || peer_->bytesAvailable() > 0));
     if (lost_)
         return;
     lost_ = true;

@@ -3,7 +3,8 @@
 // of all its addresses and takes one master; the master connects to the
 // slave's address. Either way the link sends whole messages (the socket
 // buffers what the network has not taken yet) and reports each received
-// message, cut at its end mark, in arrival order.
+// message, cut at its end mark, in arrival order. A peer that floods it is
+// held back by TCP: the link reads no faster than its messages are taken.
 
 #include "network/data_out.h"
 #include "network/frame_reader.h"
@@ -28,6 +29,10 @@ public:
         // The connection was lost or closed; reported once.
         std::function<void()> disconnected;
     };
+
+    // The most the link takes from the socket before it hands on what that
+    // completed.
+    static constexpr qint64 kReadSlice = 64 * 1024;
 
     explicit TcpLink(Events events, QObject* parent = nullptr);
     ~TcpLink() override;
@@ -54,9 +59,12 @@ public:
 
 private:
     void adoptPeer(QTcpSocket* socket);
+    // Reads at most kReadSlice bytes and keeps the messages they complete.
     void readPeer();
-    // Hands on the messages kept so far, in order.
+    // Hands on the messages kept so far, then reads on.
     void deliver();
+    // Hands on the messages kept so far, in order.
+    void handOn();
     void lose();
 
     Events events_;

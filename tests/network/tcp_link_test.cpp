@@ -2,7 +2,7 @@
 // the master connects, and messages cross whole and in order both ways; the
 // slave takes no second master; a lost link shows "DISCONNECTED!" and ends
 // the program unless the game is over; a flood of bad messages cannot grow
-// the error log without bound.
+// the error log without bound, nor a flood this side's memory.
 
 #include "model/error_log.h"
 #include "network/connection.h"
@@ -26,6 +26,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -173,6 +174,67 @@ TEST(TcpLink, APeerThatStopsMidMessageIsLoggedAndNothingDelivered)
     EXPECT_NE(logged()[0].find("~DataInP~Connection lost in the middle of a message of 5 bytes"),
               std::string::npos)
         << logged()[0];
+}
+
+// The other machine's bytes wait in the network, where TCP holds the sender
+// back, not in this side's memory: the link takes at most a slice of them
+// from the socket, and hands that slice's messages on before it reads again.
+TEST(TcpLink, AFloodIsReadNoFasterThanItsMessagesAreTaken)
+{
+    LinkPair pair;
+    const auto* socket = pair.slave.link.findChild<QTcpSocket*>();
+    ASSERT_NE(socket, nullptr);
+    // The bytes handed on since events last ran, and the most there were.
+    size_t stretch = 0, longestStretch = 0;
+    qint64 mostBuffered = 0;
+    bool eventsDue = false;
+    pair.slave.handle = [&](const std::string& text) {
+        stretch += text.size() + std::strlen(kMessageEnd);
+        longestStretch = std::max(longestStretch, stretch);
+        mostBuffered = std::max(mostBuffered, socket->bytesAvailable());
+        if (!std::exchange(eventsDue, true))
+            QMetaObject::invokeMethod(&pair.slave.link, [&] {
+                stretch = 0;
+                eventsDue = false;
+            }, Qt::QueuedConnection);
+    };
+    // Sent in large blocks, so that the network carries as much as it can
+    // at once.
+    std::string block;
+    while (block.size() < 1024 * 1024)
+        block += endTurnMessage();
+    const size_t kBlocks = 4;
+    for (size_t n = 0; n < kBlocks; ++n)
+        pair.master.link.send(block);
+    const size_t total = kBlocks * block.size() / endTurnMessage().size();
+    EXPECT_TRUE(runEventsUntil([&] { return pair.slave.received.size() == total; }));
+    EXPECT_LE(longestStretch, TcpLink::kReadSlice + FrameReader::kMaxFrame);
+    EXPECT_LE(mostBuffered, TcpLink::kReadSlice);
+    EXPECT_EQ(pair.slave.lost + pair.master.lost, 0);
+}
+
+// The socket holds no more than a slice at a time, so most of what a peer
+// sent right before it went away is still in the network when it goes: all
+// of it is handed on before the loss.
+TEST(TcpLink, EverythingSentBeforeThePeerWentAwayIsHandedOnFirst)
+{
+    auto master = std::make_unique<LinkSide>();
+    LinkSide slave;
+    ASSERT_TRUE(slave.link.listen(0));
+    master->link.connectTo("127.0.0.1", slave.link.listenPort());
+    ASSERT_TRUE(runEventsUntil([&] { return slave.connected == 1 && master->connected == 1; }));
+    const std::vector<std::string> texts = run(0, 3000);
+    size_t bytes = 0;
+    for (const std::string& text : texts) {
+        master->link.send(text + kMessageEnd);
+        bytes += text.size();
+    }
+    ASSERT_GT(bytes, 8u * TcpLink::kReadSlice);
+    master->link.writeOut(60000);
+    master.reset();
+    slave.handle = [&](const std::string&) { EXPECT_EQ(slave.lost, 0); };
+    EXPECT_TRUE(runEventsUntil([&] { return slave.lost == 1; }));
+    EXPECT_EQ(slave.received, texts);
 }
 
 TEST(TcpLink, AMasterThatCannotConnectIsToldSo)

@@ -192,6 +192,25 @@ void TcpLink::send(const std::string& text)
     if (!isConnected())
         return;
     peer_->write(text.data(), static_cast<qint64>(text.size()));
+    if (static_cast<size_t>(peer_->bytesToWrite()) > kMostWaiting)
+        dropPeer("More than " + std::to_string(kMostWaiting) +
+                     " bytes wait unsent for the other machine; connection dropped",
+                 "DataOutP");
+}
+
+void TcpLink::dropPeer(const std::string& why, const std::string& procedureName)
+{
+    if (!isConnected())
+        return;
+    writePeerMessageLine(why, procedureName);
+    // What waits either way is let go at once, and nothing more of this
+    // peer is taken. The loss is reported from the event loop, as the other
+    // machine's going away is: the sender may be in the middle of an action.
+    lost_ = true;
+    inbox_.clear();
+    peer_->disconnect(this);
+    peer_->abort();
+    QMetaObject::invokeMethod(this, [this] { events_.disconnected(); }, Qt::QueuedConnection);
 }
 
 bool TcpLink::isConnected() const { return peer_ && !lost_ && peer_->state() == QAbstractSocket::ConnectedState; }

@@ -3,8 +3,9 @@
 // of all its addresses and takes one master; the master connects to the
 // slave's address. Either way the link sends whole messages (the socket
 // buffers what the network has not taken yet) and reports each received
-// message, cut at its end mark, in arrival order. A peer that floods it is
-// held back by TCP: the link reads no faster than its messages are taken.
+// message, cut at its end mark, in arrival order. What it keeps of the
+// connection is bounded: a peer that floods it is held back by TCP, and one
+// that leaves too much unread loses the link.
 
 #include "network/data_out.h"
 #include "network/frame_reader.h"
@@ -30,6 +31,11 @@ public:
         std::function<void()> disconnected;
     };
 
+    // The most this side keeps of one connection either way: its own
+    // messages the other machine has not taken yet, and the other machine's
+    // messages kept for later. The largest world sent whole (a resumed game
+    // on a 300 x 300 map, every piece slot filled) is 1.5 MB.
+    static constexpr size_t kMostWaiting = 16 * 1024 * 1024;
     // The most the link takes from the socket before it hands on what that
     // completed.
     static constexpr qint64 kReadSlice = 64 * 1024;
@@ -56,6 +62,10 @@ public:
     void writeOut(int limitMs);
     // True once a connection was up and is gone, or a connect failed.
     bool isLost() const { return lost_; }
+    // Ends a connection this side cannot keep (more than kMostWaiting
+    // waits) as the other machine's going away does, with why as its one
+    // line in the log.
+    void dropPeer(const std::string& why, const std::string& procedureName);
 
 private:
     void adoptPeer(QTcpSocket* socket);

@@ -2,7 +2,8 @@
 // the master connects, and messages cross whole and in order both ways; the
 // slave takes no second master; a lost link shows "DISCONNECTED!" and ends
 // the program unless the game is over; a flood of bad messages cannot grow
-// the error log without bound, nor a flood this side's memory.
+// the error log without bound, nor a flood or a peer that reads nothing
+// this side's memory.
 
 #include "model/error_log.h"
 #include "network/connection.h"
@@ -21,9 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -174,6 +177,74 @@ TEST(TcpLink, APeerThatStopsMidMessageIsLoggedAndNothingDelivered)
     EXPECT_NE(logged()[0].find("~DataInP~Connection lost in the middle of a message of 5 bytes"),
               std::string::npos)
         << logged()[0];
+}
+
+// A peer that connects and then reads nothing: a plain socket, as a link
+// reads whatever comes.
+class DeafPeer {
+public:
+    explicit DeafPeer(uint16_t port) : fd_(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        // A small window: the network itself keeps little of what is sent.
+        const int window = 64 * 1024;
+        EXPECT_EQ(setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &window, sizeof window), 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    ~DeafPeer() { ::close(fd_); }
+    DeafPeer(const DeafPeer&) = delete;
+    DeafPeer& operator=(const DeafPeer&) = delete;
+    void send(const std::string& text) { ::send(fd_, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT); }
+
+private:
+    int fd_;
+};
+
+// What this side sends waits in memory until the other machine takes it.
+// A peer that takes nothing loses the link, with one line, once more than
+// the bound waits unsent; a peer that reads as it asks is sent twice the
+// bound without a word.
+TEST(TcpLink, APeerThatReadsNothingLosesTheLinkOnceWhatWaitsUnsentPassesTheBound)
+{
+    const std::string reply = std::string(60000, 'R') + kMessageEnd;
+    const int kAsks = static_cast<int>(2 * TcpLink::kMostWaiting / reply.size());
+    {
+        SCOPED_TRACE("a peer that reads nothing");
+        const NewLogLines logged;
+        LinkSide game;
+        ASSERT_TRUE(game.link.listen(0));
+        game.handle = [&](const std::string&) { game.link.send(reply); };
+        DeafPeer peer(game.link.listenPort());
+        int asked = 0;
+        // Each question is answered before the next is asked.
+        for (; asked < kAsks && game.lost == 0; ++asked) {
+            peer.send("Q" + std::string(kMessageEnd));
+            runEventsUntil([&] { return static_cast<int>(game.received.size()) > asked || game.lost > 0; });
+        }
+        EXPECT_EQ(game.lost, 1);
+        EXPECT_LT(asked, kAsks);
+        const std::vector<std::string> lines = logged();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("~DataOutP~More than 16777216 bytes wait unsent for the other machine; connection "
+                                "dropped~"),
+                  std::string::npos)
+            << lines[0];
+    }
+    SCOPED_TRACE("a peer that reads each reply before it asks again");
+    const NewLogLines logged;
+    LinkPair pair;
+    pair.slave.handle = [&](const std::string&) { pair.slave.link.send(reply); };
+    pair.master.handle = [&](const std::string&) {
+        if (static_cast<int>(pair.master.received.size()) < kAsks)
+            pair.master.link.send("Q" + std::string(kMessageEnd));
+    };
+    pair.master.link.send("Q" + std::string(kMessageEnd));
+    EXPECT_TRUE(runEventsUntil([&] { return static_cast<int>(pair.master.received.size()) == kAsks; }));
+    EXPECT_EQ(pair.slave.lost + pair.master.lost, 0);
+    EXPECT_TRUE(logged().empty());
 }
 
 // The other machine's bytes wait in the network, where TCP holds the sender

@@ -1,6 +1,8 @@
 #include "network/incoming.h"
 
+#include "network/connection.h"
 #include "network/data_in.h"
+#include "network/tcp_link.h"
 #include "turns/surrender.h"
 
 #include <QTimer>
@@ -11,6 +13,8 @@
 namespace {
 
 std::deque<std::string> gWaiting;
+// The memory the waiting messages hold, each counted with its string.
+size_t gWaitingBytes = 0;
 bool gReplaying = false;
 bool gLookAgainArmed = false;
 
@@ -57,6 +61,7 @@ void replayWaiting()
         }
         const std::string next = std::move(gWaiting.front());
         gWaiting.pop_front();
+        gWaitingBytes -= sizeof(std::string) + next.size();
         DataInP(next);
     }
     gReplaying = false;
@@ -71,6 +76,18 @@ void receiveMessageP(const std::string& text)
         return;
     }
     gWaiting.push_back(text);
+    gWaitingBytes += sizeof(std::string) + text.size();
+    // A window of a replay may stay open as long as the player likes, and
+    // the other machine may send without end meanwhile.
+    if (gWaitingBytes > TcpLink::kMostWaiting) {
+        gWaiting.clear();
+        gWaitingBytes = 0;
+        if (TcpLink* link = connectionLink())
+            link->dropPeer("The other machine's messages waiting to be taken hold more than " +
+                               std::to_string(TcpLink::kMostWaiting) + " bytes; connection dropped",
+                           "DataInP");
+        return;
+    }
     replayWaiting();
 }
 

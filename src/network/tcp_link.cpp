@@ -181,8 +181,7 @@ void TcpLink::lose()
             writePeerMessageLine("Connection lost in the middle of a message of " +
                                      std::to_string(reader_.pending()) + " bytes",
                                  "DataInP");
-        peer_->disconnect(this);
-        peer_->abort();
+        letPeerGo();
     }
     events_.disconnected();
 }
@@ -208,9 +207,14 @@ void TcpLink::dropPeer(const std::string& why, const std::string& procedureName)
     // machine's going away is: the sender may be in the middle of an action.
     lost_ = true;
     inbox_.clear();
+    letPeerGo();
+    QMetaObject::invokeMethod(this, [this] { events_.disconnected(); }, Qt::QueuedConnection);
+}
+
+void TcpLink::letPeerGo()
+{
     peer_->disconnect(this);
     peer_->abort();
-    QMetaObject::invokeMethod(this, [this] { events_.disconnected(); }, Qt::QueuedConnection);
 }
 
 bool TcpLink::isConnected() const { return peer_ && !lost_ && peer_->state() == QAbstractSocket::ConnectedState; }

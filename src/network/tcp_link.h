@@ -76,6 +76,8 @@ private:
     // Hands on the messages kept so far, in order.
     void handOn();
     void lose();
+    // Hears no more of the peer and closes its socket at once.
+    void letPeerGo();
 
     Events events_;
     QTcpServer* server_ = nullptr;

@@ -67,12 +67,10 @@ PlayerAction::~PlayerAction()
         guardP("PlayerAction", sendChangedOrders);
 }
 
-bool isOwnActionPaused()
+bool isPressInsideAnAction()
 {
     return gActionDepth > 0 && pauseDepth() > gActionPauseDepth && !gbolIsRemoteAction && isThisMachinesTurn();
 }
-
-bool isPressInsideAnAction() { return isOwnActionPaused(); }
 
 void sendChangedOrders()
 {

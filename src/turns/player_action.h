@@ -19,18 +19,14 @@ public:
     PlayerAction& operator=(const PlayerAction&) = delete;
 };
 
-// An action of this side's turn is paused in the middle, events running:
-// what they bring would find the action's units half changed. The other
-// machine's orders replayed here are no action of this side's.
-bool isOwnActionPaused();
-
 // A key or click of the player's that comes while an action of this side's
 // turn is paused in the middle (a unit's presentation with its low-fuel
 // warning, a pick's line on the map, a mine's index asked of the other
 // machine, the dying of a building Engineer) would act on the units the
 // paused code then writes. Such a press is held off, as during a walk: every
 // action finds its units as it left them, and completes once. The other
-// machine's orders replayed here are no press.
+// machine's orders replayed here are no press. A surrender or a save chosen
+// then waits for the action's end on the same rule.
 bool isPressInsideAnAction();
 
 // Sends the record of each live unit of this side whose orders changed since

@@ -68,4 +68,4 @@ void dropWaitingSurrender() { gChosenSurrender = nullptr; }
 
 // Only the game's own pauses count: the end-turn prompt the walk opens
 // waits for the player, and a surrender made then is taken at once.
-bool surrenderWaitsForOwnAction() { return gbolIsTurnWalkBusy || isOwnActionPaused(); }
+bool surrenderWaitsForOwnAction() { return gbolIsTurnWalkBusy || isPressInsideAnAction(); }

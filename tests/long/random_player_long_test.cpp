@@ -90,6 +90,7 @@ std::vector<std::string> play(const RandomGame& g)
     int played = 0;
     int passedOver = 0;
     RandomPlayer::PausePresses pauses;
+    RandomPlayer::Saves saves;
     {
         Autoplay game(g.columns, skillFor(g.seed), g.seed);
         game.playAsRandomPlayer(g.seed, actionsPerDay());
@@ -100,11 +101,14 @@ std::vector<std::string> play(const RandomGame& g)
         }
         passedOver = game.linesPassedOver();
         pauses = game.randomPlayer()->pausePresses();
+        saves = game.randomPlayer()->saves();
     }
     std::printf("random game seed %u columns %d skill %d days %d/%d%s, %d known log lines, presses during pauses %d "
-                "made %d held %d armed that no pause took: %s\n",
+                "made %d held %d armed that no pause took, saves during the computer's turn %d, saves read back "
+                "whole %d: %s\n",
                 g.seed, g.columns, skillFor(g.seed), played, g.days, gbolGameOver ? " (game over)" : "", passedOver,
-                pauses.made, pauses.held, pauses.missed, problems.empty() ? "no problem" : problems.front().c_str());
+                pauses.made, pauses.held, pauses.missed, saves.duringTheirMoves, saves.readBack,
+                problems.empty() ? "no problem" : problems.front().c_str());
     std::fflush(stdout);
     return problems;
 }

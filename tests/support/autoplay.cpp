@@ -22,6 +22,7 @@
 #include "storage/game_connection.h"
 #include "storage/game_register_state.h"
 #include "storage/saved_game_file.h"
+#include "storage/world_records.h"
 #include "support/answering_prompts.h"
 #include "support/random_player.h"
 #include "support/read_back.h"
@@ -61,13 +62,17 @@ void pressLeft(QWidget* control)
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> pieceArrayProblems()
+namespace {
+
+// The checks of pieceArrayProblems on any piece array: squares 1 .. squares,
+// pieces up to total.
+std::vector<std::string> cargoProblems(const std::vector<PieceInfo>& pieces, int32_t squares, int32_t total)
 {
     std::vector<std::string> problems;
-    const int32_t squares = int32_t{gintMapColumns} * gintMapRows;
     std::map<int32_t, int> listed; // carried piece -> times listed
-    for (int32_t i = squares + 1; i <= glngTotNumOfPieces && i < static_cast<int32_t>(Gpiece.size()); ++i) {
-        const PieceInfo& p = Gpiece[static_cast<size_t>(i)];
+    const auto size = static_cast<int32_t>(pieces.size());
+    for (int32_t i = squares + 1; i <= total && i < size; ++i) {
+        const PieceInfo& p = pieces[static_cast<size_t>(i)];
         if (!p.Alv)
             continue;
         const std::string name = "piece " + std::to_string(i) + " (type " + std::to_string(p.Typ) + ")";
@@ -82,16 +87,16 @@ std::vector<std::string> pieceArrayProblems()
         for (size_t at = 1; at + 5 <= p.Cry.size(); at += 5) {
             const int32_t rider = std::stoi(p.Cry.substr(at, 5));
             ++listed[rider];
-            if (rider <= squares || rider >= static_cast<int32_t>(Gpiece.size()) || !Gpiece[static_cast<size_t>(rider)].Alv)
+            if (rider <= squares || rider >= size || !pieces[static_cast<size_t>(rider)].Alv)
                 problems.push_back(name + " lists " + std::to_string(rider) + ", which is not a live piece");
-            else if (Gpiece[static_cast<size_t>(rider)].Loc != p.Loc)
+            else if (pieces[static_cast<size_t>(rider)].Loc != p.Loc)
                 problems.push_back(name + " lists " + std::to_string(rider) + " on another square");
-            else if (Gpiece[static_cast<size_t>(rider)].Cry.empty() || Gpiece[static_cast<size_t>(rider)].Cry[0] != 'B')
+            else if (pieces[static_cast<size_t>(rider)].Cry.empty() || pieces[static_cast<size_t>(rider)].Cry[0] != 'B')
                 problems.push_back(name + " lists " + std::to_string(rider) + ", which is not marked as carried");
         }
     }
-    for (int32_t i = squares + 1; i <= glngTotNumOfPieces && i < static_cast<int32_t>(Gpiece.size()); ++i) {
-        const PieceInfo& p = Gpiece[static_cast<size_t>(i)];
+    for (int32_t i = squares + 1; i <= total && i < size; ++i) {
+        const PieceInfo& p = pieces[static_cast<size_t>(i)];
         if (!p.Alv || p.Cry.empty())
             continue;
         const int times = listed.count(i) ? listed[i] : 0;
@@ -100,6 +105,45 @@ std::vector<std::string> pieceArrayProblems()
                                " containers");
         if (p.Cry[0] == 'A' && times != 0)
             problems.push_back("piece " + std::to_string(i) + " is listed as cargo but not marked carried");
+    }
+    return problems;
+}
+
+} // namespace
+
+std::vector<std::string> pieceArrayProblems()
+{
+    return cargoProblems(Gpiece, int32_t{gintMapColumns} * gintMapRows, glngTotNumOfPieces);
+}
+
+std::vector<std::string> savedWorldProblems(const FileWorld& world)
+{
+    const int32_t squares = world.squares();
+    const int32_t total = world.totNumOfPieces;
+    const std::vector<PieceInfo>& pieces = world.pieces;
+    std::vector<std::string> problems = cargoProblems(pieces, squares, total);
+    const auto size = std::min<int32_t>(total + 1, static_cast<int32_t>(pieces.size()));
+    const auto at = [&world](int32_t square) {
+        return "r" + std::to_string((square - 1) / world.columns + 1) + "c" +
+               std::to_string((square - 1) % world.columns + 1);
+    };
+    for (int32_t s = 1; s <= squares && s < size; ++s) {
+        const PieceInfo& square = pieces[static_cast<size_t>(s)];
+        const int32_t top = square.OcI;
+        if ((square.OcT == OcT::Empty) != (top == NoOccupant))
+            problems.push_back("square " + at(s) + " is marked " + std::to_string(square.OcT) + " with top piece " +
+                               std::to_string(top));
+        else if (top != NoOccupant &&
+                 (top <= squares || top >= size || !pieces[static_cast<size_t>(top)].Alv ||
+                  pieces[static_cast<size_t>(top)].Loc != s))
+            problems.push_back("square " + at(s) + " is topped by piece " + std::to_string(top) +
+                               ", which is not a live piece there");
+    }
+    for (int32_t i = squares + 1; i < size; ++i) {
+        const PieceInfo& p = pieces[static_cast<size_t>(i)];
+        if (p.Alv && p.Loc >= 1 && p.Loc <= squares && pieces[static_cast<size_t>(p.Loc)].OcI == NoOccupant)
+            problems.push_back("piece " + std::to_string(i) + " (type " + std::to_string(p.Typ) + ") is alive on " +
+                               at(p.Loc) + ", which holds no piece");
     }
     return problems;
 }
@@ -249,12 +293,19 @@ std::vector<std::string> Autoplay::endTurn()
     const int16_t day = gintDayNumber;
     const bool endedByThePlayer = random_ && random_->playDay(window(), actionsPerDay_);
     // A war won or lost during the day has no turn left to end.
-    if (!endedByThePlayer && !gbolGameOver)
+    if (!endedByThePlayer && !gbolGameOver) {
+        if (random_)
+            random_->armForTheirMoves();
         EndTurnP();
+    }
+    if (random_)
+        random_->letAWaitingSaveBeMade();
     std::vector<std::string> problems = pieceArrayProblems();
     if (fs::exists(autosave)) {
         try {
-            decodeSavedGame(fileBytes(autosave));
+            const std::vector<std::string> wrong = savedWorldProblems(decodeSavedGame(fileBytes(autosave)).world);
+            if (!wrong.empty())
+                problems.push_back("the autosave does not read back whole: " + wrong.front());
             ++autosavesRead_;
         } catch (const std::exception& e) {
             problems.push_back(std::string("the autosave does not read back: ") + e.what());

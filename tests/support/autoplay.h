@@ -12,6 +12,7 @@
 
 class AnsweringPrompts;
 class Clock;
+struct FileWorld;
 class FrmMap;
 class RandomPlayer;
 
@@ -19,6 +20,11 @@ class RandomPlayer;
 // or not where its square says, a cargo list naming a piece that does not
 // ride in it, a carried piece no container lists. Empty when all is well.
 std::vector<std::string> pieceArrayProblems();
+
+// What is wrong with a saved game's world: what pieceArrayProblems finds,
+// and a square whose top piece is not a live piece standing there, or a
+// live piece on a square that holds none. Empty when it holds together.
+std::vector<std::string> savedWorldProblems(const FileWorld& world);
 
 class Autoplay {
 public:

@@ -5,6 +5,7 @@
 #include "display/frm_load_units.h"
 #include "display/frm_map.h"
 #include "display/frm_message.h"
+#include "display/frm_message_state.h"
 #include "display/map_view.h"
 #include "display/picture_box.h"
 #include "display/radar_state.h"
@@ -13,10 +14,13 @@
 #include "model/money.h"
 #include "model/names.h"
 #include "model/pieces.h"
+#include "network/data_out.h"
+#include "platform/pause.h"
 #include "platform/program_folder.h"
 #include "platform/prompts.h"
 #include "reports/frm_scores.h"
 #include "setup/game_state.h"
+#include "storage/file_starts.h"
 #include "storage/saved_game_file.h"
 #include "support/answering_prompts.h"
 #include "support/autoplay.h"
@@ -29,12 +33,14 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -46,6 +52,7 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <thread>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -53,6 +60,18 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kRingLength = 20;
+
+// How often a pause of the other side's moves takes the player's Save Game,
+// at most kSavesInTheirTurn times in their turn: their turns pause seldom;
+// and how many pauses a press armed for them passes before it goes,
+// whatever became of the turn.
+constexpr double kSaveInTheirPause = 0.5;
+constexpr int kSavesInTheirTurn = 3;
+constexpr int kTheirPauses = 20000;
+
+// Far longer than a save waiting for the end of a step takes on a loaded
+// machine: past it the save is lost, a fault of the game's.
+constexpr int64_t kSaveWaitLimitMs = 60000;
 
 std::string squareText(int32_t square)
 {
@@ -278,19 +297,11 @@ private:
 
     int answerEndTurn(FrmEndTurn& form)
     {
-        if (player_.mustEndTurn()) {
-            player_.endTurnChosen();
-            player_.note("  end-turn prompt: End Turn");
-            form.cmdEndTurn->click();
-            return QDialog::Accepted;
-        }
+        if (player_.mustEndTurn())
+            return endTurn(form);
         const int64_t pick = player_.between(0, 9);
-        if (pick < 2 && player_.mayEndTurn()) {
-            player_.endTurnChosen();
-            player_.note("  end-turn prompt: End Turn");
-            form.cmdEndTurn->click();
-            return QDialog::Accepted;
-        }
+        if (pick < 2 && player_.mayEndTurn())
+            return endTurn(form);
         if (pick < 7) {
             player_.note("  end-turn prompt: Buy Units");
             form.cmdBuyUnits->click();
@@ -298,6 +309,15 @@ private:
         }
         player_.note("  end-turn prompt: closed");
         return QDialog::Rejected;
+    }
+
+    int endTurn(FrmEndTurn& form)
+    {
+        player_.endTurnChosen();
+        player_.note("  end-turn prompt: End Turn");
+        player_.armForTheirMoves();
+        form.cmdEndTurn->click();
+        return QDialog::Accepted;
     }
 
     int answerBuild(FrmBuild& form)
@@ -425,11 +445,11 @@ private:
         }
         const fs::path file =
             programFolder() / "SavedGames" / ("Random-" + std::to_string(player_.between(1, 3)) + ".tvg");
+        player_.saved(file);
         // An older save of the name goes first: what is read back is this save's.
         std::error_code gone;
         fs::remove(file, gone);
         dialog.selectFile(QString::fromStdString(file.string()));
-        player_.saved(file);
         player_.note("  file dialog: " + file.filename().string());
         return QDialog::Accepted;
     }
@@ -440,7 +460,8 @@ private:
 
 RandomPlayer::RandomPlayer(uint32_t seed, uint8_t side)
     : rng_(seed), side_(side), answers_(std::make_unique<Answers>(*this)),
-      trace_(std::getenv("TORVANE_RANDOM_TRACE") != nullptr)
+      trace_(std::getenv("TORVANE_RANDOM_TRACE") != nullptr), readBacks_(std::make_unique<QObject>()),
+      theirMoves_(std::make_unique<QObject>())
 {
 }
 
@@ -494,6 +515,8 @@ bool RandomPlayer::playDay(FrmMap& window, int maxActions)
     // Real time must not decide where a press lands: the current unit's
     // blink shows it only when this player lets time pass.
     window.tmrBlink->blockSignals(true);
+    // The other side's moves are over when this side's day begins.
+    theirArming_ = 0;
     const int64_t actions = between(maxActions / 2, maxActions);
     note("day " + std::to_string(day_) + " begins: $" + std::to_string(accountOf(side_)) + ", " +
          std::to_string(ownPieces(side_, false).size()) + " units, " +
@@ -505,6 +528,7 @@ bool RandomPlayer::playDay(FrmMap& window, int maxActions)
         armPausePresses(window, a);
         act(window);
         disarmPausePresses();
+        letAWaitingSaveBeMade();
         mayEndTurn_ = false;
         watch(a);
     }
@@ -524,6 +548,7 @@ bool RandomPlayer::endDay(FrmMap& window)
         window.Form_KeyDown(69, 0);
         endingDay_ = false;
     }
+    letAWaitingSaveBeMade();
     watch(0);
     if (!isOwnTurn() || gbolGameOver)
         return true;
@@ -576,11 +601,7 @@ void RandomPlayer::act(FrmMap& window)
         {24, [&] { clickNearCurrent(window, 1, false, chance(0.7) ? 1 : static_cast<int>(between(2, 4))); }},
         {8, [&] { buy(window); }},
         {4, [&] { pressBuyPicture(window, static_cast<size_t>(between(1, 3)), chance(0.3)); }},
-        {2,
-         [&] {
-             note(onDay() + "Buy button");
-             window.cmdBuy->click();
-         }},
+        {2, [&] { pressBuy(window); }},
         {5, [&] { clickOwnPiece(window, 2, true, false); }},
         {5, [&] { clickNearCurrent(window, 2, true, static_cast<int>(between(0, 2))); }},
         {6,
@@ -594,7 +615,7 @@ void RandomPlayer::act(FrmMap& window)
              window.cmdStop->click();
          }},
         {5, [&] { letTheBlinkTick(window); }},
-        {!network || gbolIsMaster ? 1 : 0, [&] { saveGame(window); }},
+        {savesHere() ? 1 : 0, [&] { saveGame(window); }},
         {network ? 2 : 0, [&] { chat(window); }},
         {network ? 6 : 0, [&] { orderUnitInAState(window); }},
     }};
@@ -642,13 +663,16 @@ void RandomPlayer::pressDuringPause(FrmMap& window)
         // carried unit the action came to take up is still its own.
         const bool mayEndTurn = std::exchange(mayEndTurn_, false);
         const int32_t toActivate = std::exchange(toActivate_, 0);
-        const std::array<Action, 6> presses{{
+        const std::array<Action, 9> presses{{
             {10, [&] { pressKey(window); }},
             {3, [&] { chooseMenuItem(window); }},
             {6, [&] { clickNearCurrent(window, 1, false, static_cast<int>(between(0, 2))); }},
             {3, [&] { clickNearCurrent(window, 2, false, static_cast<int>(between(0, 2))); }},
             {3, [&] { clickNearCurrent(window, 2, true, static_cast<int>(between(0, 2))); }},
             {2, [&] { pressRadar(window, static_cast<int>(between(0, 3))); }},
+            {2, [&] { pressBuyPicture(window, static_cast<size_t>(between(1, 3)), chance(0.3)); }},
+            {1, [&] { pressBuy(window); }},
+            {savesHere() ? 1 : 0, [&] { saveGame(window); }},
         }};
         drawWeighted(*this, presses).run();
         mayEndTurn_ = mayEndTurn;
@@ -774,8 +798,7 @@ void RandomPlayer::buy(FrmMap& window)
     const auto picture = static_cast<size_t>(category - Cat::Land + 1);
     for (int presses = 0; presses < 12 && !(gbytBuyType == type && gbytBuyCategory == category); ++presses)
         pressBuyPicture(window, picture, chance(0.2));
-    note(onDay() + "Buy button");
-    window.cmdBuy->click();
+    pressBuy(window);
     std::vector<int32_t> cities = ownPieces(side_, true);
     if (category == Cat::Sea)
         std::erase_if(cities, [](int32_t city) { return !isByTheSea(piece(city).Loc); });
@@ -784,6 +807,12 @@ void RandomPlayer::buy(FrmMap& window)
     else
         pressMap(window, piece(cities[static_cast<size_t>(between(0, static_cast<int64_t>(cities.size()) - 1))]).Loc,
                  1, false);
+}
+
+void RandomPlayer::pressBuy(FrmMap& window)
+{
+    note(onDay() + "Buy button");
+    window.cmdBuy->click();
 }
 
 void RandomPlayer::pressBuyPicture(FrmMap& window, size_t index, bool right)
@@ -868,20 +897,174 @@ void RandomPlayer::letTheBlinkTick(FrmMap& window)
         window.tmrBlink_Timer();
 }
 
+// Only the master's machine saves a network game.
+bool RandomPlayer::savesHere() const { return !isNetworkGame() || gbolIsMaster; }
+
 void RandomPlayer::saveGame(FrmMap& window)
 {
     note(onDay() + "File > Save Game");
-    savedTo_.clear();
     window.mnuSaveGame->trigger();
-    if (savedTo_.empty() || !fs::exists(savedTo_))
+    if (saveWaitsForTheAction())
+        note("  the save waits for the game's work to end");
+    readBackSaves(false);
+}
+
+void RandomPlayer::saved(const fs::path& file)
+{
+    // No save is written while another is: those named before are whole.
+    readBackSaves(true);
+    toReadBack_.push_back(file);
+    postReadBack();
+}
+
+// The save is written once its dialog is answered, in the same call: the
+// read back comes with the next events the game lets run after it.
+void RandomPlayer::postReadBack()
+{
+    QMetaObject::invokeMethod(readBacks_.get(), [this] { readBackSaves(false); }, Qt::QueuedConnection);
+}
+
+void RandomPlayer::readBackSaves(bool allWritten)
+{
+    if (toReadBack_.empty())
         return;
-    try {
-        decodeSavedGame(fileBytes(savedTo_));
-        note("  " + savedTo_.filename().string() + " reads back");
-    } catch (const std::exception& e) {
-        problems_.push_back("the player's save " + savedTo_.filename().string() + " does not read back: " + e.what() +
-                            "\n  the last actions:\n" + lastActions());
+    if (!allWritten && gbolIsSaving) {
+        postReadBack();
+        return;
     }
+    for (const fs::path& file : std::exchange(toReadBack_, {}))
+        readBack(file);
+}
+
+// The file reads, and the world in it holds together: a save made in the
+// middle of a step would hold a world no turn of the game's leaves.
+void RandomPlayer::readBack(const fs::path& file)
+{
+    const std::string name = file.filename().string();
+    if (!fs::exists(file)) {
+        note("  " + name + " was not written");
+        return;
+    }
+    std::vector<std::string> wrong;
+    try {
+        wrong = savedWorldProblems(decodeSavedGame(fileBytes(file)).world);
+    } catch (const std::exception& e) {
+        wrong.push_back(std::string("it does not read: ") + e.what());
+    }
+    if (wrong.empty()) {
+        ++saves_.readBack;
+        note("  " + name + " reads back whole");
+        return;
+    }
+    std::string what = "the player's save " + name + " does not read back whole";
+    for (size_t k = 0; k < wrong.size() && k < 4; ++k)
+        what += "\n    " + wrong[k];
+    if (wrong.size() > 4)
+        what += "\n    and " + std::to_string(wrong.size() - 4) + " more";
+    problems_.push_back(onDay() + what + "\n  the last actions:\n" + lastActions());
+}
+
+void RandomPlayer::letAWaitingSaveBeMade()
+{
+    if (saveWaitsForTheAction()) {
+        note(onDay() + "waits for the save");
+        // The game's own timers stand still meanwhile, as the blink does
+        // through the day: real time must not move the game.
+        // A timer the save's events delete goes with them.
+        std::vector<QPointer<QTimer>> stopped;
+        for (QTimer* timer : frmMap()->findChildren<QTimer*>())
+            if (!timer->signalsBlocked()) {
+                timer->blockSignals(true);
+                stopped.push_back(timer);
+            }
+        QElapsedTimer clock;
+        clock.start();
+        while (saveWaitsForTheAction() && clock.elapsed() < kSaveWaitLimitMs) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        for (const QPointer<QTimer>& timer : stopped)
+            if (timer)
+                timer->blockSignals(false);
+        if (saveWaitsForTheAction())
+            problems_.push_back(onDay() + "a Save Game that waited for the game's work was never made\n"
+                                          "  the last actions:\n" +
+                                lastActions());
+    }
+    readBackSaves(false);
+}
+
+uint8_t RandomPlayer::otherSide() const { return side_ == Own::Green ? Own::Red : Own::Green; }
+
+void RandomPlayer::armForTheirMoves()
+{
+    if (!savesHere() || theirArming_ != 0)
+        return;
+    theirArming_ = ++armings_;
+    theirTurnCame_ = false;
+    theirPausesLeft_ = kTheirPauses;
+    postTheirMovePress(theirArming_);
+}
+
+void RandomPlayer::postTheirMovePress(int arming)
+{
+    QMetaObject::invokeMethod(theirMoves_.get(), [this, arming] { pressDuringTheirMove(arming); },
+                              Qt::QueuedConnection);
+}
+
+// Passed on from pause to pause: posted from one, it arrives in the next.
+// Outside any pause no move of theirs is half made, and the press goes.
+void RandomPlayer::pressDuringTheirMove(int arming)
+{
+    if (arming != theirArming_)
+        return;
+    const bool theirTurn = gbytWhosTurn == otherSide() && !gbolGameOver;
+    theirTurnCame_ = theirTurnCame_ || theirTurn;
+    if (pauseDepth() == 0 || (theirTurnCame_ && !theirTurn) || --theirPausesLeft_ < 0) {
+        theirArming_ = 0;
+        return;
+    }
+    // A network game's other side moves here only as its moves replay.
+    if (theirTurn && (!isNetworkGame() || gbolIsRemoteAction) && answering_ == 0) {
+        if (std::exchange(theirDay_, gintDayNumber) != gintDayNumber)
+            savesInTheirTurn_ = 0;
+        if (savesInTheirTurn_ < kSavesInTheirTurn && chance(kSaveInTheirPause)) {
+            ++savesInTheirTurn_;
+            ++saves_.duringTheirMoves;
+            const std::string before = std::exchange(inPause_, "[pause of the other side's move] ");
+            saveGame(*frmMap());
+            inPause_ = before;
+        }
+    }
+    postTheirMovePress(arming);
+}
+
+namespace {
+
+// Every event of the application, seen before it is taken.
+class EventWatch final : public QObject {
+public:
+    explicit EventWatch(std::function<void(QObject*)> seen) : seen_(std::move(seen)) {}
+    bool eventFilter(QObject* watched, QEvent*) override
+    {
+        seen_(watched);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*)> seen_;
+};
+
+} // namespace
+
+void RandomPlayer::watchTheirMoves()
+{
+    eventWatch_ = std::make_unique<EventWatch>([this](QObject* watched) {
+        if (watched != theirMoves_.get() && pauseDepth() == 0 && gbolIsGameStarted && !gbolGameOver &&
+            gbytWhosTurn == otherSide())
+            armForTheirMoves();
+    });
+    QCoreApplication::instance()->installEventFilter(eventWatch_.get());
 }
 
 // A line typed in the chat box and sent with Enter, or the received lines

@@ -7,12 +7,16 @@
 // network game lines typed in the chat box and STOP!, D, X, P and K on units
 // in the states the walk leaves them in (a mission kept, carried, no moves
 // left). Before some of its actions it arms a press or a few more (an order
-// key, a click on the map or the radar, an Orders item) that arrive while
-// the game pauses inside the action, as an impatient player's do. It answers
-// at random every box and form that opens meanwhile. Its own generator is
-// apart from the game's, so a game is played again from the two seeds. It
-// plays either side: Green against the computer or on the network master,
-// Red on the slave.
+// key, a click on the map or the radar, an Orders item, a buy picture, Buy,
+// Save Game) that arrive while the game pauses inside the action, as an
+// impatient player's do; and once its turn is over it chooses Save Game now
+// and then while the game pauses in the other side's moves (the computer's
+// turn, or the other machine's moves replayed on the master). Every save of
+// its own is read back once written: the file reads, and its world holds
+// together. It answers at random every box and form that opens meanwhile.
+// Its own generator is apart from the game's, so a game is played again from
+// the two seeds. It plays either side: Green against the computer or on the
+// network master, Red on the slave.
 //
 // It never chooses what ends the session rather than plays it: Exit, New
 // Game and Surrender. With TORVANE_RANDOM_TRACE set it prints every action
@@ -76,6 +80,27 @@ public:
     };
     const PausePresses& pausePresses() const { return pausePresses_; }
 
+    // The saves of the player's: chosen while the other side moved, and
+    // read back whole (whenever chosen).
+    struct Saves {
+        int duringTheirMoves = 0;
+        int readBack = 0;
+    };
+    const Saves& saves() const { return saves_; }
+
+    // The turn is about to pass: in the pauses of the other side's moves,
+    // until the turn comes back, a player who saves may choose Save Game
+    // once. The End Turn answer arms this itself.
+    void armForTheirMoves();
+    // For a network game, whose other side's moves come as events from the
+    // event loop: from now on each such event arms for the pauses of the
+    // move it brings, while the other side is to move.
+    void watchTheirMoves();
+    // A save chosen while the game paused in the middle of its work waits
+    // for the work's end: lets events run until the save is made, then
+    // reads it back. Called where none of the game's work runs.
+    void letAWaitingSaveBeMade();
+
     // Draws and notes used by the answers as well as by the actions.
     int64_t between(int64_t low, int64_t high);
     bool chance(double p);
@@ -89,8 +114,8 @@ public:
     bool mayEndTurn() const { return mayEndTurn_; }
     bool mustEndTurn() const { return endingDay_; }
     void endTurnChosen() { mayEndTurn_ = false; }
-    // Where a Save Game of the player's was written.
-    void saved(const std::filesystem::path& file) { savedTo_ = file; }
+    // Where a Save Game of the player's is about to be written.
+    void saved(const std::filesystem::path& file);
 
 private:
     class Answers;
@@ -115,9 +140,19 @@ private:
     void pressRadar(FrmMap& window, int radius);
     void letTheBlinkTick(FrmMap& window);
     void saveGame(FrmMap& window);
+    void postTheirMovePress(int arming);
+    void pressDuringTheirMove(int arming);
+    void pressBuy(FrmMap& window);
+    bool savesHere() const;
+    void postReadBack();
+    // Reads back the saves named so far; allWritten when no save is being
+    // written now, else those wait while one is.
+    void readBackSaves(bool allWritten);
+    void readBack(const std::filesystem::path& file);
     void chat(FrmMap& window);
     void finishOpenPick(FrmMap& window, int radius);
     bool isOwnTurn() const;
+    uint8_t otherSide() const;
     void watch(int action);
     // "d3 ": the day an action's note belongs to, and the action whose
     // pause a press came in.
@@ -135,7 +170,25 @@ private:
     bool arrayWentWrong_ = false;
     size_t logLines_ = 0;
     int day_ = 0;
-    std::filesystem::path savedTo_;
+    // The saves named in the file dialog and not read back yet, oldest
+    // first: a save chosen in a pause may be written once the step ends.
+    std::vector<std::filesystem::path> toReadBack_;
+    std::unique_ptr<QObject> readBacks_;
+    Saves saves_;
+    // The press armed for the pauses of the other side's moves, and whether
+    // their turn has come since it was armed: once the turn is back, the
+    // press goes.
+    // Posted presses of a chain that has ended are let pass: each carries
+    // the number of its arming, 0 once none is armed.
+    std::unique_ptr<QObject> theirMoves_;
+    int theirArming_ = 0;
+    int armings_ = 0;
+    bool theirTurnCame_ = false;
+    int theirPausesLeft_ = 0;
+    // The day of the other side's turn under way, and the saves chosen in it.
+    int16_t theirDay_ = -1;
+    int savesInTheirTurn_ = 0;
+    std::unique_ptr<QObject> eventWatch_;
     // The carried unit the next info window is to activate, or 0.
     int32_t toActivate_ = 0;
     // The presses armed for the action under way: each arrives the next time

@@ -20,9 +20,11 @@
 // tests do and prints one line: how many turns both machines held the same
 // world after, the first turn they did not with the records and fields that
 // differ, each machine's error-log lines and what its random player found
-// wrong (a save of its own that does not read back, the piece array gone
-// wrong, a day E could not end, which fails the game), and each turn whose
-// chat lines did not arrive as the rule gives. A unit that woke
+// wrong (a save of its own that does not read back whole, the piece array
+// gone wrong, a day E could not end, which fails the game), and each turn
+// whose chat lines did not arrive as the rule gives; with random players,
+// the presses both made and held in the game's pauses, the master's saves
+// while the slave's moves replayed and the saves read back whole. A unit that woke
 // on sighting an enemy in the other side's move keeps its old orders there
 // until its owner acts, so a record that differs only by one side's cleared
 // orders is counted, not failed. TORVANE_CAMPAIGN_DIR keeps each game's
@@ -256,6 +258,30 @@ std::vector<std::string> problemLines(const QString& dump, const std::string& ro
     return found;
 }
 
+// What the random players of a game did in the game's pauses, both sides
+// and all runs summed.
+struct PauseFigures {
+    int made = 0;
+    int held = 0;
+    int missed = 0;
+    int theirMoveSaves = 0;
+    int readBack = 0;
+
+    // <dump>/<role>-pauses.txt as the player writes it.
+    void add(const QString& dump, const std::string& role)
+    {
+        const std::vector<std::string> w =
+            words(firstLine(readFile(dump + "/" + QString::fromStdString(role) + "-pauses.txt")));
+        if (w.size() != 10)
+            return;
+        made += std::stoi(w[1]);
+        held += std::stoi(w[3]);
+        missed += std::stoi(w[5]);
+        theirMoveSaves += std::stoi(w[7]);
+        readBack += std::stoi(w[9]);
+    }
+};
+
 // What the master was told when its save failed, as its window's title
 // gave it ("GAME NOT SAVED! ERROR # = 6, Error description = Overflow").
 std::string whyNotSaved(const QString& dump)
@@ -280,6 +306,7 @@ std::string play(const Game& g, const QString& root, std::vector<std::string>& n
     Findings found;
     bool ran = true;
     std::vector<std::string> problems;
+    PauseFigures pauses;
     ChatFindings chat;
     // One run of both sides, its turns compared; a run that ended without
     // all its turns says where each side stood.
@@ -299,9 +326,11 @@ std::string play(const Game& g, const QString& root, std::vector<std::string>& n
             for (const std::string& wrong : lines.wrong)
                 chat.wrong.push_back(label + " " + wrong);
         }
-        for (const char* role : {"master", "slave"})
+        for (const char* role : {"master", "slave"}) {
             for (const std::string& line : problemLines(dump, role))
                 problems.push_back(label + " " + line);
+            pauses.add(dump, role);
+        }
         const std::string steps = "; master at " + firstLine(readFile(dump + "/master-step.txt")) + "; slave at " +
                                   firstLine(readFile(dump + "/slave-step.txt"));
         if (!failure.empty())
@@ -351,7 +380,12 @@ std::string play(const Game& g, const QString& root, std::vector<std::string>& n
          << g.kind.toStdString() << ": " << (ran ? "played" : "FAILED") << ", turns same " << found.same << '/'
          << found.turns << ", first difference " << (found.firstDifference.empty() ? "-" : found.firstDifference)
          << ", woke " << found.woke << ", log lines master " << masterLog.size() << " slave " << slaveLog.size()
-         << (g.random() ? ", problems " + std::to_string(problems.size()) : std::string())
+         << (g.random() ? ", problems " + std::to_string(problems.size()) + ", presses in pauses made " +
+                              std::to_string(pauses.made) + " held " + std::to_string(pauses.held) +
+                              " not taken " + std::to_string(pauses.missed) +
+                              ", saves during the slave's replayed moves " + std::to_string(pauses.theirMoveSaves) +
+                              ", saves read back whole " + std::to_string(pauses.readBack)
+                        : std::string())
          << (g.random() && g.texts() ? ", chat lines " + std::to_string(chat.lines) + " (" + std::to_string(chat.cut) +
                                            " cut), " + std::to_string(chat.wrong.size()) + " turns not as the rule gives"
                                      : std::string())

@@ -50,7 +50,11 @@
 // of its actions marked "[pause of action N]"), and what went wrong on its
 // side (a save of its own that does not read back, the piece array gone
 // wrong, a day that E and End Turn could not end) to
-// <dump>/<role>-problems.txt. A day it could not end
+// <dump>/<role>-problems.txt, and as each turn passes how many presses it
+// made and held in the game's pauses, how many saves it chose while the
+// other side's moves replayed and how many saves it read back whole, to
+// <dump>/<role>-pauses.txt ("made M held H missed N saves-during-their-moves
+// S read-back R"). A day it could not end
 // ends the program with a failure: the game cannot go on. "texts" (both)
 // has each side type a random name from the seed on its setup screen (a
 // resumed master takes its names from the save) and, with "random", type a
@@ -675,6 +679,7 @@ private:
         startWritten_ = true;
         if (random_) {
             prompts_.player = &random_->prompts();
+            random_->watchTheirMoves();
             if (TcpLink* link = connectionLink(); link && messageTransport() == link) {
                 notedLink_ = std::make_unique<NotedLink>(*link, *random_);
                 setMessageTransport(notedLink_.get());
@@ -756,10 +761,12 @@ private:
         else if (!moved)
             handOver();
         // The presses file tells the turns apart as the dumps number them.
-        if (random_)
+        if (random_) {
             random_->note("-- after turn " + std::to_string(turns_) + ": " +
                           (gbytWhosTurn == Own::Green ? "Green" : "Red") + " to move, day " +
                           std::to_string(gintDayNumber));
+            writeProblems();
+        }
     }
 
     bool savesWithRedToMove(int turn) const
@@ -872,7 +879,7 @@ private:
     bool controlsHeld() const
     {
         return turnYetToBegin() || gbolIsTurnWalkBusy || gbolIsOrderInProgress || gbolIsMapClickBusy || playing_ ||
-               PlayerApplication::isInsideAnotherEvent();
+               saveWaitsForTheAction() || PlayerApplication::isInsideAnotherEvent();
     }
 
     // The game's first turn begins on the start's last timer tick, and a
@@ -959,8 +966,10 @@ private:
         logLinesNoted_ = log.size();
     }
 
-    // What went wrong on this side during the random player's day, each
-    // with the presses that led there, to <dump>/<role>-problems.txt.
+    // What went wrong on this side since the last time (its day, the other
+    // side's moves), each with the presses that led there, to
+    // <dump>/<role>-problems.txt; its pause figures so far to
+    // <dump>/<role>-pauses.txt.
     void writeProblems()
     {
         std::ofstream out(o_.dump + "/" + role(o_.master) + "-problems.txt", std::ios::app);
@@ -969,6 +978,12 @@ private:
         for (const std::string& sign : random_->takeFirstSigns())
             if (!sign.starts_with("the error log grew"))
                 out << sign << "\n";
+        const RandomPlayer::PausePresses& pauses = random_->pausePresses();
+        const RandomPlayer::Saves& saves = random_->saves();
+        writeText(o_.dump + "/" + role(o_.master) + "-pauses.txt",
+                  "made " + std::to_string(pauses.made) + " held " + std::to_string(pauses.held) + " missed " +
+                      std::to_string(pauses.missed) + " saves-during-their-moves " +
+                      std::to_string(saves.duringTheirMoves) + " read-back " + std::to_string(saves.readBack) + "\n");
     }
 
     // The master saves as a player does, through Save Game and its dialog,

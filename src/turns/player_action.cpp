@@ -8,6 +8,9 @@
 #include "platform/pause.h"
 #include "setup/game_state.h"
 #include "turns/human_turn.h"
+#include "turns/turn_state.h"
+
+#include <QApplication>
 
 #include <vector>
 
@@ -70,6 +73,15 @@ PlayerAction::~PlayerAction()
 bool isPressInsideAnAction()
 {
     return gActionDepth > 0 && pauseDepth() > gActionPauseDepth && !gbolIsRemoteAction && isThisMachinesTurn();
+}
+
+bool isActionUnderWay()
+{
+    // A box of the game's own, shown in the middle of a step, runs events
+    // while the step waits for the player to answer it; the main window takes
+    // no press meanwhile, but a choice already waiting would look again
+    // there.
+    return pauseDepth() > 0 || gbolIsTurnWalkBusy || QApplication::activeModalWidget() != nullptr;
 }
 
 void sendChangedOrders()

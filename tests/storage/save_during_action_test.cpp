@@ -14,6 +14,7 @@
 
 #include "ai/computer_turn.h"
 #include "model/pieces.h"
+#include "network/connection.h"
 #include "network/data_out.h"
 #include "network/incoming.h"
 #include "network/messages.h"
@@ -340,6 +341,40 @@ TEST_F(SaveDuringAction, TheCloseDuringASaveWaitsForItsFileThenSavesAsItCloses)
         readSavedGame(file);
         EXPECT_EQ(pieceArrayProblems(), std::vector<std::string>{});
     }
+}
+
+// On the master, the connection lost while Save Game waits for the Lite
+// Tank's step: the program ends in the middle of the step, so the save
+// cannot be written whole, and the player is told so before the end.
+TEST_F(SaveDuringAction, ASaveTheLostConnectionLeavesUnwrittenIsToldLost)
+{
+    resetTurnState();
+    Stage s(savedGames() / "lost.tvg");
+    gbytGameType = GameType::Network;
+    std::vector<bool> toldAtTheEnd;
+    setProgramEnd([&] {
+        toldAtTheEnd.push_back(std::any_of(s.prompts.asked().begin(), s.prompts.asked().end(),
+                                           [](const auto& a) { return a.title == "GAME NOT SAVED!"; }));
+    });
+    std::function<void()> inTheStep = [&] {
+        if (!steppedUnpaid(s)) {
+            QTimer::singleShot(0, s.window.get(), inTheStep);
+            return;
+        }
+        s.pressedInThePause = true;
+        s.prompts.expectMessage("DISCONNECTED!").expectMessage("GAME NOT SAVED!");
+        s.press(Press::SaveGame);
+        frmMap_ippMaster_Disconnected();
+    };
+    QTimer::singleShot(0, s.window.get(), inTheStep);
+
+    walkTheTank(s);
+    runEventsUntil([&] { return !toldAtTheEnd.empty(); });
+
+    ASSERT_TRUE(s.pressedInThePause);
+    EXPECT_EQ(toldAtTheEnd, std::vector<bool>{true});
+    EXPECT_TRUE(s.prompts.allAnswered());
+    EXPECT_FALSE(fs::exists(s.file));
 }
 
 // The control: with no action under way, Save Game writes and the close box

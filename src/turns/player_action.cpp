@@ -6,11 +6,10 @@
 #include "network/remote_update.h"
 #include "platform/guard.h"
 #include "platform/pause.h"
+#include "platform/prompts.h"
 #include "setup/game_state.h"
 #include "turns/human_turn.h"
 #include "turns/turn_state.h"
-
-#include <QApplication>
 
 #include <vector>
 
@@ -77,11 +76,10 @@ bool isPressInsideAnAction()
 
 bool isActionUnderWay()
 {
-    // A box of the game's own, shown in the middle of a step, runs events
-    // while the step waits for the player to answer it; the main window takes
-    // no press meanwhile, but a choice already waiting would look again
-    // there.
-    return pauseDepth() > 0 || gbolIsTurnWalkBusy || QApplication::activeModalWidget() != nullptr;
+    // A box of the game's, shown in the middle of a step, runs events while
+    // the step waits for its answer: the main window takes no press then,
+    // but a choice already waiting would look again there.
+    return pauseDepth() > 0 || gbolIsTurnWalkBusy || isModalBoxOpen();
 }
 
 void sendChangedOrders()

@@ -22,8 +22,9 @@ std::function<void()> gChosenSurrender;
 // other side's replayed), the game would end with the unit short of its
 // square, and the rest of the action would run, or reach the other machine,
 // after its war had ended. Only the game's own work counts: the end-turn
-// prompt waits for the player, and a surrender made then is taken at once. A surrender of the other side that
-// came in meanwhile came first: it is taken first, and ends the war.
+// prompt waits for the player, and a surrender made then is taken at once.
+// A surrender of the other side that came in meanwhile came first: it is
+// taken first, and ends the war.
 void giveUpOnceIdle()
 {
     // One dropped meanwhile looks no more.

@@ -11,7 +11,8 @@ void SurrenderP();
 
 // Gives up as the player chose, at once when no action is under way (see
 // isActionUnderWay); one chosen while one pauses waits for its end, and
-// behind a surrender of the other side that came in meanwhile. A surrender still waiting when the war ends is dropped.
+// behind a surrender of the other side that came in meanwhile. A surrender
+// still waiting when the war ends is dropped.
 void surrenderOnceIdle(std::function<void()> giveUp);
 
 // The other side gave up first: a surrender of this side still waiting is

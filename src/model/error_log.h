@@ -25,6 +25,7 @@ std::string errorLogLine(const std::string& dateTime, const std::string& descrip
 // whenever it comes, also while a message of the other's is being taken.
 inline constexpr int kPeerLinesPerConnection = 100;
 
-// Appends a line about the other machine's frames or messages (a refusal, or
-// the link's word on them), counted against the connection's lines.
+// Appends a line that the other machine's frames or messages cause (a
+// refusal, or the link's word on them), counted against the connection's
+// lines.
 void writePeerMessageLine(const std::string& description, const std::string& procedureName);

@@ -149,8 +149,13 @@ void LoadPieceP(uint8_t spriteCode, int16_t top, int16_t left, int32_t index, ui
                  throw std::out_of_range("image index");
              if (static_cast<size_t>(k) >= imgPiece.size())
                  imgPiece.resize(static_cast<size_t>(k) + 1);
-             if (imgPiece[static_cast<size_t>(k)].loaded)
+             if (imgPiece[static_cast<size_t>(k)].loaded) {
+                 // A slot the other machine's message named: the line is
+                 // one its messages cause, and counts as theirs.
+                 if (gbolIsRemoteAction)
+                     throw PeerFault("Object already loaded");
                  throw RuntimeError("Object already loaded");
+             }
              imgPiece[static_cast<size_t>(k)] = SpriteImage{};
              imgPiece[static_cast<size_t>(k)].loaded = true;
          }},
@@ -264,7 +269,7 @@ void receiveIndexReply(uint8_t answer)
 {
     forgetQueriesOfAnOldConnection();
     if (gUnansweredQueries.empty())
-        throw RuntimeError("Index reply without a query");
+        throw PeerFault("Index reply without a query");
     const uint64_t query = gUnansweredQueries.front();
     gUnansweredQueries.pop_front();
     if (query == gAwaitedQuery && gbytIndexReply == 1)

@@ -44,5 +44,6 @@ bool IsIndexAvailableF(int32_t index);
 bool IsMaxGpieceArraySizeReachedF(bool showMessage);
 
 // The receiver's hand-over of an index reply (message 45): taken only when it
-// answers the query being waited for. Throws when no query is unanswered.
+// answers the query being waited for. Throws a PeerFault when no query is
+// unanswered.
 void receiveIndexReply(uint8_t answer);

@@ -1,5 +1,5 @@
-// The error log's bound on the other machine's lines: only the refusals of
-// its messages count toward a connection's lines, and a fault of this
+// The error log's bound on the other machine's lines: every line its
+// messages cause counts toward a connection's lines, and a fault of this
 // machine's own is written whenever it comes, even while the other side's
 // end of turn runs this side's whole turn start.
 
@@ -32,6 +32,10 @@ std::string runsOf(const std::vector<std::string>& lines)
     auto kind = [](const std::string& line) -> std::string {
         if (line.find("~DataInP~Message code not handled: 13~") != std::string::npos)
             return "refused";
+        if (line.find("~DataInP~Index reply without a query~") != std::string::npos)
+            return "unasked";
+        if (line.find("~LoadPieceP~Object already loaded~") != std::string::npos)
+            return "loaded";
         if (line.find("~The caption cannot be shown~") != std::string::npos)
             return "fault";
         if (line.find("~After 100 lines about the other machine's messages, further ones go unwritten until "
@@ -90,6 +94,49 @@ TEST(PeerLinesBound, ThisMachinesFaultDuringTheOtherSidesEndOfTurnIsWrittenWhate
             DataInP("13");
 
         EXPECT_EQ(gbytWhosTurn, 2) << "the turn passed";
+        EXPECT_EQ(runsOf(logged()), row.lines);
+        gbytGameType = GameType::OnePlayer;
+        gbolIsMaster = true;
+        gbolIsRemoteAction = false;
+    }
+}
+
+// An index answer no query asked for, and a unit's image for a slot whose
+// image is loaded already, are lines the other machine's messages cause, as
+// a message refused on sight is: they count toward its connection's lines.
+TEST(PeerLinesBound, EveryLineTheOtherMachinesMessagesCauseCounts)
+{
+    const std::string unasked = "452";
+    // Infantry of the master's at 903, a slot free on this side.
+    const std::string image = "19" "01" "0064" "0064" "00903" "1";
+    const struct {
+        const char* name;
+        int badBefore;
+        const std::string& message;
+        int count;
+        const char* lines;
+    } rows[] = {
+        {"unasked answers after the flood", 101, unasked, 1000, "refused 100, notice 1"},
+        {"images of a loaded slot after the flood", 101, image, 1000, "refused 100, notice 1"},
+        {"an unasked answer is the 100th", 99, unasked, 2, "refused 99, unasked 1, notice 1"},
+        {"a loaded slot's image is the 100th", 99, image, 3, "refused 99, loaded 1, notice 1"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        World w = twoCapitalsWorld();
+        gbytGameType = GameType::Network;
+        w.start();
+        // The slave, while the master plays.
+        gbolIsMaster = false;
+        gbytWhosTurn = 1;
+        const SentMessages connection;
+        const NewLogLines logged;
+
+        for (int n = 0; n < row.badBefore; ++n)
+            DataInP("13");
+        for (int n = 0; n < row.count; ++n)
+            DataInP(row.message);
+
         EXPECT_EQ(runsOf(logged()), row.lines);
         gbytGameType = GameType::OnePlayer;
         gbolIsMaster = true;

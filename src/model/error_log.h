@@ -22,7 +22,9 @@ std::string errorLogLine(const std::string& dateTime, const std::string& descrip
 // other machine's frames and messages, then one line saying the rest go
 // unwritten; the next connection (messageConnectionNumber) starts the count
 // anew. Only those lines count: a line of this machine's own is written
-// whenever it comes, also while a message of the other's is being taken.
+// whenever it comes, also while a message of the other's is being taken,
+// and so is the one line of a connection this side drops (TcpLink), which
+// would otherwise go unwritten just when a hostile peer caused it.
 inline constexpr int kPeerLinesPerConnection = 100;
 
 // Appends a line that the other machine's frames or messages cause (a

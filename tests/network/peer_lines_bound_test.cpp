@@ -1,10 +1,13 @@
 // The error log's bound on the other machine's lines: every line its
-// messages cause counts toward a connection's lines, and a fault of this
+// messages cause counts toward a connection's lines, a fault of this
 // machine's own is written whenever it comes, even while the other side's
-// end of turn runs this side's whole turn start.
+// end of turn runs this side's whole turn start, and so is the line of a
+// link this side drops.
 
 #include "model/error_log.h"
 #include "network/data_in.h"
+#include "network/data_out.h"
+#include "network/loopback.h"
 #include "platform/guard.h"
 #include "setup/game_state.h"
 #include "support/world.h"
@@ -13,10 +16,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The link as the game's connection, while this lives.
+class TheConnection {
+public:
+    explicit TheConnection(TcpLink& link) { setMessageTransport(&link); }
+    ~TheConnection() { setMessageTransport(nullptr); }
+    TheConnection(const TheConnection&) = delete;
+    TheConnection& operator=(const TheConnection&) = delete;
+};
 
 // Any fault of this machine's turn start: the turn's caption cannot be shown.
 class FailingTurnDisplay final : public TurnDisplay {
@@ -36,6 +49,8 @@ std::string runsOf(const std::vector<std::string>& lines)
             return "unasked";
         if (line.find("~LoadPieceP~Object already loaded~") != std::string::npos)
             return "loaded";
+        if (line.find("; connection dropped~") != std::string::npos)
+            return "dropped";
         if (line.find("~The caption cannot be shown~") != std::string::npos)
             return "fault";
         if (line.find("~After 100 lines about the other machine's messages, further ones go unwritten until "
@@ -141,6 +156,45 @@ TEST(PeerLinesBound, EveryLineTheOtherMachinesMessagesCauseCounts)
         gbytGameType = GameType::OnePlayer;
         gbolIsMaster = true;
         gbolIsRemoteAction = false;
+    }
+}
+
+// Why the link was dropped is written even once the other machine has had
+// its lines: a hostile peer is the likeliest cause.
+TEST(PeerLinesBound, TheLineOfADroppedLinkIsWrittenAfterTheOtherMachinesLines)
+{
+    const struct {
+        const char* name;
+        std::function<void(LinkPair&)> drop;
+        const char* line;
+    } rows[] = {
+        {"a frame longer than the reader takes",
+         [](LinkPair& pair) { pair.master.link.send(std::string(70 * 1024, '7')); },
+         "~DataInP~Message longer than 65536 bytes before its end mark; connection dropped~"},
+        // As a flood waiting behind a replay's window, or this side's
+        // messages left unsent, drops it.
+        {"this side lets the peer go",
+         [](LinkPair& pair) { pair.slave.link.dropPeer("Too much waits; connection dropped", "DataInP"); },
+         "~DataInP~Too much waits; connection dropped~"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        LinkPair pair;
+        const TheConnection connection(pair.slave.link);
+        pair.slave.handle = [](const std::string& text) { DataInP(text); };
+        const NewLogLines logged;
+        std::string flood;
+        for (int n = 0; n < 101; ++n)
+            flood += "13" + std::string(kMessageEnd);
+        pair.master.link.send(flood);
+        EXPECT_TRUE(runEventsUntil([&] { return pair.slave.received.size() == 101; }));
+        row.drop(pair);
+        EXPECT_TRUE(runEventsUntil([&] { return pair.slave.lost == 1; }));
+
+        const std::vector<std::string> lines = logged();
+        EXPECT_EQ(runsOf(lines), "refused 100, notice 1, dropped 1");
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines.back().find(row.line), std::string::npos) << lines.back();
     }
 }
 

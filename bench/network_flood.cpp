@@ -1,14 +1,15 @@
 // The game's memory under a peer that floods it. This program is the peer;
 // for each run it starts itself again as the game (a network game's slave
-// in play, on loopback) and floods it with N frames: connection tests whose
-// answers it never reads, or bad frames sent as fast as the game lets it
-// while it reads whatever comes back. The game measures itself, so the
-// peer's own memory is not counted. Prints one line per run: the flood, N,
-// the frames sent before the game dropped the link, the game's memory at
-// rest and at its peak, its error log's lines, and, for the reading peer,
-// the milliseconds to the answer of one more connection test, counted from
-// when the peer's system took the flood's last frame and from when the whole
-// flood had reached the game's system.
+// in play, on loopback, the master to move) and floods it with N frames:
+// connection tests whose answers it never reads, bad frames sent as fast as
+// the game lets it while it reads whatever comes back, index answers no
+// query asked for, or one unit's image again and again. The game measures
+// itself, so the peer's own memory is not counted. Prints one line per run:
+// the flood, N, the frames sent before the game dropped the link, the
+// game's memory at rest and at its peak, its error log's lines and bytes,
+// and, for the reading peer, the milliseconds to the answer of one more
+// connection test, counted from when the peer's system took the flood's
+// last frame and from when the whole flood had reached the game's system.
 
 #include "network/connection.h"
 #include "network/data_out.h"
@@ -20,6 +21,7 @@
 #include "setup/game_state.h"
 #include "support/bench_network.h"
 #include "support/bench_world.h"
+#include "turns/turn_state.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -39,6 +41,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -54,18 +57,25 @@ long statusKilobytes(const std::string& key)
     return -1;
 }
 
-long errorLogLines()
+struct LogSize {
+    long lines = 0, bytes = 0;
+};
+
+LogSize errorLogSize()
 {
-    std::ifstream log(errorLogPath());
-    long lines = 0;
-    for (std::string line; std::getline(log, line);)
-        ++lines;
-    return lines;
+    std::ifstream log(errorLogPath(), std::ios::binary);
+    LogSize size;
+    for (std::string line; std::getline(log, line);) {
+        ++size.lines;
+        size.bytes += static_cast<long>(line.size()) + 1;
+    }
+    return size;
 }
 
-// The game's side: a slave listening on a free loopback port, in play once
-// the peer has connected, until the peer is gone. Prints its port once it
-// listens, then its memory at rest and at its peak and its log's lines.
+// The game's side: a slave listening on a free loopback port, in play on a
+// 30 x 30 map without cities once the peer has connected, until the peer is
+// gone. Prints its port once it listens, then its memory at rest and at its
+// peak and its log's lines and bytes.
 int game(int argc, char* argv[])
 {
     useOffscreenPlatform();
@@ -76,9 +86,11 @@ int game(int argc, char* argv[])
     setProgramEnd([&ended] { ended = true; });
     ClosingPrompts noBoxes;
     setPrompts(&noBoxes);
+    buildBenchTerrain(30, 1, 30 * 30 + 1);
     gbytGameType = GameType::Network;
     gbolIsMaster = false;
     gbytMyPlayerNumber = 2;
+    gbytWhosTurn = 1;
     gbolIsGameStarted = true;
     gintListenPort = 0;
     QTimer poll;
@@ -95,7 +107,8 @@ int game(int argc, char* argv[])
     const long rest = statusKilobytes("VmRSS");
     while (!ended)
         PauseP(0.001f);
-    std::printf("%ld %ld %ld\n", rest, statusKilobytes("VmHWM"), errorLogLines());
+    const LogSize log = errorLogSize();
+    std::printf("%ld %ld %ld %ld\n", rest, statusKilobytes("VmHWM"), log.lines, log.bytes);
     std::fflush(stdout);
     closeConnectionLink();
     return 0;
@@ -107,6 +120,8 @@ struct Flood {
     std::vector<std::string> frames;
     // Whether the peer reads what the game sends.
     bool reads;
+    // The runs' frame counts.
+    std::vector<long> counts;
 };
 
 const std::string kTest = "531" + std::string(kMessageEnd);
@@ -122,7 +137,7 @@ struct Answer {
 struct Run {
     long sent = 0;
     std::optional<Answer> answer;
-    long restKb = 0, peakKb = 0, logLines = 0;
+    long restKb = 0, peakKb = 0, logLines = 0, logBytes = 0;
 };
 
 // Sends the flood's first n frames through fd in blocks; the count the
@@ -210,7 +225,8 @@ std::optional<Run> floodTheGame(const Flood& flood, long n)
     if (!finished)
         return std::nullopt;
     const QByteArray line = gameProcess.readAllStandardOutput();
-    if (std::sscanf(line.constData(), "%ld %ld %ld", &run.restKb, &run.peakKb, &run.logLines) != 3)
+    if (std::sscanf(line.constData(), "%ld %ld %ld %ld", &run.restKb, &run.peakKb, &run.logLines,
+                    &run.logBytes) != 4)
         return std::nullopt;
     return run;
 }
@@ -222,16 +238,20 @@ int main(int argc, char* argv[])
     if (argc == 2 && std::string(argv[1]) == "--game")
         return game(argc, argv);
     QCoreApplication app(argc, argv);
+    const std::vector<long> growing = {1'000'000L, 4'000'000L, 16'000'000L};
     const Flood floods[] = {
-        {"unread tests", {kTest}, false},
+        {"unread tests", {kTest}, false, growing},
         // A code not handled, a move without its fields, an index answer out of range.
         {"bad frames", {"13" + std::string(kMessageEnd), "21" + std::string(kMessageEnd),
-                        "459" + std::string(kMessageEnd)}, true},
+                        "459" + std::string(kMessageEnd)}, true, growing},
+        {"unasked 45s", {"452" + std::string(kMessageEnd)}, false, {1'000'000L}},
+        // An Infantry of the master's in the first unit slot.
+        {"repeated 19s", {"19" "01" "0064" "0064" "00901" "1" + std::string(kMessageEnd)}, false, {200'000L}},
     };
-    std::printf("%-13s %9s %9s %8s %8s %9s %21s\n", "flood", "frames", "sent", "rest MB", "peak MB", "log lines",
-                "answer ms sent/came");
+    std::printf("%-13s %9s %9s %8s %8s %9s %10s %21s\n", "flood", "frames", "sent", "rest MB", "peak MB",
+                "log lines", "log bytes", "answer ms sent/came");
     for (const Flood& flood : floods)
-        for (long n : {1'000'000L, 4'000'000L, 16'000'000L}) {
+        for (long n : flood.counts) {
             const std::optional<Run> run = floodTheGame(flood, n);
             if (!run) {
                 std::printf("%-13s %9ld failed\n", flood.name, n);
@@ -241,8 +261,8 @@ int main(int argc, char* argv[])
             if (run->answer)
                 std::snprintf(answer, sizeof answer, "%.0f / %.0f", run->answer->afterSent,
                               run->answer->afterArrived);
-            std::printf("%-13s %9ld %9ld %8.1f %8.1f %9ld %21s\n", flood.name, n, run->sent, run->restKb / 1024.0,
-                        run->peakKb / 1024.0, run->logLines, answer);
+            std::printf("%-13s %9ld %9ld %8.1f %8.1f %9ld %10ld %21s\n", flood.name, n, run->sent,
+                        run->restKb / 1024.0, run->peakKb / 1024.0, run->logLines, run->logBytes, answer);
             std::fflush(stdout);
         }
     return 0;

@@ -22,9 +22,12 @@ std::string errorLogLine(const std::string& dateTime, const std::string& descrip
 // other machine's frames and messages, then one line saying the rest go
 // unwritten; the next connection (messageConnectionNumber) starts the count
 // anew. Only those lines count: a line of this machine's own is written
-// whenever it comes, also while a message of the other's is being taken.
+// whenever it comes, also while a message of the other's is being taken,
+// and so is the one line of a connection this side drops (TcpLink), which
+// would otherwise go unwritten just when a hostile peer caused it.
 inline constexpr int kPeerLinesPerConnection = 100;
 
-// Appends a line about the other machine's frames or messages (a refusal, or
-// the link's word on them), counted against the connection's lines.
+// Appends a line that the other machine's frames or messages cause (a
+// refusal, or the link's word on them), counted against the connection's
+// lines.
 void writePeerMessageLine(const std::string& description, const std::string& procedureName);

@@ -83,6 +83,20 @@ void forgetQueriesOfAnOldConnection()
     }
 }
 
+// Ends the oldest unanswered query with answer (0: a reply refused here);
+// false when no query is unanswered.
+bool endOldestQuery(uint8_t answer)
+{
+    forgetQueriesOfAnOldConnection();
+    if (gUnansweredQueries.empty())
+        return false;
+    const uint64_t query = gUnansweredQueries.front();
+    gUnansweredQueries.pop_front();
+    if (query == gAwaitedQuery && gbytIndexReply == 1)
+        gbytIndexReply = answer;
+    return true;
+}
+
 } // namespace
 
 void AssignPieceInfoP(int32_t index, uint8_t Typ, uint8_t Cat, int32_t Loc, uint8_t Own, int16_t Str,
@@ -149,8 +163,13 @@ void LoadPieceP(uint8_t spriteCode, int16_t top, int16_t left, int32_t index, ui
                  throw std::out_of_range("image index");
              if (static_cast<size_t>(k) >= imgPiece.size())
                  imgPiece.resize(static_cast<size_t>(k) + 1);
-             if (imgPiece[static_cast<size_t>(k)].loaded)
+             if (imgPiece[static_cast<size_t>(k)].loaded) {
+                 // A slot the other machine's message named: the line is
+                 // one its messages cause, and counts as theirs.
+                 if (gbolIsRemoteAction)
+                     throw PeerFault("Object already loaded");
                  throw RuntimeError("Object already loaded");
+             }
              imgPiece[static_cast<size_t>(k)] = SpriteImage{};
              imgPiece[static_cast<size_t>(k)].loaded = true;
          }},
@@ -215,11 +234,12 @@ int32_t GetNewIndexF()
         const int32_t highest = glngGpieceUpperBound - 1;
         const bool ask = gbytGameType == GameType::Network &&
                          glngNextPieceIndex > int32_t{gintMapColumns} * gintMapRows;
-        // 1 = take it, 0 = refused, -1 = no answer: give up.
+        // 1 = take it, 0 = taken there, -1 = no answer (or one refused
+        // here): give up.
         auto offer = [ask](int32_t candidate) {
             if (!ask || IsIndexAvailableF(candidate))
                 return 1;
-            return gbytIndexReply == 1 ? -1 : 0;
+            return gbytIndexReply == 2 ? 0 : -1;
         };
         for (int32_t i = firstUnit; i <= lastInUse && i <= highest; ++i) {
             if (piece(i).Alv)
@@ -262,14 +282,11 @@ bool IsIndexAvailableF(int32_t index)
 
 void receiveIndexReply(uint8_t answer)
 {
-    forgetQueriesOfAnOldConnection();
-    if (gUnansweredQueries.empty())
-        throw RuntimeError("Index reply without a query");
-    const uint64_t query = gUnansweredQueries.front();
-    gUnansweredQueries.pop_front();
-    if (query == gAwaitedQuery && gbytIndexReply == 1)
-        gbytIndexReply = answer;
+    if (!endOldestQuery(answer))
+        throw PeerFault("Index reply without a query");
 }
+
+void endQueryOfRefusedIndexReply() { endOldestQuery(0); }
 
 bool IsMaxGpieceArraySizeReachedF(bool showMessage)
 {

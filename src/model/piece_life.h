@@ -8,7 +8,8 @@
 #include <cstdint>
 
 // State of the index query: 1 while waiting, else the other machine's answer
-// (2 = the index holds a live piece there, 3 = free).
+// (2 = the index holds a live piece there, 3 = free), or 0 for an answer
+// refused here.
 inline uint8_t gbytIndexReply = 0;
 
 // How long IsIndexAvailableF waits for the other machine before it treats
@@ -36,13 +37,19 @@ void AssignDeadValuesP(int32_t piece, bool remote = false);
 int32_t GetNewIndexF();
 
 // Asks the other machine whether index is free there; waits with events
-// running until the answer, a lost connection or the time-out (the last two
-// count as "not free").
+// running until the answer, a lost connection or the time-out (the last two,
+// and an answer refused here, count as "not free").
 bool IsIndexAvailableF(int32_t index);
 
 // True when no further unit fits; with showMessage the player is told.
 bool IsMaxGpieceArraySizeReachedF(bool showMessage);
 
 // The receiver's hand-over of an index reply (message 45): taken only when it
-// answers the query being waited for. Throws when no query is unanswered.
+// answers the query being waited for. Throws a PeerFault when no query is
+// unanswered.
 void receiveIndexReply(uint8_t answer);
+
+// A message 45 refused here still ends the oldest unanswered query, without
+// an answer: the replies come in the order the queries went out, and each
+// later one would otherwise be taken for the query before its own.
+void endQueryOfRefusedIndexReply();

@@ -13,6 +13,7 @@
 #include "setup/game_state.h"
 #include "setup/progress.h"
 #include "setup/setup_outputs.h"
+#include "storage/file_starts.h"
 #include "turns/end_game.h"
 
 #include <QProgressBar>
@@ -54,8 +55,10 @@ void connectionLostP()
                          "happened on one end.  If the game isn't over; this program will\r\n"
                          "shut itself down to avoid possible cheating techniques.",
                          Mb::OkOnly + Mb::Exclamation, "DISCONNECTED!");
-    if (!gbolGameOver)
+    if (!gbolGameOver) {
+        settleWaitingSave();
         endProgram();
+    }
 }
 
 void showCannotListen(int16_t port, const std::string& why)

@@ -324,6 +324,9 @@ void DataInP(const std::string& text)
         else throw BadMessage("Message code not handled: " + printable(code));
         return true;
     });
+    // An index reply refused here still ends its query.
+    if (!taken && text.starts_with("45"))
+        endQueryOfRefusedIndexReply();
     // A refusal that fails the start ends the program only here, once the
     // guard has logged it: nothing is written after the end.
     if (!taken && gStartHandshake.failed && !startFailedBefore)

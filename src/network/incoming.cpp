@@ -3,9 +3,8 @@
 #include "network/connection.h"
 #include "network/data_in.h"
 #include "network/tcp_link.h"
-#include "turns/surrender.h"
-
-#include <QTimer>
+#include "platform/once_idle.h"
+#include "turns/player_action.h"
 
 #include <algorithm>
 #include <deque>
@@ -18,10 +17,6 @@ size_t gWaitingBytes = 0;
 bool gReplaying = false;
 bool gLookAgainArmed = false;
 
-// The end of this side's action sends no event of its own: a held surrender
-// looks again this often.
-constexpr int kLookAgainMs = 50;
-
 bool runsAtOnce(const std::string& text)
 {
     return text.starts_with("10") || text.starts_with("44") || text.starts_with("45") || text.starts_with("53");
@@ -29,23 +24,23 @@ bool runsAtOnce(const std::string& text)
 
 bool isSurrender(const std::string& text) { return text.starts_with("48"); }
 
-// A surrender ends the game, and this side's move, attack, purchase or
-// removal, and every action of its player that pauses in the middle, lets
-// events in at every pause: taken there, the action would go on over a
-// finished game. It waits as this side's own surrender does.
-bool waitsForOwnAction(const std::string& text) { return isSurrender(text) && surrenderWaitsForOwnAction(); }
+// A surrender ends the game, and the game's work under way lets events in
+// at every pause: taken there, that work would go on over a finished game.
+// It waits as this side's own surrender does.
+bool waitsForTheAction(const std::string& text) { return isSurrender(text) && isActionUnderWay(); }
 
 void replayWaiting();
 
-void lookAgainLater()
+void replayOnceIdle()
 {
     if (gLookAgainArmed)
         return;
     gLookAgainArmed = true;
-    QTimer::singleShot(kLookAgainMs, [] {
-        gLookAgainArmed = false;
-        replayWaiting();
-    });
+    runOnceIdle([] { return !gWaiting.empty() && waitsForTheAction(gWaiting.front()); },
+                [] {
+                    gLookAgainArmed = false;
+                    replayWaiting();
+                });
 }
 
 void replayWaiting()
@@ -55,8 +50,8 @@ void replayWaiting()
     gReplaying = true;
     while (!gWaiting.empty()) {
         // What came after a held surrender waits behind it, in order.
-        if (waitsForOwnAction(gWaiting.front())) {
-            lookAgainLater();
+        if (waitsForTheAction(gWaiting.front())) {
+            replayOnceIdle();
             break;
         }
         const std::string next = std::move(gWaiting.front());

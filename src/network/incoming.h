@@ -6,9 +6,9 @@
 // cleared by another. Chat (10), the index query and its answer (44, 45) and
 // the connection test (53) change no piece and are handled at once: a
 // sender waiting for its index answer is never held up by the replay that
-// is waiting for it. A surrender (48) that arrives while this side's own
-// action is under way waits likewise until that action has ended, and is
-// then taken without any further message having to come.
+// is waiting for it. A surrender (48) that arrives while an action is
+// under way here (see isActionUnderWay) waits likewise until it has ended,
+// and is then taken without any further message having to come.
 
 #include <string>
 

@@ -136,9 +136,12 @@ void TcpLink::readPeer()
         inbox_.push_back(std::move(text));
     if (reader_.overflowed()) {
         handOn();
-        writePeerMessageLine("Message longer than " + std::to_string(FrameReader::kMaxFrame) +
-                                 " bytes before its end mark; connection dropped",
-                             "DataInP");
+        // A message handed on may have dropped the link, with its own line.
+        if (lost_)
+            return;
+        ErrorHandlerWriteErrorP("Message longer than " + std::to_string(FrameReader::kMaxFrame) +
+                                    " bytes before its end mark; connection dropped",
+                                "DataInP");
         lose();
         return;
     }
@@ -201,7 +204,7 @@ void TcpLink::dropPeer(const std::string& why, const std::string& procedureName)
 {
     if (!isConnected())
         return;
-    writePeerMessageLine(why, procedureName);
+    ErrorHandlerWriteErrorP(why, procedureName);
     // What waits either way is let go at once, and nothing more of this
     // peer is taken. The loss is reported from the event loop, as the other
     // machine's going away is: the sender may be in the middle of an action.

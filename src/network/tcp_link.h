@@ -64,7 +64,8 @@ public:
     bool isLost() const { return lost_; }
     // Ends a connection this side cannot keep (more than kMostWaiting
     // waits) as the other machine's going away does, with why as its one
-    // line in the log.
+    // line in the log, written however many lines the other machine's
+    // messages have had: it tells why the game lost its link.
     void dropPeer(const std::string& why, const std::string& procedureName);
 
 private:

@@ -39,3 +39,8 @@ void setPrompts(Prompts* p);
 // What prompts() falls back to: the real dialogs unless p (not owned)
 // replaces them; a test program installs prompts that never block.
 void setDefaultPrompts(Prompts* p);
+
+// A modal box or window is open and waits for the player: the window under
+// it takes no press, and whatever the game was doing when it opened waits
+// for its answer.
+bool isModalBoxOpen();

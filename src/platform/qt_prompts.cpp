@@ -94,3 +94,5 @@ Prompts& prompts()
 void setPrompts(Prompts* p) { gInstalled = p; }
 
 void setDefaultPrompts(Prompts* p) { gDefault = p; }
+
+bool isModalBoxOpen() { return QApplication::activeModalWidget() != nullptr; }

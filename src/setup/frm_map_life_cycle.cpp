@@ -169,8 +169,9 @@ bool closingSaves() { return gbolIsMaster && !gbolWatchingMovie; }
 
 void FrmMap::closeEvent(QCloseEvent* event)
 {
-    // Closed while an action of the player's is paused in the middle, the
-    // window stays until the action has ended, then closes and saves.
+    // Closed while an action is under way (a step, a death, the computer's
+    // turn, the other side's move replayed, a save being written), the
+    // window stays until it has ended, then closes and saves.
     if (closingSaves() && saveWaitsForTheAction()) {
         event->ignore();
         saveOnceTheActionEnds(

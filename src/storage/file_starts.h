@@ -23,9 +23,13 @@ void ReadMapFileP(const std::filesystem::path& file, bool againstHuman);
 // Writes the saved game, asking for its name unless autosaving.
 void SaveGameP();
 
-// Whether a save of the player's chosen now waits: an action of the
-// player's is paused in the middle, or another such save waits already.
+// Whether a save of the player's chosen now waits: an action is under way
+// (see isActionUnderWay), or another such save waits already.
 bool saveWaitsForTheAction();
 // The player's save (save: SaveGameP, or the main window's closing, which
 // saves as it closes): at once, or once the action under way has ended.
 void saveOnceTheActionEnds(std::function<void()> save, bool closes);
+// The program is about to end on its own (the connection lost): a save still
+// waiting is written now when no action is under way; else it cannot be
+// written whole, and the player is told it was not.
+void settleWaitingSave();

@@ -140,10 +140,15 @@ void SaveGameP()
     saveInProgress = false;
 }
 
-bool saveWaitsForTheAction() { return isPressInsideAnAction() || static_cast<bool>(gWaitingSave); }
+bool saveWaitsForTheAction() { return isActionUnderWay() || static_cast<bool>(gWaitingSave); }
 
 void saveOnceTheActionEnds(std::function<void()> save, bool closes)
 {
+    // Chosen while a save is written, Save Game is part of it; the close
+    // waits for its end, so the file chosen is written before the window's
+    // own save.
+    if (saveInProgress && !closes)
+        return;
     if (!saveWaitsForTheAction()) {
         save();
         return;
@@ -157,11 +162,25 @@ void saveOnceTheActionEnds(std::function<void()> save, bool closes)
         return;
     // Paused in the middle, the action has written part of the world and
     // not the rest: a unit a square on with that move not yet paid, a dying
-    // unit its square has let go. Once no pause runs, the action and all it
-    // let run have ended.
-    runOnceIdle([] { return pauseDepth() > 0; },
-                [] {
-                    gWaitingSaveCloses = false;
-                    std::exchange(gWaitingSave, nullptr)();
-                });
+    // unit its square has let go.
+    runOnceIdle(isActionUnderWay, [] {
+        gWaitingSaveCloses = false;
+        if (const std::function<void()> waiting = std::exchange(gWaitingSave, nullptr))
+            waiting();
+    });
+}
+
+void settleWaitingSave()
+{
+    if (!gWaitingSave)
+        return;
+    gWaitingSaveCloses = false;
+    const std::function<void()> waiting = std::exchange(gWaitingSave, nullptr);
+    if (!isActionUnderWay()) {
+        waiting();
+        return;
+    }
+    prompts().messageBox("The game was in the middle of a move when the connection\r\n"
+                         "was lost, so it could not be saved. The game was NOT saved.",
+                         Mb::OkOnly + Mb::Exclamation, "GAME NOT SAVED!");
 }

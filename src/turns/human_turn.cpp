@@ -31,12 +31,14 @@
 #include "turns/healing.h"
 #include "turns/orders_patrol.h"
 #include "turns/patrol_points.h"
+#include "turns/surrender.h"
 #include "turns/turn_driver.h"
 #include "turns/turn_driver_display.h"
 #include "turns/turn_state.h"
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -109,6 +111,16 @@ int32_t patrolDestination(const PieceInfo& p)
         return 0;
     return patrolPointSquare(s, s[digit] - '0');
 }
+
+// Set while the walk takes the current unit up again after the player's
+// order for it (a destination picked, a patrol closed): that move is the
+// order's own, not a step of the walk's.
+bool gResumingCurrentUnit = false;
+
+// Once the war is over, or a surrender is on its way, the walk takes no step
+// of its own (the move of the order it waited for still ends) and opens no
+// prompt of the turn: the war's end comes next.
+bool walkStops(bool ordersOwnMove) { return gbolGameOver || (isSurrenderUnderWay() && !ordersOwnMove); }
 
 enum class Next { Walk, SamePiece, Stop };
 
@@ -245,7 +257,8 @@ bool walkOnce()
         guardP("HumanTurnP", trimInfoBar);
         gbolEnteredContainer = false;
         gbolIsBombingRun = false;
-        if (gbolGameOver)
+        const bool ordersOwnMove = std::exchange(gResumingCurrentUnit, false);
+        if (walkStops(ordersOwnMove))
             return true;
         ++glngTurnWalkIndex;
         gCPI = glngTurnWalkIndex;
@@ -353,7 +366,8 @@ void HumanTurnP()
                 gbolIsUnitActivated = false;
                 continue;
             }
-            if ((!isNetworkGame() || isThisMachinesTurn()) && !gbolTurnReminderShown && gintTurnWalkPass == 1)
+            if ((!isNetworkGame() || isThisMachinesTurn()) && !gbolTurnReminderShown && gintTurnWalkPass == 1 &&
+                !walkStops(false))
                 showEndTurnPromptAndAct();
             return;
         }
@@ -405,7 +419,9 @@ void resumeWalkWithCurrentUnit()
 {
     --glngTurnWalkIndex;
     --gCPI;
+    gResumingCurrentUnit = true;
     HumanTurnP();
+    gResumingCurrentUnit = false;
 }
 
 void ActivateUnitP(int32_t index)

@@ -6,8 +6,10 @@
 #include "network/remote_update.h"
 #include "platform/guard.h"
 #include "platform/pause.h"
+#include "platform/prompts.h"
 #include "setup/game_state.h"
 #include "turns/human_turn.h"
+#include "turns/turn_state.h"
 
 #include <vector>
 
@@ -70,6 +72,14 @@ PlayerAction::~PlayerAction()
 bool isPressInsideAnAction()
 {
     return gActionDepth > 0 && pauseDepth() > gActionPauseDepth && !gbolIsRemoteAction && isThisMachinesTurn();
+}
+
+bool isActionUnderWay()
+{
+    // A box of the game's, shown in the middle of a step, runs events while
+    // the step waits for its answer: the main window takes no press then,
+    // but a choice already waiting would look again there.
+    return pauseDepth() > 0 || gbolIsTurnWalkBusy || isModalBoxOpen();
 }
 
 void sendChangedOrders()

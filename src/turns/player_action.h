@@ -25,9 +25,16 @@ public:
 // machine, the dying of a building Engineer) would act on the units the
 // paused code then writes. Such a press is held off, as during a walk: every
 // action finds its units as it left them, and completes once. The other
-// machine's orders replayed here are no press. A surrender or a save chosen
-// then waits for the action's end on the same rule.
+// machine's orders replayed here are no press.
 bool isPressInsideAnAction();
+
+// The game is in the middle of work of its own, whoever's: a step, a death,
+// a combat, the computer's turn, the other side's move replayed here, a
+// purchase's index wait, a save being written, or the walk moving a unit.
+// Whatever runs now was let in by one of that work's pauses, and the world
+// stands half written. A save, the window's close and a surrender, this
+// side's or the other's, wait until it no longer holds.
+bool isActionUnderWay();
 
 // Sends the record of each live unit of this side whose orders changed since
 // the other machine last had them; in a network game, on this side's turn.

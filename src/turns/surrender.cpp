@@ -18,14 +18,17 @@ namespace {
 
 std::function<void()> gChosenSurrender;
 
-// Given up in the middle of an action, the game would end with the unit
-// short of its square, and the rest of the action would reach the other
-// machine after its war had ended. A surrender of the other side that
-// came in meanwhile came first: it is taken first, and ends the war.
+// Given up in the middle of an action (this side's, the computer's, or the
+// other side's replayed), the game would end with the unit short of its
+// square, and the rest of the action would run, or reach the other machine,
+// after its war had ended. Only the game's own work counts: the end-turn
+// prompt waits for the player, and a surrender made then is taken at once.
+// A surrender of the other side that came in meanwhile came first: it is
+// taken first, and ends the war.
 void giveUpOnceIdle()
 {
     // One dropped meanwhile looks no more.
-    runOnceIdle([] { return gChosenSurrender && (surrenderWaitsForOwnAction() || otherSideSurrenderWaits()); },
+    runOnceIdle([] { return gChosenSurrender && (isActionUnderWay() || otherSideSurrenderWaits()); },
                 [] {
                     const std::function<void()> giveUp = std::exchange(gChosenSurrender, nullptr);
                     if (giveUp && !gbolEndGameDone)
@@ -66,6 +69,7 @@ void surrenderOnceIdle(std::function<void()> giveUp)
 
 void dropWaitingSurrender() { gChosenSurrender = nullptr; }
 
-// Only the game's own pauses count: the end-turn prompt the walk opens
-// waits for the player, and a surrender made then is taken at once.
-bool surrenderWaitsForOwnAction() { return gbolIsTurnWalkBusy || isPressInsideAnAction(); }
+bool isSurrenderUnderWay()
+{
+    return static_cast<bool>(gChosenSurrender) || gbolSurrenderNoticeSent || otherSideSurrenderWaits();
+}

@@ -32,6 +32,7 @@
 #include "turns/human_turn.h"
 #include "turns/map_click.h"
 #include "turns/player_action.h"
+#include "turns/surrender.h"
 #include "turns/turn_driver_display.h"
 #include "turns/turn_state.h"
 
@@ -171,9 +172,11 @@ void EndTurnP()
 {
     guardP("EndTurnP", [] {
         // The end-turn prompt and the other dialogs of a turn let events in
-        // while they wait, a surrender among them: after the war no turn
-        // passes, and the other machine is told nothing more.
-        if (gbolGameOver)
+        // while they wait, a surrender among them: after the war, or with a
+        // surrender on its way, this side's turn does not pass, and the
+        // other machine is told nothing more. The other side's end of turn
+        // replayed here is its own.
+        if (gbolGameOver || (!gbolIsRemoteAction && isSurrenderUnderWay()))
             return;
         const bool ownTurnEnds = gbytGameType == GameType::OnePlayer ||
                                  (gbolIsMaster ? gbytWhosTurn == 1 : gbytWhosTurn == 2);

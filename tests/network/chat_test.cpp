@@ -4,6 +4,7 @@
 
 #include "display/frm_map.h"
 #include "network/chat.h"
+#include "network/chat_box_room.h"
 #include "network/data_in.h"
 #include "network/loopback.h"
 #include "network/messages.h"
@@ -126,11 +127,42 @@ void pasteFromMenu(QLineEdit* box, const QString& text)
     QCoreApplication::processEvents();
 }
 
+// A box that pastes with the middle button inside the button's release, as
+// a line edit pastes the selection where the window system keeps one; the
+// platform the tests run on keeps none, and this box pastes the clipboard.
+class SelectionPastingBox final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::MiddleButton) {
+            QLineEdit::mouseReleaseEvent(event);
+            return;
+        }
+        deselect();
+        paste();
+    }
+};
+
+// The chat box under the map.
+QLineEdit* chatBox(FrmMap& f) { return f.txtMessage; }
+
+// A box of the window with the chat box's room, which pastes with the
+// middle button.
+QLineEdit* selectionPastingBox(FrmMap& f)
+{
+    auto* box = new SelectionPastingBox(&f);
+    new ChatBoxRoom(box);
+    return box;
+}
+
 // The player's paste of the selection with the middle button, at the end of
-// what the box holds.
+// what a selection pasting box holds.
 void pasteSelection(QLineEdit* box, const QString& text)
 {
-    QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+    QGuiApplication::clipboard()->setText(text);
     clickAt(box, QPointF(box->rect().right() - 2, box->rect().center().y()), Qt::MiddleButton);
 }
 
@@ -606,7 +638,8 @@ TEST_F(Chat, TheBoxTakesALineOfTypingKeepsWhatItHeldAndGivesItBackWhole)
 }
 
 // A paste is undone whole with Ctrl+Z however it comes, also when the box
-// cuts it at the end of a line: the box's own menu pastes after its event.
+// cuts it at the end of a line: the box's own menu pastes after its event,
+// the middle button inside its release.
 TEST_F(Chat, APasteTheBoxCutIsUndoneWholeHoweverItCame)
 {
     const QString aLong(40000, u'x');
@@ -615,24 +648,19 @@ TEST_F(Chat, APasteTheBoxCutIsUndoneWholeHoweverItCame)
         std::function<void(QLineEdit*, const QString&)> pasteBy;
         bool overAll;
         QString text;
+        QLineEdit* (*boxOf)(FrmMap&) = chatBox;
     } rows[] = {
         {"a short paste through the menu", pasteFromMenu, false, "abc"},
         {"a short paste through the menu over all the box holds", pasteFromMenu, true, "abc"},
         {"a paste with the keys the box cut", paste, false, aLong},
         {"a paste through the menu the box cut", pasteFromMenu, false, aLong},
         {"a paste through the menu the box cut, over all the box holds", pasteFromMenu, true, aLong},
+        {"a paste of the selection with the middle button the box cut", pasteSelection, false, aLong,
+         selectionPastingBox},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         f = std::make_unique<FrmMap>();
-        expectAPasteUndoneWhole(f->txtMessage, row.pasteBy, row.overAll, row.text);
+        expectAPasteUndoneWhole(row.boxOf(*f), row.pasteBy, row.overAll, row.text);
     }
-}
-
-TEST_F(Chat, APasteOfTheSelectionTheBoxCutIsUndoneWhole)
-{
-    if (!QGuiApplication::clipboard()->supportsSelection())
-        GTEST_SKIP() << "this platform (" << QGuiApplication::platformName().toStdString()
-                     << ") has no selection for the middle button to paste";
-    expectAPasteUndoneWhole(f->txtMessage, pasteSelection, false, QString(40000, u'x'));
 }

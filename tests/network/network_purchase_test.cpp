@@ -8,6 +8,18 @@
 
 namespace {
 
+// The procedure and the description of each log line.
+std::vector<std::string> whatWasLogged(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> what;
+    for (const std::string& line : lines) {
+        // game id ~ day ~ date and time ~ procedure ~ description ~ whose turn
+        const size_t procedure = line.find('~', line.find('~', line.find('~') + 1) + 1) + 1;
+        what.push_back(line.substr(procedure, line.rfind('~') - procedure));
+    }
+    return what;
+}
+
 TEST(NetworkPurchase, MessagesInOrderAndTheOtherMachineFollows)
 {
     const NewLogLines logged;
@@ -86,6 +98,64 @@ TEST(NetworkPurchase, InvasionCraftOnTheSlaveReportsItsAllowance)
     EXPECT_EQ(gintInvasionCraftAllowance, 1);
     gbolIsMaster = true;
     gbytMyPlayerNumber = 1;
+}
+
+// The other machine answers the index queries in the order they went out,
+// and each answer is taken for the oldest query still unanswered. One this
+// side refuses still ends its query: that purchase fails, the next ones take
+// their own answers. An honest answer that comes after its query timed out
+// is taken for that query and dropped, never for the next one.
+TEST(NetworkPurchase, EachPurchaseTakesTheAnswerToItsOwnQuery)
+{
+    const struct {
+        const char* name;
+        // What the other machine sends on each query, in order.
+        std::vector<std::vector<std::string>> answers;
+        const char* firstPurchasesLine;
+    } rows[] = {
+        {"an answer out of range", {{"459"}, {"453"}, {"453"}}, "DataInP~Bad message 45: reply out of range"},
+        {"an answer that is no digit", {{"45x"}, {"453"}, {"453"}}, "DataInP~Bad message 45: no digits at 1"},
+        // The late answer says taken: were it the second purchase's, that
+        // purchase would ask for another index.
+        {"an honest answer after its time-out", {{}, {"452", "453"}, {"453"}},
+         "IsIndexAvailableF~No answer to the index query for 903"},
+    };
+    indexQueryTimeout = 0.05;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        World w = twoCapitalsWorld();
+        gbytGameType = GameType::Network;
+        w.start();
+        gbytWhosTurn = 1;
+        glngPlayer1BankAccount = 5000;
+        gintMyUnitStats = {};
+        selectBuyType(Typ::Infantry);
+        gbytBuyCategory = Cat::Land;
+        SentMessages peer;
+        std::vector<std::string> queries;
+        peer.onSend = [&] {
+            const std::string& sent = peer.texts.back();
+            if (!sent.starts_with("44"))
+                return;
+            queries.push_back(bodyOf(sent));
+            if (queries.size() <= row.answers.size())
+                for (const std::string& answer : row.answers[queries.size() - 1])
+                    DataInP(answer);
+        };
+        ScriptedPrompts noBoxes;
+        const NewLogLines logged;
+
+        for (int purchase = 0; purchase < 3; ++purchase)
+            BuyUnitP(glngGreenCapital);
+
+        EXPECT_EQ(queries, (std::vector<std::string>{"4400903", "4400903", "4400904"}));
+        EXPECT_EQ(gintMyUnitStats[Typ::Infantry].Purchased, 2);
+        EXPECT_TRUE(piece(903).Alv && piece(904).Alv);
+        EXPECT_EQ(whatWasLogged(logged()),
+                  (std::vector<std::string>{row.firstPurchasesLine, "BuyUnitP~No index for the new unit"}));
+    }
+    indexQueryTimeout = 20.0;
+    gbytGameType = GameType::OnePlayer;
 }
 
 } // namespace

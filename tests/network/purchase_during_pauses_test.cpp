@@ -3,7 +3,7 @@
 // the buy panel then, the unit bought is the one chosen when the city was
 // clicked, at that one's price, and both machines hold the same record. A
 // class picture or the Buy button pressed during the wait is held off, as a
-// key or a click on the map is.
+// key or a click on the map is, and makes no sound.
 
 #include "same_records.h"
 #include "two_machines.h"
@@ -12,6 +12,7 @@
 #include "model/buying.h"
 #include "platform/pause.h"
 #include "support/scripted_prompts.h"
+#include "support/sounds_asked.h"
 #include "support/world.h"
 #include "turns/map_click.h"
 #include "turns/turn_state.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
@@ -60,6 +62,10 @@ struct Row {
 const Row kRows[] = {
     {"control: no press during the wait", nullptr, Typ::Infantry},
     {"the Sea class picture clicked during the wait", [](FrmMap& map) { clickClassPicture(map, 3); }, Typ::Infantry},
+    // The purchase disarms Buy as it ends, so Buy armed during the wait is
+    // disarmed all the same. What the hold-off keeps from the player is the
+    // arming's sound: heard, it tells that the next click on a city buys,
+    // and that click would step the current unit towards the city instead.
     {"the Buy button pressed during the wait", [](FrmMap& map) { map.cmdBuy->click(); }, Typ::Infantry},
     {"the selection changed during the wait by no press of the panel",
      [](FrmMap&) {
@@ -110,20 +116,25 @@ TEST_F(PurchaseDuringPauses, TheUnitChosenAtTheClickIsBoughtAtItsPriceOnBothMach
         slave.playerNumber = 2;
         SlowIndexLink link(std::move(slave));
         ScriptedPrompts prompts;
+        SoundsAsked sounds;
         const NewLogLines logged;
         const int32_t pieces = glngTotNumOfPieces;
         bool duringTheWait = false;
+        std::vector<int16_t> soundsOfThePress;
 
         map.cmdBuy->click();
         ASSERT_TRUE(gbolBuyArmed);
         if (row.duringTheWait)
             QTimer::singleShot(0, [&] {
                 duringTheWait = pauseDepth() > 0 && glngTotNumOfPieces == pieces;
+                const auto before = static_cast<std::ptrdiff_t>(sounds.numbers.size());
                 row.duringTheWait(map);
+                soundsOfThePress.assign(sounds.numbers.begin() + before, sounds.numbers.end());
             });
         ImagePieceMouseDownP(GetICIF(capital), 1, 0, 0, 0);
 
         EXPECT_TRUE(duringTheWait || !row.duringTheWait) << "the press came while the index was asked";
+        EXPECT_EQ(soundsOfThePress, std::vector<int16_t>{}) << "a press held off is not heard";
         EXPECT_EQ(link.queries, 1);
         ASSERT_EQ(glngTotNumOfPieces, pieces + 1) << "one unit bought";
         const PieceInfo& unit = piece(glngTotNumOfPieces);

@@ -1,17 +1,27 @@
-// Save Game chosen, or the main window closed, while an action of the
-// player's is paused in the middle (a unit's death, a step of its walk): the
-// paused code has written part of the world and not the rest. The save waits
-// for the action's end, so the file holds a world the game passes through,
-// and it reads back whole: every unit alive on its square or dead, its moves
-// paid for every square it walked. Chosen more than once meanwhile, the game
-// is saved once. With no action under way, both save at once, as ever.
+// Save Game chosen, or the main window closed, while the game is in the
+// middle of an action, whoever's (a unit's death, a step of its walk, the
+// computer's turn, the other side's move replayed on the master, a save being
+// written): the paused code has written part of the world and not the rest.
+// The save waits for the action's end, so the file holds a world the game
+// passes through, and it reads back whole: every unit alive on its square or
+// dead, its moves paid for every square it walked. Chosen more than once
+// meanwhile, the game is saved once. With no action under way, both save at
+// once, as ever.
 
 #include "storage/storage_fixture.h"
 
 #include "../turns/turn_driver_fixture.h"
 
+#include "ai/computer_turn.h"
 #include "model/pieces.h"
+#include "network/connection.h"
+#include "network/data_out.h"
+#include "network/incoming.h"
+#include "network/messages.h"
+#include "platform/pause.h"
+#include "platform/program_end.h"
 #include "setup/city_names.h"
+#include "setup/setup_outputs.h"
 #include "support/autoplay.h"
 #include "support/scripted_prompts.h"
 #include "support/world.h"
@@ -47,35 +57,62 @@ bool closes(Press p) { return p != Press::SaveGame; }
 
 // One-player, Green's turn: an Infantry current at (6, 3), then a Lite Tank
 // at (6, 6) sent three squares east to (6, 9), then an Infantry at (10, 10).
+// Red has a Spy at (20, 10), an Appache at (22, 10) and a Lite Tank at
+// (24, 10), none with moves until a row gives it some.
 struct Stage {
     World w = twoCapitalsWorld();
     int32_t before = w.unit(Typ::Infantry, Own::Green, 6, 3);
     int32_t tank = w.unit(Typ::LiteTank, Own::Green, 6, 6);
     int32_t after = w.unit(Typ::Infantry, Own::Green, 10, 10);
+    int32_t spy = w.unit(Typ::Spy, Own::Red, 20, 10);
+    int32_t appache = w.unit(Typ::Appache, Own::Red, 22, 10);
+    int32_t redTank = w.unit(Typ::LiteTank, Own::Red, 24, 10);
+    // The unit the row watches, where it stood and its moves then.
+    int32_t watched = tank;
     int32_t start = w.square(6, 6);
+    int16_t speed = kTankSpeed;
     std::unique_ptr<FrmMap> window = std::make_unique<FrmMap>();
     ScriptedPrompts prompts;
+    SentMessages sent;
     fs::path file;
+    // Where the window's own save is written, when it is asked for after
+    // the file of Save Game.
+    fs::path closingFile;
 
     explicit Stage(fs::path saved) : file(std::move(saved))
     {
         gbytGameType = GameType::OnePlayer;
+        gbolIsMaster = true;
+        gbolAllPiecesVisible = false;
         gstrCityNames = {"", "Greenhaven", "Redmoor"};
         w.start();
         for (const int32_t i : {before, after})
             piece(i).Spd = 2;
-        PieceInfo& t = piece(tank);
-        t.Spd = kTankSpeed;
-        t.Ord = Ord::Destination;
-        t.Mis = Mis::None;
-        t.Des = w.square(6, 9);
+        for (const int32_t i : {spy, appache, redTank})
+            piece(i).Spd = 0;
+        sendOnOrders(tank, kTankSpeed, w.square(6, 9));
         gbytWhosTurn = 1;
         gintTurnWalkPass = 1;
         glngTurnWalkIndex = gCPI = before;
         fs::remove(file);
     }
 
-    const PieceInfo& t() const { return piece(tank); }
+    void sendOnOrders(int32_t unit, int16_t moves, int32_t destination)
+    {
+        PieceInfo& u = piece(unit);
+        u.Spd = moves;
+        u.Ord = Ord::Destination;
+        u.Mis = Mis::None;
+        u.Des = destination;
+    }
+    void watch(int32_t unit)
+    {
+        watched = unit;
+        start = piece(unit).Loc;
+        speed = piece(unit).Spd;
+    }
+
+    const PieceInfo& t() const { return piece(watched); }
 
     void press(Press p)
     {
@@ -86,16 +123,24 @@ struct Stage {
         }
     }
 
+    void answerTheSaveDialog(const fs::path& name)
+    {
+        prompts.expectModal("cdbMap", [name](QDialog& d) {
+            static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(name.string()));
+            return int(QDialog::Accepted);
+        });
+    }
+
     // Exit's question answered Yes, then one save dialog, answered with the
     // file.
     void expectTheAnswers(const std::vector<Press>& presses)
     {
         if (std::count(presses.begin(), presses.end(), Press::Exit) > 0)
             prompts.expectMessage("QUIT GAME", Mb::Yes);
-        prompts.expectModal("cdbMap", [this](QDialog& d) {
-            static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(file.string()));
-            return int(QDialog::Accepted);
-        });
+        if (closingFile.empty())
+            answerTheSaveDialog(file);
+        else
+            answerTheSaveDialog(closingFile);
     }
 
     int saveDialogs() const
@@ -138,12 +183,51 @@ void killTheTank(Stage& s)
     ImagePieceMouseDownP(GetICIF(s.tank), 1, 0, 0, 0);
 }
 // Its square has let it go; its record is not yet dead.
-bool dyingOnNoSquare(const Stage& s) { return s.t().Alv && piece(s.t().Loc).OcI != s.tank; }
+bool dyingOnNoSquare(const Stage& s) { return s.t().Alv && piece(s.t().Loc).OcI != s.watched; }
 
 // The Infantry before it ends its move: the walk sends the tank on.
 void walkTheTank(Stage&) { GlobalMenusP(kEndUnitKey, 0); }
 // A square on, that move not yet paid.
-bool steppedUnpaid(const Stage& s) { return s.t().Loc != s.start && s.t().Spd == kTankSpeed; }
+bool steppedUnpaid(const Stage& s) { return s.t().Loc != s.start && s.t().Spd == s.speed; }
+
+// The computer's turn, in a world shown whole: the computer's steps pause
+// for the player to follow them.
+void computersTurn(Stage& s, int32_t unit)
+{
+    s.watch(unit);
+    gbolAllPiecesVisible = true;
+    gbytWhosTurn = 2;
+    AiComputerTurnP();
+}
+// Its Spy walks three squares east on its orders.
+void computersSpyWalks(Stage& s)
+{
+    s.sendOnOrders(s.spy, 4, s.w.square(20, 13));
+    computersTurn(s, s.spy);
+}
+// Its Appache, its fuel spent on the first square, falls there.
+void computersAppacheFalls(Stage& s)
+{
+    s.sendOnOrders(s.appache, 6, s.w.square(22, 14));
+    piece(s.appache).Fue = 1;
+    computersTurn(s, s.appache);
+}
+
+// On the master, Red's turn: a text of the other side's, as its link
+// hands it on.
+void fromTheSlave(Stage& s, int32_t unit, const std::string& text)
+{
+    gbytGameType = GameType::Network;
+    gbytWhosTurn = 2;
+    s.watch(unit);
+    receiveMessageP(text.substr(0, text.size() - std::string(kMessageEnd).size()));
+}
+void slaveRemovesItsTank(Stage& s) { fromTheSlave(s, s.redTank, killUnitMessage(s.redTank, 0, s.redTank)); }
+void slavesAppacheFalls(Stage& s)
+{
+    piece(s.appache).Fue = 0;
+    fromTheSlave(s, s.appache, unitLostMessage(s.appache, piece(s.appache).Loc));
+}
 
 const Case kCases[] = {
     {"Save Game while Kill Unit's Lite Tank dies", killTheTank, dyingOnNoSquare, {Press::SaveGame}},
@@ -153,6 +237,19 @@ const Case kCases[] = {
      {Press::CloseBox}},
     {"Save Game twice, then File > Exit, while the Lite Tank steps", walkTheTank, steppedUnpaid,
      {Press::SaveGame, Press::SaveGame, Press::Exit}},
+    {"Save Game while the computer's Spy steps", computersSpyWalks, steppedUnpaid, {Press::SaveGame}},
+    {"the main window closed while the computer's Spy steps", computersSpyWalks, steppedUnpaid, {Press::CloseBox}},
+    {"Save Game while the computer's Appache falls", computersAppacheFalls, dyingOnNoSquare, {Press::SaveGame}},
+    {"the main window closed while the computer's Appache falls", computersAppacheFalls, dyingOnNoSquare,
+     {Press::CloseBox}},
+    {"on the master, Save Game while the other side's Kill Unit is replayed", slaveRemovesItsTank,
+     dyingOnNoSquare, {Press::SaveGame}},
+    {"on the master, the main window closed while the other side's Kill Unit is replayed", slaveRemovesItsTank,
+     dyingOnNoSquare, {Press::CloseBox}},
+    {"on the master, Save Game while the other side's Appache falls", slavesAppacheFalls, dyingOnNoSquare,
+     {Press::SaveGame}},
+    {"on the master, the main window closed while the other side's Appache falls", slavesAppacheFalls,
+     dyingOnNoSquare, {Press::CloseBox}},
 };
 
 class SaveDuringAction : public StorageFixture {
@@ -165,6 +262,8 @@ protected:
     void TearDown() override
     {
         resetTurnState();
+        gbytGameType = GameType::OnePlayer;
+        gbolAllPiecesVisible = false;
         StorageFixture::TearDown();
     }
 
@@ -203,13 +302,79 @@ TEST_F(SaveDuringAction, WritesAWorldTheGamePassesThroughThatReadsBackWhole)
 
         readSavedGame(s.file);
         EXPECT_EQ(pieceArrayProblems(), std::vector<std::string>{});
-        const PieceInfo& read = piece(s.tank);
+        const PieceInfo& read = piece(s.watched);
         if (read.Alv) {
-            EXPECT_EQ(piece(read.Loc).OcI, s.tank) << "alive on its square";
+            EXPECT_EQ(piece(read.Loc).OcI, s.watched) << "alive on its square";
             const int32_t walked = read.Loc - s.start;
-            EXPECT_EQ(read.Spd, kTankSpeed - walked) << "paid for the " << walked << " squares walked";
+            EXPECT_EQ(read.Spd, s.speed - walked) << "paid for the " << walked << " squares walked";
         }
     }
+}
+
+// The window closed during the save's own short pause after its dialog: the
+// close waits for that save's file, then the window's own save is asked for
+// and written, then the program ends, once.
+TEST_F(SaveDuringAction, TheCloseDuringASaveWaitsForItsFileThenSavesAsItCloses)
+{
+    resetTurnState();
+    Stage s(savedGames() / "chosen.tvg");
+    s.closingFile = savedGames() / "closing.tvg";
+    fs::remove(s.closingFile);
+    std::vector<bool> bothWrittenAtTheEnd;
+    setProgramEnd([&] { bothWrittenAtTheEnd.push_back(fs::exists(s.file) && fs::exists(s.closingFile)); });
+    const NewLogLines logged;
+    // In the save's pause the file chosen is not yet written.
+    s.pressInThePauseWhen([](const Stage& at) { return pauseDepth() > 0 && !fs::exists(at.file); },
+                          {Press::CloseBox});
+    s.answerTheSaveDialog(s.file);
+
+    s.press(Press::SaveGame);
+    runEventsUntil([&] { return !bothWrittenAtTheEnd.empty(); });
+
+    ASSERT_TRUE(s.pressedInThePause);
+    EXPECT_TRUE(s.prompts.allAnswered());
+    EXPECT_EQ(s.saveDialogs(), 2);
+    EXPECT_EQ(bothWrittenAtTheEnd, std::vector<bool>{true}) << "both files written before the program's one end";
+    EXPECT_EQ(logged(), std::vector<std::string>{});
+    for (const fs::path& file : {s.file, s.closingFile}) {
+        SCOPED_TRACE(file.filename().string());
+        readSavedGame(file);
+        EXPECT_EQ(pieceArrayProblems(), std::vector<std::string>{});
+    }
+}
+
+// On the master, the connection lost while Save Game waits for the Lite
+// Tank's step: the program ends in the middle of the step, so the save
+// cannot be written whole, and the player is told so before the end.
+TEST_F(SaveDuringAction, ASaveTheLostConnectionLeavesUnwrittenIsToldLost)
+{
+    resetTurnState();
+    Stage s(savedGames() / "lost.tvg");
+    gbytGameType = GameType::Network;
+    std::vector<bool> toldAtTheEnd;
+    setProgramEnd([&] {
+        toldAtTheEnd.push_back(std::any_of(s.prompts.asked().begin(), s.prompts.asked().end(),
+                                           [](const auto& a) { return a.title == "GAME NOT SAVED!"; }));
+    });
+    std::function<void()> inTheStep = [&] {
+        if (!steppedUnpaid(s)) {
+            QTimer::singleShot(0, s.window.get(), inTheStep);
+            return;
+        }
+        s.pressedInThePause = true;
+        s.prompts.expectMessage("DISCONNECTED!").expectMessage("GAME NOT SAVED!");
+        s.press(Press::SaveGame);
+        frmMap_ippMaster_Disconnected();
+    };
+    QTimer::singleShot(0, s.window.get(), inTheStep);
+
+    walkTheTank(s);
+    runEventsUntil([&] { return !toldAtTheEnd.empty(); });
+
+    ASSERT_TRUE(s.pressedInThePause);
+    EXPECT_EQ(toldAtTheEnd, std::vector<bool>{true});
+    EXPECT_TRUE(s.prompts.allAnswered());
+    EXPECT_FALSE(fs::exists(s.file));
 }
 
 // The control: with no action under way, Save Game writes and the close box

@@ -59,10 +59,15 @@ TOPICS = [
 and Red's cities, units and structures stand on land, sea, forest,
 mountains, wasteland and oil fields. Squares no unit of yours has seen stay
 dark until one comes near.</p>
-<p>Click a unit of yours to make it the current unit; the current unit
-blinks. Right-click any square to read what stands there in the information
-window. While you give a destination or a patrol, the next click on the map
-picks the square ({31}).</p>"""),
+<p>The current unit blinks. A left click anywhere on the map, on another
+unit of yours too, steps the current unit one square toward the click,
+however far away you click; a click on the current unit itself does
+nothing. To make a unit of yours the current unit, hold Shift and
+right-click it; for a unit inside a city or a container, right-click the
+city or container and press <b>Activate Unit</b> in the information window
+({31}). Right-click any square to read what stands there in the
+information window. While you give a destination or a patrol, the next
+click on the map picks the square ({31}).</p>"""),
     (11, "The Scroll Bars", """
 <p>The bar at the left of the map moves the view up and down, the bar under
 it left and right. The radar ({23}) and the strategic map ({53}) move the
@@ -197,7 +202,9 @@ unit.</p>""" + RIDERS),
 <p>Give the current unit an order with a key or the Orders menu:</p>
 <ul>
 <li><b>D</b> destination: click the square to go to. <b>P</b> patrol,
-<b>X</b> explore, <b>H</b> home to the nearest city.</li>
+<b>X</b> explore, <b>H</b> home to the nearest city. A dark, unexplored
+square is refused as a destination or a patrol point with "UNEXPLORED
+TERRITORY!", and the unit's orders become None.</li>
 <li><b>S</b> sentry, <b>W</b> wait, <b>N</b> done for this turn,
 <b>C</b> centre the map on the unit, <b>A</b> activate: tells how to
 wake a unit (hold Shift and right-click it).</li>
@@ -215,7 +222,10 @@ your units.</li>
 <li><b>E</b> ends your turn.</li>
 </ul>
 <p>Units with standing orders move by themselves at the start of each
-turn; the others wait for you.</p>""" + RIDERS),
+turn; the others wait for you. A unit moving by itself on <b>D</b>,
+<b>P</b>, <b>X</b> or <b>H</b> stops as soon as it sights a city or an enemy
+piece that the map was not showing: its orders become None and it waits
+for you.</p>""" + RIDERS),
     (32, "Combat", """
 <p>Move a unit onto an enemy to attack. Each attack rolls 1 to 10 against a
 hit number that depends on the attacker and the defender; forest, mountains
@@ -410,8 +420,11 @@ points, one Infantry 8.</li>
 </ul>
 <p>For example, a war won on day 10 of a 30 x 30 map with no losses and an
 income of 500 at full efficiency scores 499,802. A war lost against the
-computer scores only its economy. A won game whose score earns a place
-enters the hall of fame ({54}).</p>"""),
+computer scores only its economy, with your capital in ruins: its
+efficiency is down to 47% and only the cities you still hold pay, so the
+score is your daily income from them at 47%. It is 0 when your capital was
+your last city, and 110 when your other cities are worth $500 a day. A won
+game whose score earns a place enters the hall of fame ({54}).</p>"""),
     (53, "The Strategic Map", """
 <p><b>Reports</b> &gt; <b>Strategic Map</b> opens the whole world in one
 window beside the map: Green's pieces in dark green, Red's in red,
@@ -585,9 +598,14 @@ to end the turn; <b>E</b> ends it at any time. The computer then moves, and
 a new day begins.</li>
 <li><b>Move.</b> Your units blink in turn as the current unit. Press
 <b>D</b> and click a neutral city nearby: the unit walks there over the
-next turns ({31}).</li>
-<li><b>Take cities.</b> A land unit that reaches a neutral city takes it;
-every city adds to your income ({33}).</li>
+next turns ({31}). It stops on the way, its orders None, when it sights a
+city or an enemy the map was not showing: press <b>D</b> again.</li>
+<li><b>Take cities.</b> A neutral city defends itself: its strength is 5,
+and it fires back. Only Infantry, a Lite Tank or a Heavy Tank can attack
+it, by moving onto it. Each attack is one roll of the die: 3 or more hits
+and takes 2 from the city's strength; 1 or 2 misses, and the city hits back
+for 2, which kills an Infantry at once. The third hit takes the city, and
+every city adds to your income ({32}, {33}).</li>
 <li><b>Win.</b> Build an army and a navy, and take the enemy's capital
 ({32}, {56}).</li>
 </ol>"""),

@@ -139,9 +139,13 @@ std::vector<std::string> savedWorldProblems(const FileWorld& world)
             problems.push_back("square " + at(s) + " is topped by piece " + std::to_string(top) +
                                ", which is not a live piece there");
     }
+    // An aircraft over a unit of its side is not the top piece of its square,
+    // and keeps the square as it stands when that unit leaves: the end of
+    // the turn gives it the square.
     for (int32_t i = squares + 1; i < size; ++i) {
         const PieceInfo& p = pieces[static_cast<size_t>(i)];
-        if (p.Alv && p.Loc >= 1 && p.Loc <= squares && pieces[static_cast<size_t>(p.Loc)].OcI == NoOccupant)
+        if (p.Alv && p.Cat != Cat::Air && p.Loc >= 1 && p.Loc <= squares &&
+            pieces[static_cast<size_t>(p.Loc)].OcI == NoOccupant)
             problems.push_back("piece " + std::to_string(i) + " (type " + std::to_string(p.Typ) + ") is alive on " +
                                at(p.Loc) + ", which holds no piece");
     }

@@ -445,7 +445,8 @@ private:
         }
         const fs::path file =
             programFolder() / "SavedGames" / ("Random-" + std::to_string(player_.between(1, 3)) + ".tvg");
-        player_.saved(file);
+        // Saved in the same call: a pause under way here is under the save too.
+        player_.saved(file, pauseDepth());
         // An older save of the name goes first: what is read back is this save's.
         std::error_code gone;
         fs::remove(file, gone);
@@ -909,11 +910,11 @@ void RandomPlayer::saveGame(FrmMap& window)
     readBackSaves(false);
 }
 
-void RandomPlayer::saved(const fs::path& file)
+void RandomPlayer::saved(const fs::path& file, int pauses)
 {
     // No save is written while another is: those named before are whole.
     readBackSaves(true);
-    toReadBack_.push_back(file);
+    toReadBack_.push_back({file, pauses});
     postReadBack();
 }
 
@@ -932,22 +933,28 @@ void RandomPlayer::readBackSaves(bool allWritten)
         postReadBack();
         return;
     }
-    for (const fs::path& file : std::exchange(toReadBack_, {}))
-        readBack(file);
+    for (const Save& save : std::exchange(toReadBack_, {}))
+        readBack(save);
 }
 
-// The file reads, and the world in it holds together: a save made in the
-// middle of a step would hold a world no turn of the game's leaves.
-void RandomPlayer::readBack(const fs::path& file)
+// The file reads, the world in it holds together, and it was written where
+// none of the game's work stood paused in the middle: there the world is
+// half written, a unit a square on with that move not yet paid, say, which
+// no check of the records can tell.
+void RandomPlayer::readBack(const Save& save)
 {
-    const std::string name = file.filename().string();
-    if (!fs::exists(file)) {
+    const std::string name = save.file.filename().string();
+    if (!fs::exists(save.file)) {
         note("  " + name + " was not written");
         return;
     }
     std::vector<std::string> wrong;
+    if (save.pauses > 0)
+        wrong.push_back("it was written while the game paused in the middle of its work, " +
+                        std::to_string(save.pauses) + (save.pauses == 1 ? " pause" : " pauses") + " deep");
     try {
-        wrong = savedWorldProblems(decodeSavedGame(fileBytes(file)).world);
+        for (std::string& problem : savedWorldProblems(decodeSavedGame(fileBytes(save.file)).world))
+            wrong.push_back(std::move(problem));
     } catch (const std::exception& e) {
         wrong.push_back(std::string("it does not read: ") + e.what());
     }

@@ -114,8 +114,9 @@ public:
     bool mayEndTurn() const { return mayEndTurn_; }
     bool mustEndTurn() const { return endingDay_; }
     void endTurnChosen() { mayEndTurn_ = false; }
-    // Where a Save Game of the player's is about to be written.
-    void saved(const std::filesystem::path& file);
+    // Where a Save Game of the player's is about to be written, and how
+    // many of the game's pauses are under way there.
+    void saved(const std::filesystem::path& file, int pauses);
 
 private:
     class Answers;
@@ -148,7 +149,11 @@ private:
     // Reads back the saves named so far; allWritten when no save is being
     // written now, else those wait while one is.
     void readBackSaves(bool allWritten);
-    void readBack(const std::filesystem::path& file);
+    struct Save {
+        std::filesystem::path file;
+        int pauses = 0;
+    };
+    void readBack(const Save& save);
     void chat(FrmMap& window);
     void finishOpenPick(FrmMap& window, int radius);
     bool isOwnTurn() const;
@@ -172,7 +177,7 @@ private:
     int day_ = 0;
     // The saves named in the file dialog and not read back yet, oldest
     // first: a save chosen in a pause may be written once the step ends.
-    std::vector<std::filesystem::path> toReadBack_;
+    std::vector<Save> toReadBack_;
     std::unique_ptr<QObject> readBacks_;
     Saves saves_;
     // The press armed for the pauses of the other side's moves, and whether

@@ -121,12 +121,10 @@ std::string joined(const std::vector<std::string>& lines)
     return text;
 }
 
-// Games that meet no fault in the days they play: each stops a day before
-// its first problem on the code as it stands (a step key pressed once the
-// walk has passed the last unit logs "Subscript out of range" in every game
-// within a week). Play them longer once that is mended.
-const RandomGame kCiGames[] = {{93, 40, 6}, {139, 60, 5}, {174, 50, 5}, {46, 50, 5},
-                               {104, 30, 4}, {209, 40, 4}, {68, 30, 4}, {99, 60, 4}};
+// Games that meet no fault in the days they play: each plays its war to
+// the end, on the day given, a few seconds a game.
+const RandomGame kCiGames[] = {{93, 40, 32}, {139, 60, 30}, {174, 50, 38}, {46, 50, 20},
+                               {104, 30, 19}, {209, 40, 23}, {68, 30, 16}, {99, 60, 24}};
 
 class RandomPlayerGame : public ::testing::TestWithParam<RandomGame> {};
 

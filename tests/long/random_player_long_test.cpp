@@ -1,8 +1,9 @@
 // Days against the computer in which a random player presses what a player
 // can press, some of it while the game pauses inside another of its actions,
-// and answers every box and form at random: after every turn the
-// piece array holds together, the autosave and every save of the player's
-// read back, and the error log gains no line.
+// chooses Save Game now and then while the computer's turn pauses, and
+// answers every box and form at random: after every turn the piece array
+// holds together, the autosave and every save of the player's read back
+// whole, and the error log gains no line.
 //
 // A campaign plays more games than CI does, one line a game on the output:
 //   TORVANE_RANDOM_GAMES=1-100      game seeds (the player's seed is the same)

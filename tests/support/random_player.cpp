@@ -976,8 +976,8 @@ void RandomPlayer::letAWaitingSaveBeMade()
     if (saveWaitsForTheAction()) {
         note(onDay() + "waits for the save");
         // The game's own timers stand still meanwhile, as the blink does
-        // through the day: real time must not move the game.
-        // A timer the save's events delete goes with them.
+        // through the day: real time must not move the game. A timer the
+        // save's events delete goes with them.
         std::vector<QPointer<QTimer>> stopped;
         for (QTimer* timer : frmMap()->findChildren<QTimer*>())
             if (!timer->signalsBlocked()) {

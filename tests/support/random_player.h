@@ -12,7 +12,8 @@
 // impatient player's do; and once its turn is over it chooses Save Game now
 // and then while the game pauses in the other side's moves (the computer's
 // turn, or the other machine's moves replayed on the master). Every save of
-// its own is read back once written: the file reads, and its world holds
+// its own is read back once written: it was written where no work of the
+// game's stood paused in the middle, the file reads, and its world holds
 // together. It answers at random every box and form that opens meanwhile.
 // Its own generator is apart from the game's, so a game is played again from
 // the two seeds. It plays either side: Green against the computer or on the
@@ -89,8 +90,8 @@ public:
     const Saves& saves() const { return saves_; }
 
     // The turn is about to pass: in the pauses of the other side's moves,
-    // until the turn comes back, a player who saves may choose Save Game
-    // once. The End Turn answer arms this itself.
+    // until the turn comes back, a player who saves chooses Save Game now
+    // and then. The End Turn answer arms this itself.
     void armForTheirMoves();
     // For a network game, whose other side's moves come as events from the
     // event loop: from now on each such event arms for the pauses of the
@@ -180,11 +181,11 @@ private:
     std::vector<Save> toReadBack_;
     std::unique_ptr<QObject> readBacks_;
     Saves saves_;
-    // The press armed for the pauses of the other side's moves, and whether
-    // their turn has come since it was armed: once the turn is back, the
-    // press goes.
-    // Posted presses of a chain that has ended are let pass: each carries
-    // the number of its arming, 0 once none is armed.
+    // The press armed for the pauses of the other side's moves, passed on
+    // from pause to pause, and whether their turn has come since it was
+    // armed: once the turn is back, it goes. Each posted press carries the
+    // number of its arming (theirArming_ is 0 once none is armed), so one
+    // still posted when its arming ended is let pass.
     std::unique_ptr<QObject> theirMoves_;
     int theirArming_ = 0;
     int armings_ = 0;
@@ -193,6 +194,7 @@ private:
     // The day of the other side's turn under way, and the saves chosen in it.
     int16_t theirDay_ = -1;
     int savesInTheirTurn_ = 0;
+    // Arms for the other side's moves as their events come (network games).
     std::unique_ptr<QObject> eventWatch_;
     // The carried unit the next info window is to activate, or 0.
     int32_t toActivate_ = 0;

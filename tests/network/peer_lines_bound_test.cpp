@@ -78,6 +78,26 @@ std::string runsOf(const std::vector<std::string>& lines)
     return runs;
 }
 
+// A network game's slave on a small world, waiting while the master plays,
+// with a connection to the master; a one-player game again afterwards.
+struct SlaveWhileTheMasterPlays {
+    World w = twoCapitalsWorld();
+    SentMessages connection;
+    SlaveWhileTheMasterPlays()
+    {
+        gbytGameType = GameType::Network;
+        w.start();
+        gbolIsMaster = false;
+        gbytWhosTurn = 1;
+    }
+    ~SlaveWhileTheMasterPlays()
+    {
+        gbytGameType = GameType::OnePlayer;
+        gbolIsMaster = true;
+        gbolIsRemoteAction = false;
+    }
+};
+
 TEST(PeerLinesBound, ThisMachinesFaultDuringTheOtherSidesEndOfTurnIsWrittenWhateverTheFlood)
 {
     const struct {
@@ -92,13 +112,7 @@ TEST(PeerLinesBound, ThisMachinesFaultDuringTheOtherSidesEndOfTurnIsWrittenWhate
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        World w = twoCapitalsWorld();
-        gbytGameType = GameType::Network;
-        w.start();
-        // The slave waits while the master plays.
-        gbolIsMaster = false;
-        gbytWhosTurn = 1;
-        const SentMessages connection;
+        const SlaveWhileTheMasterPlays stage;
         const FailingTurnDisplay display;
         const NewLogLines logged;
 
@@ -110,9 +124,6 @@ TEST(PeerLinesBound, ThisMachinesFaultDuringTheOtherSidesEndOfTurnIsWrittenWhate
 
         EXPECT_EQ(gbytWhosTurn, 2) << "the turn passed";
         EXPECT_EQ(runsOf(logged()), row.lines);
-        gbytGameType = GameType::OnePlayer;
-        gbolIsMaster = true;
-        gbolIsRemoteAction = false;
     }
 }
 
@@ -138,13 +149,7 @@ TEST(PeerLinesBound, EveryLineTheOtherMachinesMessagesCauseCounts)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        World w = twoCapitalsWorld();
-        gbytGameType = GameType::Network;
-        w.start();
-        // The slave, while the master plays.
-        gbolIsMaster = false;
-        gbytWhosTurn = 1;
-        const SentMessages connection;
+        const SlaveWhileTheMasterPlays stage;
         const NewLogLines logged;
 
         for (int n = 0; n < row.badBefore; ++n)
@@ -153,9 +158,6 @@ TEST(PeerLinesBound, EveryLineTheOtherMachinesMessagesCauseCounts)
             DataInP(row.message);
 
         EXPECT_EQ(runsOf(logged()), row.lines);
-        gbytGameType = GameType::OnePlayer;
-        gbolIsMaster = true;
-        gbolIsRemoteAction = false;
     }
 }
 

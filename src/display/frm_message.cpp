@@ -388,6 +388,8 @@ void showMessageWindowModal()
         window->close();
 }
 
+QDialog& loadedMessageWindow() { return loadedWindow(); }
+
 void showMessageWindowModeless()
 {
     FrmMessage& window = loadedWindow();

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+class QDialog;
+
 // ---- Inputs ----
 inline std::string gstrMessageCaption;
 // Also the text of many message boxes elsewhere.
@@ -33,6 +35,9 @@ inline int32_t glngChosenPiece = 0;
 
 // Loads the window with the inputs as they stand and waits until it closes.
 void showMessageWindowModal();
+// The window as showMessageWindowModal shows it next, loaded with the inputs
+// as they stand.
+QDialog& loadedMessageWindow();
 // Loads the window and shows it without waiting; the caller keeps working
 // and closes it with unloadMessageWindow(). Showing it while it is up only
 // brings it forward.

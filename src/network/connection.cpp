@@ -55,10 +55,8 @@ void connectionLostP()
                          "happened on one end.  If the game isn't over; this program will\r\n"
                          "shut itself down to avoid possible cheating techniques.",
                          Mb::OkOnly + Mb::Exclamation, "DISCONNECTED!");
-    if (!gbolGameOver) {
-        settleWaitingSave();
-        endProgram();
-    }
+    if (!gbolGameOver)
+        endProgramOnceSaved();
 }
 
 void showCannotListen(int16_t port, const std::string& why)

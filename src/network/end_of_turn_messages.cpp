@@ -15,6 +15,7 @@
 #include "turns/end_game.h"
 #include "turns/end_game_window.h"
 #include "turns/engineer_build.h"
+#include "turns/player_action.h"
 #include "turns/surrender.h"
 
 namespace datain {
@@ -99,6 +100,7 @@ void receiveSurrenderNotice(const Fields& f)
         enableMainWindowAfterSurrender();
     }
     dropWaitingSurrender();
+    closeTurnQuestions();
     const std::string name = gbolIsMaster ? gstrPlayer2Name : gstrPlayer1Name;
     gstrMessageCaption = "  NO MORE WAR!";
     gstrMessageText = "Congratulations " + name + " has surrendered \r\nunconditionally!  You have proved to be the" +

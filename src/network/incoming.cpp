@@ -43,10 +43,29 @@ void replayOnceIdle()
                 });
 }
 
+void takeNext()
+{
+    const std::string next = std::move(gWaiting.front());
+    gWaiting.pop_front();
+    gWaitingBytes -= sizeof(std::string) + next.size();
+    DataInP(next);
+}
+
 void replayWaiting()
 {
-    if (gReplaying)
+    if (gReplaying) {
+        // The replay of the other side's end of turn runs this side's turn
+        // up to its question, and waits there for the player: its work has
+        // ended up to there, and a surrender that came meanwhile is taken
+        // there, once no work of the question's own is under way.
+        if (gWaiting.empty() || !isSurrender(gWaiting.front()) || !isAtTurnQuestion())
+            return;
+        if (isActionUnderWay())
+            replayOnceIdle();
+        else
+            takeNext();
         return;
+    }
     gReplaying = true;
     while (!gWaiting.empty()) {
         // What came after a held surrender waits behind it, in order.
@@ -54,10 +73,7 @@ void replayWaiting()
             replayOnceIdle();
             break;
         }
-        const std::string next = std::move(gWaiting.front());
-        gWaiting.pop_front();
-        gWaitingBytes -= sizeof(std::string) + next.size();
-        DataInP(next);
+        takeNext();
     }
     gReplaying = false;
 }

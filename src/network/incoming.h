@@ -8,7 +8,9 @@
 // sender waiting for its index answer is never held up by the replay that
 // is waiting for it. A surrender (48) that arrives while an action is
 // under way here (see isActionUnderWay) waits likewise until it has ended,
-// and is then taken without any further message having to come.
+// and is then taken without any further message having to come; at this
+// side's turn question it is taken at once, even inside the replay that
+// opened the question.
 
 #include <string>
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QDialog;
 
@@ -40,7 +41,10 @@ void setPrompts(Prompts* p);
 // replaces them; a test program installs prompts that never block.
 void setDefaultPrompts(Prompts* p);
 
-// A modal box or window is open and waits for the player: the window under
-// it takes no press, and whatever the game was doing when it opened waits
-// for its answer.
-bool isModalBoxOpen();
+// A modal box or window other than those given is on top and waits for the
+// player: the windows under it take no press, and whatever the game was
+// doing when it opened waits for its answer.
+bool isModalBoxOpenBesides(const std::vector<QDialog*>& boxes);
+// Closes a box shown modally, as its close button would: its showing ends
+// with no answer once the code running inside it returns.
+void closeModalBox(QDialog& box);

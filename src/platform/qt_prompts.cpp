@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 QMessageBox::StandardButtons buttonsFor(int style)
@@ -95,4 +97,10 @@ void setPrompts(Prompts* p) { gInstalled = p; }
 
 void setDefaultPrompts(Prompts* p) { gDefault = p; }
 
-bool isModalBoxOpen() { return QApplication::activeModalWidget() != nullptr; }
+bool isModalBoxOpenBesides(const std::vector<QDialog*>& boxes)
+{
+    const QWidget* top = QApplication::activeModalWidget();
+    return top && std::find(boxes.begin(), boxes.end(), top) == boxes.end();
+}
+
+void closeModalBox(QDialog& box) { box.close(); }

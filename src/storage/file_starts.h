@@ -29,7 +29,9 @@ bool saveWaitsForTheAction();
 // The player's save (save: SaveGameP, or the main window's closing, which
 // saves as it closes): at once, or once the action under way has ended.
 void saveOnceTheActionEnds(std::function<void()> save, bool closes);
-// The program is about to end on its own (the connection lost): a save still
-// waiting is written now when no action is under way; else it cannot be
-// written whole, and the player is told it was not.
-void settleWaitingSave();
+// The program ends on its own (the connection lost), once the player's save
+// has been settled: a save under way (its dialog answered or still open)
+// first writes its file, or tells its failure; a save still waiting is
+// written now when no action is under way, else the player is told it was
+// not saved.
+void endProgramOnceSaved();

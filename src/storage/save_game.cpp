@@ -12,6 +12,7 @@
 #include "platform/once_idle.h"
 #include "platform/pause.h"
 #include "platform/program_folder.h"
+#include "platform/program_end.h"
 #include "platform/prompts.h"
 #include "setup/city_names.h"
 #include "storage/checksum_strength.h"
@@ -129,6 +130,10 @@ void saveGame()
     gbolHideMessageOk = false;
 }
 
+// The connection was lost during the save: the program ends once the save
+// has been written, or has told the player it was not.
+bool gEndOnceSaved = false;
+
 } // namespace
 
 void SaveGameP()
@@ -138,16 +143,18 @@ void SaveGameP()
     saveInProgress = true;
     guardP("SaveGameP", saveGame);
     saveInProgress = false;
+    if (std::exchange(gEndOnceSaved, false))
+        endProgramOnceSaved();
 }
 
 bool saveWaitsForTheAction() { return isActionUnderWay() || static_cast<bool>(gWaitingSave); }
 
 void saveOnceTheActionEnds(std::function<void()> save, bool closes)
 {
-    // Chosen while a save is written, Save Game is part of it; the close
-    // waits for its end, so the file chosen is written before the window's
-    // own save.
-    if (saveInProgress && !closes)
+    // Chosen while a save of the player's is written, Save Game is part of
+    // it; the close, and Save Game during the autosave, wait for its end, so
+    // the file chosen is written before the window's own save.
+    if (saveInProgress && !closes && !gbolIsAutoSaving)
         return;
     if (!saveWaitsForTheAction()) {
         save();
@@ -170,17 +177,23 @@ void saveOnceTheActionEnds(std::function<void()> save, bool closes)
     });
 }
 
-void settleWaitingSave()
+void endProgramOnceSaved()
 {
-    if (!gWaitingSave)
-        return;
-    gWaitingSaveCloses = false;
-    const std::function<void()> waiting = std::exchange(gWaitingSave, nullptr);
-    if (!isActionUnderWay()) {
-        waiting();
+    // A save under way, its dialog answered or still open, goes on to its
+    // end: its file is written whole or its failure told.
+    if (saveInProgress) {
+        gEndOnceSaved = true;
         return;
     }
-    prompts().messageBox("The game was in the middle of a move when the connection\r\n"
-                         "was lost, so it could not be saved. The game was NOT saved.",
-                         Mb::OkOnly + Mb::Exclamation, "GAME NOT SAVED!");
+    if (const std::function<void()> waiting = std::exchange(gWaitingSave, nullptr)) {
+        gWaitingSaveCloses = false;
+        if (!isActionUnderWay()) {
+            waiting();
+        } else {
+            prompts().messageBox("The game was in the middle of a move when the connection\r\n"
+                                 "was lost, so it could not be saved. The game was NOT saved.",
+                                 Mb::OkOnly + Mb::Exclamation, "GAME NOT SAVED!");
+        }
+    }
+    endProgram();
 }

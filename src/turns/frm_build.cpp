@@ -12,6 +12,7 @@
 #include "platform/guard.h"
 #include "platform/prompts.h"
 #include "turns/engineer_build.h"
+#include "turns/player_action.h"
 #include "turns/turn_state.h"
 
 #include <QGroupBox>
@@ -176,5 +177,6 @@ void showBuildScreenModal()
 {
     FrmBuild form(frmMap());
     form.Form_Load();
+    const TurnQuestion waiting(form);
     prompts().showModal(form);
 }

@@ -6,6 +6,7 @@
 #include "platform/guard.h"
 #include "platform/prompts.h"
 #include "turns/frm_end_turn_prompt.h"
+#include "turns/player_action.h"
 #include "turns/turn_driver_display.h"
 #include "turns/turn_state.h"
 
@@ -105,5 +106,6 @@ bool FrmEndTurn::eventFilter(QObject* watched, QEvent* event)
 void showEndTurnPromptModal()
 {
     FrmEndTurn form;
+    const TurnQuestion waiting(form);
     prompts().showModal(form);
 }

@@ -31,6 +31,7 @@
 #include "turns/healing.h"
 #include "turns/orders_patrol.h"
 #include "turns/patrol_points.h"
+#include "turns/player_action.h"
 #include "turns/surrender.h"
 #include "turns/turn_driver.h"
 #include "turns/turn_driver_display.h"
@@ -230,16 +231,23 @@ void firstTurn()
              gstrMessageText = std::string("Its your first turn and you have no pieces. ") +
                                "You can buy a piece now or save your money. " +
                                "When your done choose [End-Turn] from the [Orders] menu. ";
+             const TurnQuestion waiting(loadedMessageWindow());
              showMessageWindowModal();
          }},
         {"HumanTurnP", [] { PauseP(0.25f); }},
+        // The other side's surrender taken at the box ends the war: nothing
+        // of the turn follows it.
         {"HumanTurnP",
          [] {
+             if (walkStops(false))
+                 return;
              infoBarText = std::string(kStillYourTurn1) + kStillYourTurn2;
              mapDisplay().infoBarChanged();
          }},
         {"HumanTurnP",
          [] {
+             if (walkStops(false))
+                 return;
              gbolIsFirstTurn = false;
              turnDisplay().setBuyEnabled(true);
          }},
@@ -308,6 +316,9 @@ void dropPresentedUnitLines(int32_t index)
 void showEndTurnPromptAndAct()
 {
     showEndTurnPromptModal();
+    // Closed by the war's end, the question keeps no turn open.
+    if (gbolGameOver)
+        return;
     if (gbolEndTurnChosen) {
         EndTurnP();
     } else {
@@ -349,7 +360,8 @@ void HumanTurnP()
         ++gWalkEntries;
         gbolTurnReminderShown = false;
         if (gbolIsFirstTurn) {
-            firstTurn();
+            if (!walkStops(false))
+                firstTurn();
             return;
         }
         for (;;) {

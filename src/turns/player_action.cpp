@@ -11,6 +11,7 @@
 #include "turns/human_turn.h"
 #include "turns/turn_state.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,6 +54,13 @@ void rememberAll()
         gTold.push_back(ordersOf(piece(i)));
 }
 
+// The turn's questions open now, innermost last: each opened over no work.
+std::vector<QDialog*> gQuestions;
+
+// A box waits for its answer that is none of the turn's questions: the
+// work that showed it waits for that answer.
+bool workWaitsForABox() { return isModalBoxOpenBesides(gQuestions); }
+
 } // namespace
 
 PlayerAction::PlayerAction()
@@ -76,10 +84,25 @@ bool isPressInsideAnAction()
 
 bool isActionUnderWay()
 {
-    // A box of the game's, shown in the middle of a step, runs events while
-    // the step waits for its answer: the main window takes no press then,
-    // but a choice already waiting would look again there.
-    return pauseDepth() > 0 || gbolIsTurnWalkBusy || isModalBoxOpen();
+    // The walk that opened a question has ended its move up to there: the
+    // first turn's box and a question at a move's end open with it busy.
+    return pauseDepth() > 0 || workWaitsForABox() || (gbolIsTurnWalkBusy && !isAtTurnQuestion());
+}
+
+TurnQuestion::TurnQuestion(QDialog& box) : box_(box)
+{
+    if (pauseDepth() == 0 && !workWaitsForABox())
+        gQuestions.push_back(&box_);
+}
+
+TurnQuestion::~TurnQuestion() { std::erase(gQuestions, &box_); }
+
+bool isAtTurnQuestion() { return !gQuestions.empty(); }
+
+void closeTurnQuestions()
+{
+    for (QDialog* box : std::exchange(gQuestions, {}))
+        closeModalBox(*box);
 }
 
 void sendChangedOrders()

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+class QDialog;
+
 // Held by each entry of a player's action. Only the outermost one counts:
 // the walk, the prompts and the orders re-enter one another.
 class PlayerAction {
@@ -30,11 +32,34 @@ bool isPressInsideAnAction();
 
 // The game is in the middle of work of its own, whoever's: a step, a death,
 // a combat, the computer's turn, the other side's move replayed here, a
-// purchase's index wait, a save being written, or the walk moving a unit.
-// Whatever runs now was let in by one of that work's pauses, and the world
-// stands half written. A save, the window's close and a surrender, this
-// side's or the other's, wait until it no longer holds.
+// purchase's index wait, a save being written, the walk moving a unit, or a
+// box shown from inside such work. Whatever runs now was let in by one of
+// that work's pauses or boxes, and the world stands half written. A save,
+// the window's close and a surrender, this side's or the other's, wait
+// until it no longer holds.
 bool isActionUnderWay();
+
+// One of the boxes at which the turn itself waits for the player (the
+// end-turn question, the build dialog, the first turn's box), held while it
+// is shown. The work that opened it has ended up to there: a save or close
+// chosen before is made while it waits, and the other side's surrender is
+// taken there. Opened from inside the game's own work (in one of its pauses,
+// over one of its boxes), it is one more box of that work.
+class TurnQuestion {
+public:
+    explicit TurnQuestion(QDialog& box);
+    ~TurnQuestion();
+    TurnQuestion(const TurnQuestion&) = delete;
+    TurnQuestion& operator=(const TurnQuestion&) = delete;
+
+private:
+    QDialog& box_;
+};
+// The turn waits for the player at one of its questions.
+bool isAtTurnQuestion();
+// The war ends while the turn waits: each question open closes unanswered,
+// and nothing of its answer is taken.
+void closeTurnQuestions();
 
 // Sends the record of each live unit of this side whose orders changed since
 // the other machine last had them; in a network game, on this side's turn.

@@ -22,17 +22,23 @@
 #include "platform/program_end.h"
 #include "setup/city_names.h"
 #include "setup/setup_outputs.h"
+#include "storage/file_starts.h"
+#include "storage/saved_game_state.h"
 #include "support/autoplay.h"
+#include "support/real_boxes.h"
 #include "support/scripted_prompts.h"
 #include "support/world.h"
+#include "turns/human_turn.h"
 #include "turns/map_click.h"
 #include "turns/order_dispatcher.h"
 #include "turns/turn_state.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -261,6 +267,9 @@ protected:
     }
     void TearDown() override
     {
+        // A row that failed may leave a save waiting: it runs out here,
+        // unanswered, so the next test starts with none.
+        runEventsUntil([] { return !saveWaitsForTheAction(); });
         resetTurnState();
         gbytGameType = GameType::OnePlayer;
         gbolAllPiecesVisible = false;
@@ -377,6 +386,37 @@ TEST_F(SaveDuringAction, ASaveTheLostConnectionLeavesUnwrittenIsToldLost)
     EXPECT_FALSE(fs::exists(s.file));
 }
 
+// On the master, the connection lost in the save's own pause after its
+// dialog: the file chosen is written whole before the program ends.
+TEST_F(SaveDuringAction, ASaveUnderWayWhenTheConnectionIsLostIsWrittenBeforeTheEnd)
+{
+    Stage s(savedGames() / "under_way.tvg");
+    gbytGameType = GameType::Network;
+    std::vector<bool> writtenAtTheEnd;
+    setProgramEnd([&] { writtenAtTheEnd.push_back(fs::exists(s.file)); });
+    std::function<void()> inTheSave = [&] {
+        if (!(pauseDepth() > 0 && !fs::exists(s.file))) {
+            QTimer::singleShot(0, s.window.get(), inTheSave);
+            return;
+        }
+        s.pressedInThePause = true;
+        s.prompts.expectMessage("DISCONNECTED!");
+        frmMap_ippMaster_Disconnected();
+    };
+    QTimer::singleShot(0, s.window.get(), inTheSave);
+    s.answerTheSaveDialog(s.file);
+
+    s.press(Press::SaveGame);
+    runEventsUntil([&] { return !writtenAtTheEnd.empty(); });
+
+    ASSERT_TRUE(s.pressedInThePause);
+    EXPECT_TRUE(s.prompts.allAnswered());
+    ASSERT_FALSE(writtenAtTheEnd.empty());
+    EXPECT_TRUE(writtenAtTheEnd.front()) << "written before the program's end";
+    readSavedGame(s.file);
+    EXPECT_EQ(pieceArrayProblems(), std::vector<std::string>{});
+}
+
 // The control: with no action under way, Save Game writes and the close box
 // saves and ends the program before any further event runs.
 TEST_F(SaveDuringAction, WithNoActionUnderWayBothSaveAtOnce)
@@ -394,6 +434,200 @@ TEST_F(SaveDuringAction, WithNoActionUnderWayBothSaveAtOnce)
         EXPECT_TRUE(s.prompts.allAnswered());
         EXPECT_EQ(programEnds, closes(p) ? 1 : 0);
     }
+}
+
+// Save Game chosen during the player's own save, after its dialog, is part
+// of it: one dialog, one file.
+TEST_F(SaveDuringAction, SaveGameDuringTheSavesOwnPauseIsPartOfIt)
+{
+    Stage s(savedGames() / "once.tvg");
+    std::function<void()> inTheSave = [&] {
+        if (!(pauseDepth() > 0 && !fs::exists(s.file))) {
+            QTimer::singleShot(0, s.window.get(), inTheSave);
+            return;
+        }
+        s.pressedInThePause = true;
+        s.press(Press::SaveGame);
+    };
+    QTimer::singleShot(0, s.window.get(), inTheSave);
+    s.answerTheSaveDialog(s.file);
+
+    s.press(Press::SaveGame);
+    runEventsUntil([&] { return fs::exists(s.file) && !saveWaitsForTheAction(); });
+
+    ASSERT_TRUE(s.pressedInThePause);
+    EXPECT_EQ(s.saveDialogs(), 1);
+    EXPECT_TRUE(fs::exists(s.file));
+}
+
+// File > Save Game chosen while the autosave is written is asked for once
+// the autosave has been written; the close box in the same pause saves as
+// it closes.
+TEST_F(SaveDuringAction, SaveGameDuringTheAutosaveAsksForItsFileAfterIt)
+{
+    for (const Press p : {Press::SaveGame, Press::CloseBox}) {
+        SCOPED_TRACE(p == Press::SaveGame ? "Save Game" : "the close box");
+        resetTurnState();
+        Stage s(savedGames() / "after_autosave.tvg");
+        programEnds = 0;
+        const fs::path autosaved = savedGames() / "Autosave.tvg";
+        fs::remove(autosaved);
+        bool autosaveWrittenFirst = false;
+        std::function<void()> inTheAutosave = [&] {
+            if (!(gbolIsAutoSaving && pauseDepth() > 0)) {
+                QTimer::singleShot(0, s.window.get(), inTheAutosave);
+                return;
+            }
+            s.prompts.expectModal("cdbMap", [&](QDialog& d) {
+                autosaveWrittenFirst = fs::exists(autosaved) && !gbolIsAutoSaving;
+                static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(s.file.string()));
+                return int(QDialog::Accepted);
+            });
+            s.press(p);
+        };
+        QTimer::singleShot(0, s.window.get(), inTheAutosave);
+        gbolIsAutoSaving = true;
+        SaveGameP();
+        gbolIsAutoSaving = false;
+        runEventsUntil([&] { return fs::exists(s.file) && (p == Press::SaveGame || programEnds > 0); });
+
+        EXPECT_TRUE(s.prompts.allAnswered()) << "the save dialog asked";
+        EXPECT_TRUE(autosaveWrittenFirst);
+        EXPECT_TRUE(fs::exists(s.file));
+        EXPECT_EQ(programEnds, closes(p) ? 1 : 0);
+    }
+}
+
+// The turn's own questions hold nothing half made: a save or close chosen
+// while the game's work ran is made at the next question, shown as the game
+// shows it, while it waits for the player.
+class SaveAtTheTurnsQuestion : public SaveDuringAction {
+protected:
+    // Green's units all on sentry: each of Green's turns opens at once with
+    // the end-turn question.
+    static void nothingOfGreensMoves(Stage& s)
+    {
+        for (const int32_t i : {s.before, s.tank, s.after})
+            piece(i).Ord = Ord::Sentry;
+    }
+
+    // The save dialog, answered with the file; notes what stood open over
+    // the main window then, and the day.
+    void answerTheSaveDialogNoting(Stage& s)
+    {
+        s.prompts.expectModal("cdbMap", [this, &s](QDialog& d) {
+            const QWidget* top = QApplication::activeModalWidget();
+            boxUpAtTheSave = top ? top->objectName().toStdString() : "";
+            dayOfTheSave = gintDayNumber;
+            static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(s.file.string()));
+            return int(QDialog::Accepted);
+        });
+    }
+
+    // The question of the day given is answered End Turn, any later one
+    // Buy Units, which keeps the turn.
+    static std::function<int(QDialog&)> endTurnOnDay(int16_t day)
+    {
+        return [day](QDialog& form) {
+            form.findChild<QPushButton*>(gintDayNumber == day ? "cmdEndTurn" : "cmdBuyUnits")->click();
+            return 0;
+        };
+    }
+
+    std::string boxUpAtTheSave;
+    int16_t dayOfTheSave = 0;
+};
+
+TEST_F(SaveAtTheTurnsQuestion, ChosenDuringTheComputersStepIsMadeAtTheNextDaysQuestion)
+{
+    for (const Press p : {Press::SaveGame, Press::CloseBox}) {
+        SCOPED_TRACE(p == Press::SaveGame ? "Save Game" : "the close box");
+        resetTurnState();
+        Stage s(savedGames() / "next_day.tvg");
+        RealBoxes boxes(s.prompts, {"frmEndTurn"});
+        programEnds = 0;
+        boxUpAtTheSave.clear();
+        nothingOfGreensMoves(s);
+        s.sendOnOrders(s.spy, 4, s.w.square(20, 13));
+        s.watch(s.spy);
+        gbolAllPiecesVisible = true;
+        gbolIsAutoSaveOn = false;
+        const int16_t day = gintDayNumber;
+        // End Turn at once; the next day's question waits for the save.
+        boxes.answerForm = endTurnOnDay(day);
+        std::function<void()> inTheStep = [&] {
+            if (!(gbytWhosTurn == 2 && steppedUnpaid(s))) {
+                QTimer::singleShot(0, s.window.get(), inTheStep);
+                return;
+            }
+            answerTheSaveDialogNoting(s);
+            s.press(p);
+        };
+        QTimer::singleShot(0, s.window.get(), inTheStep);
+        boxes.answerWhen = [&](const std::string&) {
+            return gintDayNumber == day || (fs::exists(s.file) && (p == Press::SaveGame || programEnds > 0));
+        };
+
+        showEndTurnPromptAndAct();
+        runEventsUntil([&] { return fs::exists(s.file) && (p == Press::SaveGame || programEnds > 0); });
+        gbolIsAutoSaveOn = true;
+
+        EXPECT_TRUE(s.prompts.allAnswered());
+        EXPECT_EQ(s.saveDialogs(), 1);
+        EXPECT_EQ(dayOfTheSave, day + 1);
+        EXPECT_EQ(boxUpAtTheSave, "frmEndTurn") << "made while the question waited";
+        EXPECT_EQ(programEnds, closes(p) ? 1 : 0);
+    }
+}
+
+TEST_F(SaveAtTheTurnsQuestion, ChosenDuringThePlayersOwnWalkIsMadeAtThatDaysQuestion)
+{
+    Stage s(savedGames() / "same_day.tvg");
+    RealBoxes boxes(s.prompts, {"frmEndTurn"});
+    // The tank's walk takes all its moves; nothing moves after it.
+    s.sendOnOrders(s.tank, kTankSpeed, s.w.square(6, 10));
+    piece(s.after).Ord = Ord::Sentry;
+    const int16_t day = gintDayNumber;
+    std::function<void()> inTheStep = [&] {
+        if (!steppedUnpaid(s)) {
+            QTimer::singleShot(0, s.window.get(), inTheStep);
+            return;
+        }
+        answerTheSaveDialogNoting(s);
+        s.press(Press::SaveGame);
+    };
+    QTimer::singleShot(0, s.window.get(), inTheStep);
+    boxes.answerWhen = [&](const std::string&) { return fs::exists(s.file); };
+    boxes.answerForm = endTurnOnDay(0);
+
+    walkTheTank(s);
+    runEventsUntil([&] { return fs::exists(s.file); });
+
+    EXPECT_TRUE(s.prompts.allAnswered());
+    EXPECT_EQ(s.saveDialogs(), 1);
+    EXPECT_EQ(dayOfTheSave, day);
+    EXPECT_EQ(boxUpAtTheSave, "frmEndTurn") << "made while the question waited";
+    EXPECT_EQ(piece(s.tank).Spd, 0);
+}
+
+// The control: a box that is none of the turn's questions, shown from
+// inside the player's order, holds a save chosen meanwhile until it has
+// been answered and the order has ended.
+TEST_F(SaveAtTheTurnsQuestion, ABoxOfAnOrderHoldsTheSaveUntilItIsAnswered)
+{
+    Stage s(savedGames() / "after_the_box.tvg");
+    RealBoxes boxes(s.prompts, {"CAN'T ACTIVATE"});
+    piece(s.after).Spd = 0;
+    s.prompts.expectMessage("CAN'T ACTIVATE");
+    answerTheSaveDialogNoting(s);
+    boxes.whileShown = [&](const std::string&) { s.press(Press::SaveGame); };
+
+    ActivateUnitP(s.after);
+    runEventsUntil([&] { return fs::exists(s.file); });
+
+    EXPECT_TRUE(s.prompts.allAnswered());
+    EXPECT_EQ(boxUpAtTheSave, "") << "made once the box was answered";
+    EXPECT_TRUE(fs::exists(s.file));
 }
 
 } // namespace

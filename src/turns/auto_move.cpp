@@ -182,6 +182,19 @@ bool endsActionAfterStep(int32_t mover)
     return true;
 }
 
+// Whether the step just made, plain or a detour's, ends this move. A unit
+// whose orders the step took (a sighting woke it) keeps its movement for the
+// player: the step cleared the allowed flag only because its orders were no
+// longer Destination, which is no refusal. A dead record has no orders, so a
+// mover destroyed in its step stops here too; and a walk re-entered from
+// inside the step has moved on to other units.
+bool stepEndsThisMove(int32_t mover)
+{
+    if (endsActionAfterStep(mover))
+        return true;
+    return piece(mover).Ord != Ord::Destination || gCPI != mover;
+}
+
 void movementDestination()
 {
     if (gbolGameOver)
@@ -215,17 +228,12 @@ void movementDestination()
             return;
         }
         MoveUnitP();
-        if (endsActionAfterStep(mover))
-            return;
-        // A dead record has no orders, so a mover destroyed in its own
-        // step stops here too.
-        if (m.Ord != Ord::Destination || gCPI != mover)
+        if (stepEndsThisMove(mover))
             return;
         if (gbolIsMoveAllowed && !gbolIsMoveBlocked)
             gbytDetourTryCount = 0;
-        if (!gbolIsMoveAllowed && gbolIsMoveBlocked && m.Spd > 0 && detourAfterBlockedStep(mover))
-            return;
-        if (endsActionAfterStep(mover))
+        if (!gbolIsMoveAllowed && gbolIsMoveBlocked && m.Spd > 0 &&
+            (detourAfterBlockedStep(mover) || stepEndsThisMove(mover)))
             return;
         if (afterStep(mover))
             return;

@@ -5,8 +5,11 @@
 #include "turns/movement_fixture.h"
 
 #include "combat/unload_unit.h"
+#include "display/map_display.h"
+#include "display/sprite_images.h"
 #include "model/geometry.h"
 #include "model/pieces.h"
+#include "model/rules.h"
 #include "network/data_out.h"
 #include "network/messages.h"
 #include "setup/game_state.h"
@@ -283,6 +286,78 @@ TEST_F(AutoMove, ExplorerOnItsWayHomeKeepsItsDestination)
     EXPECT_EQ(FindDarknessF(fighter), 0);
     EXPECT_EQ(piece(fighter).Mis, Mis::RemoveDarkness) << "no refusal: the way home stands";
     EXPECT_FALSE(sounds.played(5));
+}
+
+// The newest line of the info bar that names the piece, empty when none.
+std::string newestInfoBarLineOf(int32_t p)
+{
+    const std::string named = "-" + std::to_string(p) + "   Movement = ";
+    size_t from = 0;
+    while (from < infoBarText.size()) {
+        size_t end = infoBarText.find("\r\n", from);
+        if (end == std::string::npos)
+            end = infoBarText.size();
+        const std::string line = infoBarText.substr(from, end - from);
+        if (line.find(named) != std::string::npos)
+            return line;
+        from = end + 2;
+    }
+    return {};
+}
+
+// A detour around a piece of its own side steps the mover next to an enemy
+// it could not see: the sighting wakes it, as on any other step, and it
+// waits for the player with the moves it has left, as the info bar says.
+TEST_F(AutoMove, SightingOnADetourStepKeepsTheMovesLeft)
+{
+    struct Row {
+        const char* name;
+        uint8_t type;
+        int16_t row, column;               // where the mover starts
+        int16_t desRow, desColumn;         // its destination
+        int16_t blockerRow, blockerColumn; // its own piece on the first square of its path
+        uint8_t blockerType;
+        int16_t detourRow, detourColumn;   // the detour square
+        int16_t enemyRow, enemyColumn;     // hidden, two squares from the detour square only
+        bool eastSea;
+    };
+    const Row rows[] = {
+        // Its path runs over its own tank; of the squares no farther from
+        // the destination by rows plus columns, the traffic-jam detour takes
+        // the last in row order, one column farther east of it.
+        {"a tank sidestepping its own tank", Typ::HeavyTank, 9, 14, 11, 4, 10, 13, Typ::HeavyTank, 10, 15, 10, 17,
+         false},
+        {"a ship turned aside by its own Battleship", Typ::Destroyer, 10, 20, 10, 25, 10, 21, Typ::Battleship, 9, 21,
+         8, 23, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        World w = row.eastSea ? eastSea() : twoCapitalsWorld();
+        const int32_t mover = w.unit(row.type, Own::Green, row.row, row.column);
+        w.unit(row.blockerType, Own::Green, row.blockerRow, row.blockerColumn);
+        const int32_t enemy = w.unit(row.type, Own::Red, row.enemyRow, row.enemyColumn);
+        w.start();
+        spriteImage(GetICIF(enemy)).visible = false;
+        const int16_t full = GetMaxSpeedF(mover);
+        piece(mover).Spd = full;
+        piece(mover).Ord = Ord::Destination;
+        piece(mover).Mis = Mis::None;
+        piece(mover).Des = squareAt(row.desRow, row.desColumn);
+        infoBarText.clear();
+        gCPI = mover;
+
+        MovementDestinationP();
+
+        ASSERT_EQ(piece(mover).Loc, squareAt(row.detourRow, row.detourColumn));
+        EXPECT_TRUE(spriteImage(GetICIF(enemy)).visible) << "sighted from the detour square";
+        EXPECT_EQ(piece(mover).Ord, Ord::None) << "the sighting woke it";
+        EXPECT_EQ(piece(mover).Spd, full - 1) << "one step spent, the rest kept";
+        EXPECT_EQ(gCPI, mover) << "it stays the current unit";
+        const std::string line = newestInfoBarLineOf(mover);
+        EXPECT_NE(line.find("   Movement = " + std::to_string(piece(mover).Spd) + "/" + std::to_string(full) + "   "),
+                  std::string::npos)
+            << "the info bar shows what it holds: " << line;
+    }
 }
 
 // A mover destroyed while its step pauses stops there: in a network game no

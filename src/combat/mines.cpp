@@ -128,14 +128,7 @@ void DisplayMineBlastP(int32_t ship, int32_t mine)
              PauseP(0.25f);
          }},
         {name, [&] { moveImageOnto(ship, mine); }},
-        {name,
-         [&] {
-             PieceInfo& left = piece(piece(ship).Loc);
-             if (left.OcI == ship) {
-                 left.OcT = OcT::Empty;
-                 left.OcI = NoOccupant;
-             }
-         }},
+        {name, [&] { squareLosesTopPiece(piece(ship).Loc, ship); }},
         {name,
          [&] {
              PieceInfo& s = piece(ship);

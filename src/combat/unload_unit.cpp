@@ -217,13 +217,9 @@ void UnloadUnitP(int32_t dead, int32_t attacker, int32_t defender, int16_t noAni
             }
             removePiece(dead, winner);
         }
-        guardP(kName, [&] {
-            PieceInfo& square = piece(piece(dead).Loc);
-            if (square.OcI == dead) {
-                square.OcT = OcT::Empty;
-                square.OcI = NoOccupant;
-            }
-        });
+        // Both machines remove the piece, so both give its square to the
+        // same unit without a record sent.
+        guardP(kName, [&] { squareLosesTopPiece(piece(dead).Loc, dead); });
         guardP(kName, [&] {
             if (piece(dead).Alv)
                 unloadPieceImage(dead);

@@ -224,6 +224,35 @@ void AssignDeadValuesP(int32_t pieceIndex, bool remote)
     });
 }
 
+bool squareLosesTopPiece(int32_t square, int32_t gone)
+{
+    if (!isOnMap(square) || piece(square).OcI != gone)
+        return false;
+    for (int32_t u = firstUnitIndex(); u <= glngTotNumOfPieces; ++u) {
+        const PieceInfo& p = piece(u);
+        // Only land and air units stand over other pieces of their side.
+        const bool standsThere = u != gone && p.Alv && p.Loc == square && p.Typ >= Typ::Infantry &&
+                                 p.Typ <= Typ::NuclearMissile && !p.Cry.starts_with('B');
+        if (standsThere) {
+            takeBareSquare(u);
+            return true;
+        }
+    }
+    piece(square).OcT = OcT::Empty;
+    piece(square).OcI = NoOccupant;
+    return true;
+}
+
+void takeBareSquare(int32_t unit)
+{
+    PieceInfo& p = piece(unit);
+    // Woken, so its player finds it standing alone.
+    p.Ord = Ord::None;
+    PieceInfo& square = piece(p.Loc);
+    square.OcI = unit;
+    square.OcT = OcT::Unit;
+}
+
 int32_t GetNewIndexF()
 {
     return guardF("GetNewIndexF", int32_t{0}, [] {

@@ -31,6 +31,20 @@ void LoadPieceP(uint8_t spriteCode, int16_t top, int16_t left, int32_t index, ui
 // machine's action (nothing is sent back).
 void AssignDeadValuesP(int32_t piece, bool remote = false);
 
+// The top piece of square, gone, dies or leaves it (its record may still
+// stand there: it is not counted). A unit that stays on the square, such as
+// an aircraft over a ship, takes it at once, as the end-of-turn sweep would
+// give it the bare square: named by nobody it would be out of every attack's
+// reach, and a piece of the other side could step in beside it. The first
+// such unit by index takes it; carried units stay aboard their container.
+// With none the square is empty. Both machines of a network game pick the
+// same unit from the same records. False, and nothing changed, when the
+// square does not name gone.
+bool squareLosesTopPiece(int32_t square, int32_t gone);
+
+// The unit takes the bare square it stands on.
+void takeBareSquare(int32_t unit);
+
 // The index for a new unit: a dead slot of the unit range first, then the
 // next index above the range. Reserves nothing. 0 when no index can be had
 // (none below the array's bound that the other machine agrees to).

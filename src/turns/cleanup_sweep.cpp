@@ -36,20 +36,6 @@ bool hasImage(int32_t index)
 // one-player game both sides are this machine's.
 bool isThisMachines(int32_t index) { return !isNetworkGame() || piece(index).Own == gbytMyPlayerNumber; }
 
-// True when the square named the piece.
-bool freeSquareIfOnTop(int32_t index)
-{
-    const int32_t at = piece(index).Loc;
-    if (!isOnMap(at))
-        return false;
-    PieceInfo& square = piece(at);
-    if (square.OcI != index)
-        return false;
-    square.OcI = NoOccupant;
-    square.OcT = OcT::Empty;
-    return true;
-}
-
 void sendPieceDied(int32_t index)
 {
     if (!isNetworkGame())
@@ -68,15 +54,19 @@ void removePiece(int32_t index, bool tellOtherMachine)
     if (p.Cry.size() > 1)
         skipOnError([&] { riders = cargoList(p.Cry); });
     const int32_t at = p.Loc;
-    const bool freed = freeSquareIfOnTop(index);
+    const bool freed = squareLosesTopPiece(at, index);
     AssignDeadValuesP(index);
     unloadPieceImage(index);
     if (tellOtherMachine) {
         sendPieceDied(index);
         // The other machine frees a square only for a piece that dies
-        // there; a record already dead leaves its square to be told.
-        if (freed && isNetworkGame())
+        // there; a record already dead leaves its square, and the unit that
+        // took it, to be told.
+        if (freed && isNetworkGame()) {
             RemoteUpdatePropertiesP(at);
+            if (piece(at).OcI != NoOccupant)
+                RemoteUpdatePropertiesP(piece(at).OcI);
+        }
     }
     for (int32_t rider : riders) {
         if (rider <= 0 || rider >= static_cast<int32_t>(Gpiece.size()))
@@ -200,12 +190,9 @@ void repaintAndOccupy(int32_t i)
     if (!p.Alv || !canBeCargo(p.Typ) || !isOnMap(p.Loc))
         return;
     PaintingSingleUnitP(GetICIF(i), p.Typ, p.Own, p.Loc);
-    PieceInfo& square = piece(p.Loc);
-    if (square.OcI != NoOccupant)
+    if (piece(p.Loc).OcI != NoOccupant)
         return;
-    p.Ord = Ord::None;
-    square.OcI = i;
-    square.OcT = OcT::Unit;
+    takeBareSquare(i);
     if (isNetworkGame()) {
         RemoteUpdatePropertiesP(i);
         RemoteUpdatePropertiesP(p.Loc);

@@ -22,6 +22,7 @@
 #include "model/containers.h"
 #include "model/geometry.h"
 #include "model/names.h"
+#include "model/piece_life.h"
 #include "model/pieces.h"
 #include "model/rules.h"
 #include "network/data_out.h"
@@ -178,11 +179,14 @@ void sendStepRecords(int32_t mover, int32_t oldSquare, int32_t oldTop, int32_t o
     if (newTop != mover && newTop != NoOccupant)
         sendRecord(newTop);
     sendRecord(oldSquare);
-    if (oldTop != mover && oldTop != NoOccupant)
-        sendRecord(oldTop);
+    // The piece left on top there: the one the mover left from under, or a
+    // unit of its side that stayed when the mover was on top.
+    const int32_t leftOnTop = piece(oldSquare).OcI;
+    if (leftOnTop != mover && leftOnTop != NoOccupant)
+        sendRecord(leftOnTop);
     // A container under a city's picture is no square's top piece: the list
     // the mover left goes on its own, or the other machine keeps the rider.
-    if (oldContainer != 0 && oldContainer != oldTop)
+    if (oldContainer != 0 && oldContainer != leftOnTop)
         sendRecord(oldContainer);
     if (moverAlive)
         send(visibilityCheckMessage(mover));
@@ -230,10 +234,7 @@ void step()
     const int32_t oldTop = piece(oldSquare).OcI;
     glngMoveFromSquare = oldSquare;
     glngMoveFromSquareOccupant = oldTop;
-    if (oldTop == mover) {
-        piece(oldSquare).OcT = OcT::Empty;
-        piece(oldSquare).OcI = NoOccupant;
-    }
+    squareLosesTopPiece(oldSquare, mover);
     const int32_t newSquare = squareAt(gintNextRow, gintNextCol);
     m.Loc = newSquare;
     PieceInfo& entered = piece(newSquare);

@@ -183,6 +183,25 @@ TEST_F(NetworkAttack, ReturnFireAndWokenSentriesAreTheSameOnBothMachines)
     EXPECT_EQ(link.otherCombat().hits2, 1) << "the miss scores for the defender there too";
 }
 
+// The Fighter over the sunk Destroyer takes its square on the replaying
+// machine too, from the replay alone.
+TEST_F(NetworkAttack, TheFighterOverASunkDestroyerTakesItsSquareOnBothMachines)
+{
+    const int32_t sub = w.unit(Typ::Submarine, Own::Green, 29, 10);
+    const int32_t destroyer = w.unit(Typ::Destroyer, Own::Red, 29, 11);
+    const int32_t fighter = w.unit(Typ::Fighter, Own::Red, 29, 11);
+    piece(fighter).Ord = Ord::Sentry;
+    piece(sub).Spd = 4;
+    piece(destroyer).Str = 1;
+    CombatLink link(slave());
+
+    attack(sub, destroyer, true);
+
+    ASSERT_FALSE(piece(destroyer).Alv);
+    EXPECT_EQ(piece(w.square(29, 11)).OcI, fighter);
+    EXPECT_EQ(link.other().pieces, Gpiece) << "every record the same on both machines";
+}
+
 // Mend: the garrison of a city taken dies on the replaying machine without
 // its dead records being sent back to the machine that took the city.
 TEST_F(NetworkAttack, AGarrisonDyingInTheReplayIsNotEchoed)

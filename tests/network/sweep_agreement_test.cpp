@@ -165,6 +165,21 @@ const Repair kStrandedContainersRiderWithoutAPicture{
         EXPECT_EQ(piece(m.second).Ord, Ord::None);
     }};
 
+const Repair kTopPieceOverAFighter{
+    "a Destroyer with a Fighter over it (the lower index) whose picture is gone on the sweeping machine only",
+    [](World& w, uint8_t owner) {
+        const int32_t fighter = w.unit(Typ::Fighter, owner, 20, 1);
+        const int32_t destroyer = w.unit(Typ::Destroyer, owner, 20, 1);
+        piece(w.square(20, 1)).OcI = destroyer;
+        piece(fighter).Ord = Ord::Sentry;
+        return Made{destroyer, fighter};
+    },
+    [](Link&, const Made& m) { unloadPieceImage(m.piece); }, false, true,
+    [](const Made& m, bool own) {
+        EXPECT_EQ(piece(piece(m.second).Loc).OcI, own ? m.second : m.piece);
+        EXPECT_EQ(piece(m.second).Ord, own ? Ord::None : Ord::Sentry);
+    }};
+
 const Repair kSquareNamingNoPiece{
     "a square that names a tank standing elsewhere, on both machines",
     [](World& w, uint8_t owner) { return Made{w.unit(Typ::LiteTank, owner, 8, 8), w.square(9, 9)}; },
@@ -228,6 +243,9 @@ TEST(SweepAgreement, BothMachinesHoldTheSameWorldAfterEverySweep)
          Own::Green, master},
         {"Red's own Transport stranded in its capital, its rider swept first", kStrandedContainersRiderWithoutAPicture,
          Own::Red, slave},
+        {"Green's own Destroyer under its Fighter", kTopPieceOverAFighter, Own::Green, master},
+        {"Red's own Destroyer under its Fighter on the slave", kTopPieceOverAFighter, Own::Red, slave},
+        {"Red's Destroyer under its Fighter on the master", kTopPieceOverAFighter, Own::Red, master},
         {"a square naming Red's tank, on the master", kSquareNamingNoPiece, Own::Red, master},
         {"a square naming Green's tank, on the master", kSquareNamingNoPiece, Own::Green, master},
     };

@@ -161,6 +161,23 @@ TEST_F(CleanupSweep, RemovedTransportTakesItsCargoWithIt)
     EXPECT_EQ(piece(square).OcT, OcT::Empty);
 }
 
+// The Fighter has the lower index: the sweep has passed it by the time the
+// Destroyer over which it stands is removed.
+TEST_F(CleanupSweep, RemovedTopPieceLeavesItsSquareToTheUnitStandingThere)
+{
+    const int32_t fighter = w.unit(Typ::Fighter, Own::Green, 20, 1);
+    const int32_t destroyer = w.unit(Typ::Destroyer, Own::Green, 20, 1);
+    PieceInfo& square = piece(w.square(20, 1));
+    square.OcI = destroyer;
+    piece(fighter).Ord = Ord::Sentry;
+    imgPiece.at(static_cast<size_t>(GetICIF(destroyer))).loaded = false;
+    EndTurnCleanUpPiecesP();
+    EXPECT_FALSE(piece(destroyer).Alv);
+    EXPECT_EQ(square.OcI, fighter);
+    EXPECT_EQ(square.OcT, OcT::Unit);
+    EXPECT_EQ(piece(fighter).Ord, Ord::None);
+}
+
 TEST_F(CleanupSweep, RiderWhoseContainerNoLongerListsItIsSetDown)
 {
     const int32_t chopper = w.unit(Typ::TransportChopper, Own::Green, 8, 8);

@@ -347,8 +347,14 @@ TEST_F(MapClick, ARiderOnTopOfItsSquareLeavesItsContainerWhenItStepsOff)
         w.start();
         present(infantry);
         leftClickOnSquare(10, 12);
+        // The Infantry leaves its square to the Chopper; the end-of-turn sweep
+        // gives a square it finds bare to the unit of lowest index there,
+        // even a rider.
+        PieceInfo& square = piece(squareAt(10, 11));
+        ASSERT_EQ(square.OcI, chopper);
+        square.OcI = NoOccupant;
         EndTurnCleanUpPiecesP();
-        ASSERT_EQ(piece(squareAt(10, 11)).OcI, spy);
+        ASSERT_EQ(square.OcI, spy);
 
         present(spy);
         row.stepOff();

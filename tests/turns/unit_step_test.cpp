@@ -3,6 +3,7 @@
 
 #include "turns/movement_fixture.h"
 
+#include "combat/unload_unit.h"
 #include "display/map_display.h"
 #include "display/sprite_images.h"
 #include "model/containers.h"
@@ -189,6 +190,79 @@ TEST_F(UnitStep, DestroyerSetsOffAnEnemyMine)
     EXPECT_EQ(piece(destroyer).Str, 12 - 6);
 }
 
+// A Green Destroyer at (10, 16) is the top piece of its square, with Green
+// units over it or not; it goes, and a Red Destroyer at (10, 17) then steps
+// onto the square. A unit left there takes the square and is met by that
+// step; a square left with no unit is empty and the Red ship takes it.
+TEST_F(UnitStep, ASquareWhoseTopPieceGoesNamesTheUnitLeftOnIt)
+{
+    enum class Goes { Sunk, SailsAway, SailsOntoAMine };
+    enum class Over { Nothing, Fighter, LoadedChopper };
+    const struct {
+        const char* name;
+        Goes goes;
+        Over over;
+    } rows[] = {
+        {"sunk under a Fighter", Goes::Sunk, Over::Fighter},
+        {"sails away from under a Fighter", Goes::SailsAway, Over::Fighter},
+        {"sails from under a Fighter onto a Red mine", Goes::SailsOntoAMine, Over::Fighter},
+        {"sunk under a Transport Chopper whose rider has the lower index", Goes::Sunk, Over::LoadedChopper},
+        {"sails away from under a loaded Transport Chopper", Goes::SailsAway, Over::LoadedChopper},
+        {"sunk alone", Goes::Sunk, Over::Nothing},
+        {"sails away alone", Goes::SailsAway, Over::Nothing},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        gbytWhosTurn = 1;
+        World w = eastSea();
+        const int32_t ship = unitWithMoves(w, Typ::Destroyer, 10, 16, 6);
+        const int32_t square = w.square(10, 16);
+        int32_t stayer = 0;
+        if (r.over == Over::Fighter) {
+            stayer = w.unit(Typ::Fighter, Own::Green, 10, 16);
+        } else if (r.over == Over::LoadedChopper) {
+            const int32_t rider = w.unit(Typ::Infantry, Own::Green, 10, 16);
+            stayer = w.unit(Typ::TransportChopper, Own::Green, 10, 16);
+            piece(rider).Cry = "B";
+            piece(stayer).Cry = "A" + cargoEntry(rider);
+        }
+        if (stayer != 0)
+            piece(stayer).Ord = Ord::Sentry;
+        if (r.goes == Goes::SailsOntoAMine)
+            w.unit(Typ::Mine, Own::Red, 10, 15);
+        const int32_t red = w.unit(Typ::Destroyer, Own::Red, 10, 17);
+        piece(red).Spd = 6;
+        w.start();
+        ASSERT_EQ(piece(square).OcI, ship);
+
+        if (r.goes == Goes::Sunk)
+            UnloadUnitP(ship, red, ship, 0);
+        else
+            stepTo(ship, 10, 15);
+        ASSERT_NE(piece(ship).Loc, square) << "the Destroyer went";
+
+        gbytWhosTurn = 2;
+        gCPI = red;
+        gintNextRow = 10;
+        gintNextCol = 16;
+        CheckMoveP(10, 16, 0);
+        if (stayer != 0) {
+            EXPECT_EQ(piece(square).OcI, stayer);
+            EXPECT_EQ(piece(square).OcT, OcT::Unit);
+            EXPECT_EQ(piece(stayer).Ord, Ord::None) << "woken, as the end of the turn would";
+            EXPECT_TRUE((gbolIsAttack && glngTargetPiece == stayer) || !gbolIsMoveAllowed)
+                << "the Red ship's step meets the unit: attack " << gbolIsAttack << " on " << glngTargetPiece
+                << ", allowed " << gbolIsMoveAllowed;
+        } else {
+            EXPECT_EQ(piece(square).OcI, NoOccupant);
+            EXPECT_EQ(piece(square).OcT, OcT::Empty);
+            EXPECT_TRUE(gbolIsMoveAllowed && !gbolIsAttack);
+            MoveUnitP();
+            EXPECT_EQ(piece(square).OcI, red) << "the Red ship takes the empty square";
+        }
+    }
+}
+
 class NetworkStep : public UnitStep {
 protected:
     // The slave's copy of the world as it stands now.
@@ -239,6 +313,24 @@ TEST_F(NetworkStep, TransportWithTwoTanksArrivesWholeOnTheOtherMachine)
     }
     EXPECT_TRUE(departure);
     EXPECT_TRUE(sighting);
+}
+
+TEST_F(NetworkStep, AFighterLeftOverTheSquareItsDestroyerLeftHoldsItOnBothMachines)
+{
+    World w = eastSea();
+    const int32_t destroyer = unitWithMoves(w, Typ::Destroyer, 10, 16, 6);
+    const int32_t fighter = w.unit(Typ::Fighter, Own::Green, 10, 16);
+    piece(fighter).Ord = Ord::Sentry;
+    const PieceInfo& square = piece(w.square(10, 16));
+    w.start();
+    gbytGameType = GameType::Network;
+    Link link(slave());
+
+    stepTo(destroyer, 10, 15);
+
+    EXPECT_EQ(square.OcI, fighter);
+    EXPECT_EQ(link.other().pieces.at(w.square(10, 16)), square);
+    EXPECT_EQ(link.other().pieces.at(fighter), piece(fighter)) << "woken on both machines";
 }
 
 TEST_F(NetworkStep, FighterOutOfFuelCrashesOnBothMachines)

@@ -91,6 +91,10 @@ bool MapMakerReportsCheckForErrorsF(bool show)
         for (QMenu* m : {tools.data(), file.data()})
             if (m)
                 m->menuAction()->setEnabled(true);
+        // The water test's notice would otherwise stay on the info bar as if
+        // the paths were still being checked.
+        infoBarText = passed ? "No errors were found." : "This map has errors and cannot be saved.";
+        mapDisplay().infoBarChanged();
         if (show)
             showReportWindow("  Map Error Summary", report);
         return passed;

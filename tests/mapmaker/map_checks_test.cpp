@@ -3,6 +3,7 @@
 
 #include "display/frm_report.h"
 #include "mapmaker/map_maker_fixture.h"
+#include "support/map_window.h"
 
 #include <QAction>
 #include <QMenu>
@@ -135,6 +136,39 @@ TEST_F(MapChecks, PressesAndMenusWaitWhileTheWaterTestRuns)
     EXPECT_EQ(piece(at(4, 4)).Typ, Typ::Clear) << "the fill and the press waited";
     EXPECT_TRUE(window->mnuTools->menuAction()->isEnabled());
     EXPECT_TRUE(window->mnuMapMakerFile->menuAction()->isEnabled());
+}
+
+// The water test puts its notice on the info bar; once the checks are over
+// the bar tells how they ended, whoever ran them, and before the report
+// opens.
+TEST_F(MapChecks, TheInfoBarShowsTheEndOfTheChecks)
+{
+    const struct {
+        const char* name;
+        int16_t redRow;
+        bool fromTheMenu;
+        const char* shown;
+    } rows[] = {
+        {"a map that passes", 20, false, "No errors were found."},
+        {"capitals too close", 14, false, "This map has errors and cannot be saved."},
+        {"Check For Errors", 14, true, "This map has errors and cannot be saved."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        buildMap(30, row.redRow);
+        if (row.fromTheMenu) {
+            QString underTheReport;
+            boxes.expectModal("frmReport", [&](QDialog&) {
+                underTheReport = infoBarShown(*window);
+                return 0;
+            });
+            window->mnuToolsCheckForErrors->trigger();
+            EXPECT_EQ(underTheReport.toStdString(), row.shown);
+        } else {
+            MapMakerReportsCheckForErrorsF(false);
+        }
+        EXPECT_EQ(infoBarShown(*window).toStdString(), row.shown);
+    }
 }
 
 TEST_F(MapChecks, OnlyRedsCapitalSkipsThePairRules)

@@ -1,18 +1,30 @@
 #include "display/frm_message.h"
+#include "display/frm_report.h"
 #include "display/map_view.h"
 #include "display/picture_box.h"
 #include "display/radar_state.h"
 #include "display/frm_message_state.h"
+#include "model/buying.h"
 #include "model/money.h"
 #include "model/names.h"
+#include "model/piece_life.h"
 #include "model/pieces.h"
 #include "network/frm_connect_form.h"
 #include "platform/help_viewer.h"
 #include "reports/help.h"
+#include "reports/statistics_report.h"
+#include "setup/city_names.h"
 #include "setup/frm_game_setup.h"
 #include "support/map_window.h"
+#include "support/scripted_prompts.h"
 #include "support/sounds_asked.h"
 #include "support/world.h"
+#include "turns/end_game.h"
+#include "turns/frm_end_turn.h"
+#include "turns/human_turn.h"
+#include "turns/map_click.h"
+#include "turns/order_dispatcher.h"
+#include "turns/turn_state.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,6 +47,8 @@
 #include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -323,6 +337,160 @@ TEST_F(Help, TheUnitsAndOrdersPagesTellHowARiderWakesAndGoesAshore)
               QStringLiteral("A Shift and right click on a unit of yours wakes the top unit of its square")})
             EXPECT_TRUE(text.contains(told)) << told.toStdString();
     }
+}
+
+// Waking a unit inside a city takes a click on the information window's
+// picture before Activate Unit shows. While the current unit stands on the
+// city's square its picture tops the city's, so a right click there shows
+// that unit; once N or W has passed the walk on, the same click shows the
+// city again. The Map page gives both, as the game does them.
+TEST_F(Help, TheMapPageTellsHowTheUnitsInsideACityAreReached)
+{
+    const std::vector<std::string> names = std::exchange(gstrCityNames, {"", "Avalon", "Brigadoon", "Camelot"});
+    for (const uint8_t key : {uint8_t{'N'}, uint8_t{'W'}}) {
+        SCOPED_TRACE(key);
+        World w(30, 30);
+        w.land(2, 2, 28, 28);
+        w.city(Own::Green, 3, 3);
+        w.city(Own::Red, 25, 25);
+        const int32_t city = w.city(Own::Green, 8, 8);
+        const int32_t tank = w.unit(Typ::LiteTank, Own::Green, 8, 8);
+        const int32_t other = w.unit(Typ::Infantry, Own::Green, 12, 12);
+        w.start();
+        piece(tank).Spd = 4;
+        piece(other).Spd = 2;
+        glngTurnWalkIndex = 0;
+        HumanTurnP();
+        map->tmrBlink_Timer();
+        ASSERT_EQ(gCPI, tank);
+
+        ScriptedPrompts prompts;
+        const auto rightClickOnTheCitysSquare = [&] {
+            prompts.expectModal("frmMessage", [](QDialog&) { return 0; });
+            const int16_t image = map->picScrollMap->imageAt({7 * 32 + 16, 7 * 32 + 16});
+            ImagePieceMouseDownP(image, 2, 0, 0, 0);
+            return glngMessagePiece;
+        };
+        EXPECT_EQ(rightClickOnTheCitysSquare(), tank);
+        GlobalMenusP(key, 0);
+        EXPECT_EQ(gCPI, other);
+        EXPECT_EQ(rightClickOnTheCitysSquare(), city);
+        EXPECT_TRUE(prompts.allAnswered());
+    }
+    gstrCityNames = names;
+
+    const FrmMessage window(map.get());
+    const QString activate = window.cmdActivate->text().remove(QLatin1Char('&'));
+    const QString text = plainText(pageText(QStringLiteral("topic10.html")));
+    for (const QString& told :
+         {QStringLiteral("For a unit inside a city or a container, right-click the city or container; in the "
+                         "information window click the picture in its top left corner, choose the unit in the list "
+                         "that opens and press ") +
+              activate,
+          QStringLiteral("While the current unit stands on a city's square, its picture covers the city's: a right "
+                         "click there shows that unit, not the city."),
+          QStringLiteral("Press N (done for this turn) or W (wait) and the walk passes on to your next unit; once "
+                         "the city's own picture shows again, right-click it to reach the units inside.")})
+        EXPECT_TRUE(text.contains(told)) << told.toStdString();
+}
+
+// E opens the end-turn question; only its End Turn button ends the turn.
+// The pages that teach E name the question's buttons as they read.
+TEST_F(Help, ThePagesSayThatEAsksBeforeTheTurnEnds)
+{
+    const FrmEndTurn question;
+    const QString endTurn = question.cmdEndTurn->text().remove(QLatin1Char('&'));
+    const QString buyUnits = question.cmdBuyUnits->text().remove(QLatin1Char('&'));
+    const struct {
+        const char* page;
+        QString told;
+    } rows[] = {
+        {"topic31.html", QStringLiteral("E asks whether to end your turn: press %1 to end it, or %2 to go on with it.")
+                             .arg(endTurn, buyUnits)},
+        {"topic84.html", QStringLiteral("When every unit has moved, the game asks whether to end the turn: press "
+                                        "%1. E asks the same question at any time.")
+                             .arg(endTurn)},
+    };
+    static const QRegularExpression endsAtOnce(QStringLiteral("\\bE ends"));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.page);
+        const QString text = plainText(pageText(QString::fromLatin1(row.page)));
+        EXPECT_TRUE(text.contains(row.told)) << row.told.toStdString();
+        EXPECT_FALSE(text.contains(endsAtOnce)) << "the page still has E end the turn at once";
+    }
+}
+
+// A war lost against the computer scores the cities' worth at 47% twice:
+// the page's examples are the figures the Statistics Report shows.
+TEST_F(Help, TheScorePageWorksALostWarWithTheReportsFigures)
+{
+    world.land(2, 2, 28, 28);
+    const int32_t capital = world.city(Own::Green, 3, 3);
+    world.city(Own::Red, 25, 25);
+    const int32_t city = world.city(Own::Green, 10, 10);
+    world.start();
+    AssignDeadValuesP(capital);
+    gbolLocalSideLost = true;
+    const QString text = plainText(pageText(QStringLiteral("topic51.html")));
+    const struct {
+        int16_t worth;
+        const char* told;
+    } rows[] = {
+        {300, "Cities worth $%1 give an income of $%2 and a score of %3;"},
+        {500, "cities worth $%1 an income of $%2 and a score of %3."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.worth);
+        piece(city).Val = row.worth;
+        ReportsStatisticsP(false);
+        const QString report = frmReportForm().txtReport->toPlainText().simplified();
+        const auto figure = [&report](const char* lead) {
+            const QRegularExpressionMatch m =
+                QRegularExpression(QRegularExpression::escape(QString::fromLatin1(lead)) + QStringLiteral("(\\d+)"))
+                    .match(report);
+            return m.hasMatch() ? m.captured(1) : QStringLiteral("(none)");
+        };
+        const QString told = QString::fromLatin1(row.told).arg(figure("Your cities are worth $"),
+                                                               figure("Your current income is $"),
+                                                               figure("Curnt Score: "));
+        EXPECT_EQ(figure("Your cities are worth $"), QString::number(row.worth));
+        EXPECT_TRUE(text.contains(told)) << told.toStdString();
+    }
+    gbolLocalSideLost = false;
+    frmReportForm().close();
+}
+
+// The purchase leaves the ICBM Subs out of the oil users that the gauge
+// counts: the Buying page's example, as the gauge reads it, still buys.
+TEST_F(Help, TheBuyingPageSaysWhichOilCountLeavesOutTheIcbmSubs)
+{
+    world.land(2, 2, 28, 28);
+    const int32_t capital = world.city(Own::Green, 3, 3);
+    world.city(Own::Red, 25, 25);
+    for (int i = 0; i < 3; ++i)
+        world.unit(Typ::Artillery, Own::Green, 4, 4);
+    world.unit(Typ::IcbmSub, Own::Green, 1, 4);
+    world.start();
+    CosmeticAdjustOilStatusP();
+    const QString reading = map->lblOil->text();
+    ASSERT_EQ(reading, QStringLiteral("Oil Status = 5/5"));
+
+    glngPlayer1BankAccount = 5000;
+    selectBuyType(Typ::Artillery);
+    gbytBuyCategory = Cat::Land;
+    gbolBuyArmed = true;
+    const int32_t piecesBefore = glngTotNumOfPieces;
+    BuyUnitP(capital);
+    gbolBuyArmed = false;
+    EXPECT_EQ(glngTotNumOfPieces, piecesBefore + 1) << "an Artillery is bought while the gauge reads full";
+
+    const QString text = plainText(pageText(QStringLiteral("topic17.html")));
+    const QString told = QStringLiteral("At a purchase your ICBM Subs are left out of your oil users, though the Oil "
+                                        "Status line under the oil gauge and the Statistics Report count them: with "
+                                        "one ICBM Sub among them the gauge may read %1, and you can still buy a unit "
+                                        "that uses oil.")
+                             .arg(reading);
+    EXPECT_TRUE(text.contains(told)) << told.toStdString();
 }
 
 // Every order of the Orders menu that has a key, the caption naming it as

@@ -63,10 +63,19 @@ dark until one comes near.</p>
 unit of yours too, steps the current unit one square toward the click,
 however far away you click; a click on the current unit itself does
 nothing. To make a unit of yours the current unit, hold Shift and
-right-click it; for a unit inside a city or a container, right-click the
-city or container and press <b>Activate Unit</b> in the information window
-({31}). Right-click any square to read what stands there in the
-information window. While you give a destination or a patrol, the next
+right-click it. For a unit inside a city or a container, right-click the
+city or container; in the information window click the picture in its top
+left corner, choose the unit in the list that opens and press
+<b>Activate Unit</b> ({31}).</p>
+<p>While the current unit stands on a city's square, its picture covers the
+city's: a right click there shows that unit, not the city. Press <b>N</b>
+(done for this turn) or <b>W</b> (wait) and the walk passes on to your next
+unit; once the city's own picture shows again, right-click it to reach the
+units inside. When the current unit is itself a Transport, an Invasion
+Craft, a Transport Chopper, an Aircraft Carrier or an ICBM Sub, the picture
+in its own information window lists the units in the city as well.</p>
+<p>Right-click any square to read what stands there in the information
+window. While you give a destination or a patrol, the next
 click on the map picks the square ({31}).</p>"""),
     (11, "The Scroll Bars", """
 <p>The bar at the left of the map moves the view up and down, the bar under
@@ -116,8 +125,11 @@ anything else cancels the purchase with "BUYING VIOLATION!".</li>
 </ol>
 <p>A new unit moves from your next turn on. A purchase is refused, with the
 reason, when your funds are too low, or when the unit uses oil and your oil
-users already reach your oil capacity ({22}). That count leaves out your
-ICBM Subs, which the gauge counts. An ICBM Sub is bought only in a city at
+users already reach your oil capacity ({22}). At a purchase your ICBM
+Subs are left out of your oil users, though the Oil Status line under the
+oil gauge and the Statistics Report count them: with one ICBM Sub among
+them the gauge may read Oil Status = 5/5, and you can still buy a unit
+that uses oil. An ICBM Sub is bought only in a city at
 least 11 squares from the enemy capital, and in a two-player game each side
 may buy only a few Invasion Crafts, more on larger maps.</p>""" + OIL_RULE),
     (18, "Funds", """
@@ -219,7 +231,8 @@ Transport or an Invasion Craft by stepping onto it from a square beside it
 <li><b>B</b> build (engineers), <b>M</b> lay mines, <b>K</b> remove one of
 your units.</li>
 <li>The arrow keys and the keypad move one square at a time.</li>
-<li><b>E</b> ends your turn.</li>
+<li><b>E</b> asks whether to end your turn: press <b>End Turn</b> to end
+it, or <b>Buy Units</b> to go on with it.</li>
 </ul>
 <p>Units with standing orders move by themselves at the start of each
 turn; the others wait for you. A unit moving by itself on <b>D</b>,
@@ -421,9 +434,12 @@ points, one Infantry 8.</li>
 <p>For example, a war won on day 10 of a 30 x 30 map with no losses and an
 income of 500 at full efficiency scores 499,802. A war lost against the
 computer scores only its economy, with your capital in ruins: its
-efficiency is down to 47% and only the cities you still hold pay, so the
-score is your daily income from them at 47%. It is 0 when your capital was
-your last city, and 110 when your other cities are worth $500 a day. A won
+efficiency is down to 47%, so what the cities you still hold are worth
+counts at 47% twice. In the Statistics Report your income ("Income Amt") is
+47% of what your cities are worth ("City $Amt"), and the score ("Curnt
+Score") is 47% of that income, each rounded down. Cities worth $300 give an
+income of $141 and a score of 66; cities worth $500 an income of $235 and a
+score of 110. The score is 0 when your capital was your last city. A won
 game whose score earns a place enters the hall of fame ({54}).</p>"""),
     (53, "The Strategic Map", """
 <p><b>Reports</b> &gt; <b>Strategic Map</b> opens the whole world in one
@@ -594,8 +610,8 @@ right shows the whole world ({23}); dark squares are still unexplored.</li>
 game begins. Press the buy button, then click your capital ({17}). The new
 infantry waits in the city until your next turn.</li>
 <li><b>End the turn.</b> When every unit has moved, the game asks whether
-to end the turn; <b>E</b> ends it at any time. The computer then moves, and
-a new day begins.</li>
+to end the turn: press <b>End Turn</b>. <b>E</b> asks the same question at
+any time. The computer then moves, and a new day begins.</li>
 <li><b>Move.</b> Your units blink in turn as the current unit. Press
 <b>D</b> and click a neutral city nearby: the unit walks there over the
 next turns ({31}). It stops on the way, its orders None, when it sights a

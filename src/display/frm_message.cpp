@@ -109,6 +109,19 @@ FrmMessage& loadedWindow()
     return *gLoaded;
 }
 
+// Qt closes every open menu when a dialog window comes up, and a tool window
+// leaves them open. Shown beside the map the window often comes up on its
+// own (the autosave's, as the computer's turn ends) while the player has a
+// menu open: closing the menu would send the click meant for its item onto
+// the map. Shown modal it waits for an answer, and no menu may stay open
+// over it.
+void setKindForShowing(FrmMessage& window, Qt::WindowType kind)
+{
+    // A new kind hides a shown window; one already up keeps its kind.
+    if (!window.isVisible())
+        window.setWindowFlags((window.windowFlags() & ~Qt::WindowType_Mask) | kind);
+}
+
 } // namespace
 
 FrmMessage::FrmMessage(QWidget* parent) : QDialog(parent)
@@ -382,6 +395,7 @@ void FrmMessage::cmdMessage_Click()
 void showMessageWindowModal()
 {
     QPointer<FrmMessage> window = &loadedWindow();
+    setKindForShowing(*window, Qt::Dialog);
     prompts().showModal(*window);
     // The modal showing is over when the caller reads the answers.
     if (window && gLoaded == window)
@@ -393,6 +407,7 @@ QDialog& loadedMessageWindow() { return loadedWindow(); }
 void showMessageWindowModeless()
 {
     FrmMessage& window = loadedWindow();
+    setKindForShowing(window, Qt::Tool);
     window.show();
     window.raise();
 }

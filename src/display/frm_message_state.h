@@ -40,7 +40,7 @@ void showMessageWindowModal();
 QDialog& loadedMessageWindow();
 // Loads the window and shows it without waiting; the caller keeps working
 // and closes it with unloadMessageWindow(). Showing it while it is up only
-// brings it forward.
+// brings it forward. A menu the player has open stays open.
 void showMessageWindowModeless();
 // The window a save keeps up while it writes: the saving picture's eight
 // frames, no OK button, shown without waiting.

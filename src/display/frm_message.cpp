@@ -28,9 +28,15 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 FrmMessage* gLoaded = nullptr;
+// The window shown modally while the game shows another beside it (a save
+// made while the first turn's box waits): it keeps its words for the
+// player's answer, and is the loaded window again once the other has gone.
+FrmMessage* gWaitingForItsAnswer = nullptr;
 
 const char* const kSelectUnitText = "You must select a unit from the list!\r\n"
                                     "If the list is empty, then there are\r\n"
@@ -265,7 +271,10 @@ void FrmMessage::closeEvent(QCloseEvent* e)
     Form_Unload();
     e->accept();
     if (gLoaded == this) {
-        gLoaded = nullptr;
+        gLoaded = std::exchange(gWaitingForItsAnswer, nullptr);
+        deleteLater();
+    } else if (gWaitingForItsAnswer == this) {
+        gWaitingForItsAnswer = nullptr;
         deleteLater();
     }
 }
@@ -406,6 +415,8 @@ QDialog& loadedMessageWindow() { return loadedWindow(); }
 
 void showMessageWindowModeless()
 {
+    if (gLoaded && gLoaded->isModal() && gLoaded->isVisible() && !gWaitingForItsAnswer)
+        gWaitingForItsAnswer = std::exchange(gLoaded, nullptr);
     FrmMessage& window = loadedWindow();
     setKindForShowing(window, Qt::Tool);
     window.show();

@@ -38,6 +38,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -46,6 +47,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -608,6 +610,34 @@ TEST_F(SaveAtTheTurnsQuestion, ChosenDuringThePlayersOwnWalkIsMadeAtThatDaysQues
     EXPECT_EQ(dayOfTheSave, day);
     EXPECT_EQ(boxUpAtTheSave, "frmEndTurn") << "made while the question waited";
     EXPECT_EQ(piece(s.tank).Spd, 0);
+}
+
+// The first turn's box is one of the turn's questions: a save chosen while
+// it waits is made there, and the box stays up with its words until the
+// player answers it.
+TEST_F(SaveAtTheTurnsQuestion, MadeAtTheFirstTurnsBoxWhichStaysUpUntilAnswered)
+{
+    Stage s(savedGames() / "first_turn.tvg");
+    RealBoxes boxes(s.prompts, {"frmMessage"});
+    gbolIsFirstTurn = true;
+    std::string answeredBox;
+    answerTheSaveDialogNoting(s);
+    s.prompts.expectModal("frmMessage", [&](QDialog& box) {
+        answeredBox = box.windowTitle().toStdString() + "|" +
+                      box.findChild<QLabel*>("lblMessage")->text().left(30).toStdString();
+        box.findChild<QPushButton*>("cmdMessage")->click();
+        return 0;
+    });
+    boxes.whileShown = [&](const std::string&) { s.press(Press::SaveGame); };
+    boxes.answerWhen = [&](const std::string&) { return fs::exists(s.file) && !saveWaitsForTheAction(); };
+
+    HumanTurnP();
+
+    EXPECT_TRUE(s.prompts.allAnswered());
+    EXPECT_EQ(boxUpAtTheSave, "frmMessage") << "made while the box waited";
+    EXPECT_EQ(boxes.closedByTheGame, std::multiset<std::string>{}) << "the box waits for its answer";
+    EXPECT_EQ(answeredBox, " End First Turn|Its your first turn and you ha");
+    EXPECT_FALSE(gbolIsFirstTurn);
 }
 
 // The control: a box that is none of the turn's questions, shown from

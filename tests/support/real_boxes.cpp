@@ -55,6 +55,10 @@ int RealBoxes::showUntilAnswered(QDialog& box, const std::string& name, const st
             return;
         look.stop();
         answered = answer();
+        // An answer that pressed no button of the box closes it as its
+        // close button would.
+        if (box.isVisible())
+            box.close();
         if (box.isVisible())
             box.done(*answered);
     });

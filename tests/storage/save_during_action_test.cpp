@@ -542,8 +542,10 @@ protected:
 
 TEST_F(SaveAtTheTurnsQuestion, ChosenDuringTheComputersStepIsMadeAtTheNextDaysQuestion)
 {
-    for (const Press p : {Press::SaveGame, Press::CloseBox}) {
-        SCOPED_TRACE(p == Press::SaveGame ? "Save Game" : "the close box");
+    const std::vector<Press> rows[] = {{Press::SaveGame}, {Press::CloseBox}, {Press::CloseBox, Press::CloseBox}};
+    for (const std::vector<Press>& presses : rows) {
+        const Press p = presses.front();
+        SCOPED_TRACE(p == Press::SaveGame ? "Save Game" : presses.size() == 1 ? "the close box" : "the close box twice");
         resetTurnState();
         Stage s(savedGames() / "next_day.tvg");
         RealBoxes boxes(s.prompts, {"frmEndTurn"});
@@ -563,7 +565,8 @@ TEST_F(SaveAtTheTurnsQuestion, ChosenDuringTheComputersStepIsMadeAtTheNextDaysQu
                 return;
             }
             answerTheSaveDialogNoting(s);
-            s.press(p);
+            for (const Press each : presses)
+                s.press(each);
         };
         QTimer::singleShot(0, s.window.get(), inTheStep);
         boxes.answerWhen = [&](const std::string&) {

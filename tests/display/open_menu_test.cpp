@@ -8,6 +8,7 @@
 #include "model/buying.h"
 #include "model/pieces.h"
 #include "support/map_window.h"
+#include "support/real_mouse.h"
 #include "support/world.h"
 #include "turns/end_game.h"
 #include "turns/map_click.h"
@@ -21,13 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
-QT_BEGIN_NAMESPACE
-// The window system's own entry for a mouse event: the path a real press takes.
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
-                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
-                                      Qt::KeyboardModifiers mods, int timestamp);
-QT_END_NAMESPACE
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "model/pieces.h"
 #include "platform/pause.h"
 #include "setup/start_fixture.h"
+#include "support/real_mouse.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -13,14 +14,6 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
-
-QT_BEGIN_NAMESPACE
-// The window system's own entry for a mouse event with its time stamp: the
-// path a real press takes, where quick pairs become double-clicks.
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
-                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
-                                      Qt::KeyboardModifiers mods, int timestamp);
-QT_END_NAMESPACE
 
 namespace {
 

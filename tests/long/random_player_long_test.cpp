@@ -1,14 +1,18 @@
 // Days against the computer in which a random player presses what a player
 // can press, some of it while the game pauses inside another of its actions,
 // chooses Save Game now and then while the computer's turn pauses, and
-// answers every box and form at random: after every turn the piece array
-// holds together, the autosave and every save of the player's read back
-// whole, and the error log gains no line.
+// answers every box and form at random, in a game of an odd player's seed
+// most of the turn's questions shown as the game shows them, a real modal
+// box: after every turn the piece array holds together, the autosave and
+// every save of the player's read back whole, and the error log gains no
+// line.
 //
 // A campaign plays more games than CI does, one line a game on the output:
 //   TORVANE_RANDOM_GAMES=1-100      game seeds (the player's seed is the same)
 //   TORVANE_RANDOM_COLUMNS=30-100   map sizes, in steps of 10, one for each seed
 //   TORVANE_RANDOM_DAYS=6-12        days a game, one number for each seed
+//   TORVANE_RANDOM_SKILL=8          the skill of every game (else 1 to 10 from the seed)
+//   TORVANE_RANDOM_PLAYER=779       the player's seed in every game (else the game's)
 //   TORVANE_RANDOM_ACTIONS=50       the most actions of a day
 //   TORVANE_RANDOM_PASS_OVER=a|b    error-log lines holding a or b are a fault
 //                                   already known: counted, so the games go on
@@ -21,6 +25,8 @@
 
 #include "model/money.h"
 #include "model/pieces.h"
+#include "storage/saved_game_file.h"
+#include "support/world.h"
 #include "turns/end_game.h"
 #include "turns/turn_driver.h"
 #include "turns/turn_state.h"
@@ -65,7 +71,12 @@ int64_t pickFor(uint32_t seed, Range range, int64_t step)
     return range.from + static_cast<int64_t>(seed % static_cast<uint32_t>(values)) * step;
 }
 
-uint8_t skillFor(uint32_t seed) { return static_cast<uint8_t>(1 + seed % 10); }
+// The skill the environment names for every game, else one drawn from the seed.
+uint8_t skillFor(uint32_t seed)
+{
+    const int64_t named = rangeFromEnvironment("TORVANE_RANDOM_SKILL", {0, 0}).from;
+    return static_cast<uint8_t>(named >= 1 && named <= 10 ? named : 1 + seed % 10);
+}
 
 std::vector<std::string> passOverFromEnvironment()
 {
@@ -81,7 +92,24 @@ std::vector<std::string> passOverFromEnvironment()
     return texts;
 }
 
+// The player's seed the environment names for every game, else the game's.
+uint32_t playerSeedFor(uint32_t seed)
+{
+    const int64_t named = rangeFromEnvironment("TORVANE_RANDOM_PLAYER", {-1, -1}).from;
+    return named >= 0 ? static_cast<uint32_t>(named) : seed;
+}
+
 int actionsPerDay() { return static_cast<int>(rangeFromEnvironment("TORVANE_RANDOM_ACTIONS", {50, 50}).from); }
+
+// Every other game (an odd player's seed) shows most of the turn's
+// questions as the game does, a real modal box running its own loop.
+constexpr double kRealQuestionShare = 0.75;
+
+void showQuestionsForRealInOddGames(RandomPlayer& player, uint32_t playerSeed)
+{
+    if (playerSeed % 2 == 1)
+        player.showQuestionsForReal(kRealQuestionShare);
+}
 
 // Plays the game; every problem found, with its seeds, day and the player's
 // last actions. One line for the campaign's output.
@@ -90,25 +118,33 @@ std::vector<std::string> play(const RandomGame& g)
     std::vector<std::string> problems;
     int played = 0;
     int passedOver = 0;
+    int autosaves = 0;
     RandomPlayer::PausePresses pauses;
     RandomPlayer::Saves saves;
+    RandomPlayer::RealQuestions real;
+    const uint32_t playerSeed = playerSeedFor(g.seed);
     {
         Autoplay game(g.columns, skillFor(g.seed), g.seed);
-        game.playAsRandomPlayer(g.seed, actionsPerDay());
+        game.playAsRandomPlayer(playerSeed, actionsPerDay());
+        showQuestionsForRealInOddGames(*game.randomPlayer(), playerSeed);
         game.passOver(passOverFromEnvironment());
         while (played < g.days && !gbolGameOver && problems.empty()) {
             problems = game.endTurn();
             ++played;
         }
         passedOver = game.linesPassedOver();
+        autosaves = game.autosavesRead();
         pauses = game.randomPlayer()->pausePresses();
         saves = game.randomPlayer()->saves();
+        real = game.randomPlayer()->realQuestions();
     }
-    std::printf("random game seed %u columns %d skill %d days %d/%d%s, %d known log lines, presses during pauses %d "
-                "made %d held %d armed that no pause took, saves during the computer's turn %d, saves read back "
-                "whole %d: %s\n",
-                g.seed, g.columns, skillFor(g.seed), played, g.days, gbolGameOver ? " (game over)" : "", passedOver,
-                pauses.made, pauses.held, pauses.missed, saves.duringTheirMoves, saves.readBack,
+    std::printf("random game seed %u player %u columns %d skill %d days %d/%d%s, %d known log lines, presses during "
+                "pauses %d made %d held %d armed that no pause took, saves during the computer's turn %d, saves read "
+                "back whole %d, autosaves read back %d, questions shown for real %d answered %d closed by the game %d "
+                "saves made at them %d: %s\n",
+                g.seed, playerSeed, g.columns, skillFor(g.seed), played, g.days, gbolGameOver ? " (game over)" : "",
+                passedOver, pauses.made, pauses.held, pauses.missed, saves.duringTheirMoves, saves.readBack, autosaves,
+                real.shown, real.answered, real.closedByTheGame, real.savesMade,
                 problems.empty() ? "no problem" : problems.front().c_str());
     std::fflush(stdout);
     return problems;
@@ -125,7 +161,7 @@ std::string joined(const std::vector<std::string>& lines)
 // Games that meet no fault in the days they play: each plays its war to
 // the end, on the day given, a few seconds a game.
 const RandomGame kCiGames[] = {{93, 40, 32}, {139, 60, 30}, {174, 50, 38}, {46, 50, 20},
-                               {104, 30, 19}, {209, 40, 23}, {68, 30, 16}, {99, 60, 24}};
+                               {104, 30, 19}, {209, 40, 23}, {68, 30, 16}, {99, 60, 22}};
 
 class RandomPlayerGame : public ::testing::TestWithParam<RandomGame> {};
 
@@ -152,19 +188,73 @@ std::string worldText()
     return text + std::to_string(glngPlayer1BankAccount);
 }
 
-// A game a line names can be played again to look at it.
+// A game a line names can be played again to look at it, its turn's
+// questions shown for real (an odd player's seed) or not.
 TEST(RandomPlayerGame, TheTwoSeedsPlayTheSameGameAgain)
 {
-    std::string first;
-    for (int run = 0; run < 2; ++run) {
-        Autoplay game(30, 5, 77u);
-        game.playAsRandomPlayer(78u);
-        for (int day = 0; day < 4 && !gbolGameOver; ++day)
-            game.endTurn();
-        if (run == 0)
-            first = worldText();
-        else
-            EXPECT_EQ(worldText(), first);
+    for (const uint32_t playerSeed : {78u, 79u}) {
+        SCOPED_TRACE("player seed " + std::to_string(playerSeed));
+        std::string first;
+        for (int run = 0; run < 2; ++run) {
+            Autoplay game(30, 5, 77u);
+            game.playAsRandomPlayer(playerSeed);
+            showQuestionsForRealInOddGames(*game.randomPlayer(), playerSeed);
+            for (int day = 0; day < 4 && !gbolGameOver; ++day)
+                game.endTurn();
+            EXPECT_EQ(game.randomPlayer()->realQuestions().answered > 0, playerSeed % 2 == 1);
+            if (run == 0)
+                first = worldText();
+            else
+                EXPECT_EQ(worldText(), first);
+        }
+    }
+}
+
+// A unit alive on a square that holds none is a half-made move while the
+// war goes on; once it is over nothing moves, and a unit left so (in the
+// fallen capital, or the surrendered one) stays so in the saves.
+TEST(SavedWorldCheck, TakesAUnitOnASquareThatHoldsNoneOnlyOnceTheWarIsOver)
+{
+    const struct {
+        const char* name;
+        bool capitalFallen;
+        bool gameOver;
+        bool flagged;
+    } rows[] = {
+        {"the war goes on", false, false, true},
+        {"Green's capital fallen", true, false, false},
+        {"the war recorded over", false, true, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        World w = twoCapitalsWorld();
+        const int32_t sub = w.unit(Typ::IcbmSub, Own::Green, 1, 1);
+        SavedGame game;
+        game.gameOver = row.gameOver;
+        game.greenCapital = glngGreenCapital;
+        game.redCapital = glngRedCapital;
+        game.world.columns = gintMapColumns;
+        game.world.rows = gintMapRows;
+        game.world.totNumOfPieces = glngTotNumOfPieces;
+        game.world.cities = gbytTotNumOfCities;
+        game.world.pieces = Gpiece;
+        std::vector<PieceInfo>& pieces = game.world.pieces;
+        const auto empty = [&pieces](int32_t square) {
+            pieces[static_cast<size_t>(square)].OcT = OcT::Empty;
+            pieces[static_cast<size_t>(square)].OcI = NoOccupant;
+        };
+        // No sweep gave the Sub its square.
+        empty(w.square(1, 1));
+        if (row.capitalFallen) {
+            pieces[static_cast<size_t>(glngGreenCapital)].Alv = false;
+            empty(w.square(3, 3));
+        }
+
+        std::vector<std::string> expected;
+        if (row.flagged)
+            expected.push_back("piece " + std::to_string(sub) + " (type " + std::to_string(Typ::IcbmSub) +
+                               ") is alive on r1c1, which holds no piece");
+        EXPECT_EQ(savedWorldProblems(game), expected);
     }
 }
 

@@ -24,7 +24,9 @@
 // gone wrong, a day E could not end, which fails the game), and each turn
 // whose chat lines did not arrive as the rule gives; with random players,
 // the presses both made and held in the game's pauses, the master's saves
-// while the slave's moves replayed and the saves read back whole. A unit that woke
+// while the slave's moves replayed and the saves read back whole, and, in a
+// game of an odd seed, the turn's questions both sides were shown for real,
+// answered or closed by the game, and the saves made while one waited. A unit that woke
 // on sighting an enemy in the other side's move keeps its old orders there
 // until its owner acts, so a record that differs only by one side's cleared
 // orders is counted, not failed. TORVANE_CAMPAIGN_DIR keeps each game's
@@ -266,19 +268,27 @@ struct PauseFigures {
     int missed = 0;
     int theirMoveSaves = 0;
     int readBack = 0;
+    int realQuestions = 0;
+    int realAnswered = 0;
+    int realClosed = 0;
+    int savesAtThem = 0;
 
     // <dump>/<role>-pauses.txt as the player writes it.
     void add(const QString& dump, const std::string& role)
     {
         const std::vector<std::string> w =
             words(firstLine(readFile(dump + "/" + QString::fromStdString(role) + "-pauses.txt")));
-        if (w.size() != 10)
+        if (w.size() != 18)
             return;
         made += std::stoi(w[1]);
         held += std::stoi(w[3]);
         missed += std::stoi(w[5]);
         theirMoveSaves += std::stoi(w[7]);
         readBack += std::stoi(w[9]);
+        realQuestions += std::stoi(w[11]);
+        realAnswered += std::stoi(w[13]);
+        realClosed += std::stoi(w[15]);
+        savesAtThem += std::stoi(w[17]);
     }
 };
 
@@ -384,7 +394,11 @@ std::string play(const Game& g, const QString& root, std::vector<std::string>& n
                               std::to_string(pauses.made) + " held " + std::to_string(pauses.held) +
                               " not taken " + std::to_string(pauses.missed) +
                               ", saves during the slave's replayed moves " + std::to_string(pauses.theirMoveSaves) +
-                              ", saves read back whole " + std::to_string(pauses.readBack)
+                              ", saves read back whole " + std::to_string(pauses.readBack) +
+                              ", questions shown for real " + std::to_string(pauses.realQuestions) + " answered " +
+                              std::to_string(pauses.realAnswered) + " closed by the game " +
+                              std::to_string(pauses.realClosed) + " saves made at them " +
+                              std::to_string(pauses.savesAtThem)
                         : std::string())
          << (g.random() && g.texts() ? ", chat lines " + std::to_string(chat.lines) + " (" + std::to_string(chat.cut) +
                                            " cut), " + std::to_string(chat.wrong.size()) + " turns not as the rule gives"

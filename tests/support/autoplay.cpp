@@ -116,8 +116,9 @@ std::vector<std::string> pieceArrayProblems()
     return cargoProblems(Gpiece, int32_t{gintMapColumns} * gintMapRows, glngTotNumOfPieces);
 }
 
-std::vector<std::string> savedWorldProblems(const FileWorld& world)
+std::vector<std::string> savedWorldProblems(const SavedGame& game)
 {
+    const FileWorld& world = game.world;
     const int32_t squares = world.squares();
     const int32_t total = world.totNumOfPieces;
     const std::vector<PieceInfo>& pieces = world.pieces;
@@ -141,7 +142,14 @@ std::vector<std::string> savedWorldProblems(const FileWorld& world)
     }
     // An aircraft over a unit of its side is not the top piece of its square,
     // and keeps the square as it stands when that unit leaves: the end of
-    // the turn gives it the square.
+    // the turn gives it the square. Once the war is over nothing moves
+    // again, and no sweep gives a square to a unit left on it: a ship in
+    // the fallen capital, the units in a surrendered one.
+    const auto fallen = [&](int32_t capital) {
+        return capital > squares && capital < size && !pieces[static_cast<size_t>(capital)].Alv;
+    };
+    if (game.gameOver || fallen(game.greenCapital) || fallen(game.redCapital))
+        return problems;
     for (int32_t i = squares + 1; i < size; ++i) {
         const PieceInfo& p = pieces[static_cast<size_t>(i)];
         if (p.Alv && p.Cat != Cat::Air && p.Loc >= 1 && p.Loc <= squares &&
@@ -307,7 +315,7 @@ std::vector<std::string> Autoplay::endTurn()
     std::vector<std::string> problems = pieceArrayProblems();
     if (fs::exists(autosave)) {
         try {
-            const std::vector<std::string> wrong = savedWorldProblems(decodeSavedGame(fileBytes(autosave)).world);
+            const std::vector<std::string> wrong = savedWorldProblems(decodeSavedGame(fileBytes(autosave)));
             if (!wrong.empty())
                 problems.push_back("the autosave does not read back whole: " + wrong.front());
             ++autosavesRead_;

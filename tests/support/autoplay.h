@@ -12,9 +12,9 @@
 
 class AnsweringPrompts;
 class Clock;
-struct FileWorld;
 class FrmMap;
 class RandomPlayer;
+struct SavedGame;
 
 // What is wrong with the piece array as it stands: a live piece off the map
 // or not where its square says, a cargo list naming a piece that does not
@@ -22,10 +22,10 @@ class RandomPlayer;
 std::vector<std::string> pieceArrayProblems();
 
 // What is wrong with a saved game's world: what pieceArrayProblems finds,
-// and a square whose top piece is not a live piece standing there, or a
-// live piece other than an aircraft on a square that holds none. Empty when
-// it holds together.
-std::vector<std::string> savedWorldProblems(const FileWorld& world);
+// and a square whose top piece is not a live piece standing there, or,
+// while the war goes on, a live piece other than an aircraft on a square
+// that holds none. Empty when it holds together.
+std::vector<std::string> savedWorldProblems(const SavedGame& game);
 
 class Autoplay {
 public:

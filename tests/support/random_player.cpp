@@ -29,10 +29,12 @@
 #include "turns/end_game.h"
 #include "turns/frm_build.h"
 #include "turns/frm_end_turn.h"
+#include "turns/player_action.h"
 #include "turns/turn_state.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -52,6 +54,7 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -72,6 +75,15 @@ constexpr int kTheirPauses = 20000;
 // Far longer than a save waiting for the end of a step takes on a loaded
 // machine: past it the save is lost, a fault of the game's.
 constexpr int64_t kSaveWaitLimitMs = 60000;
+
+// A question shown for real is answered after 1 to kMostLooks of the
+// game's look-again periods; past kQuestionWaitLimitMs a save still due
+// there was never made while it waited, a fault of the game's.
+constexpr int kLookMs = 50;
+constexpr int kMostLooks = 3;
+constexpr int64_t kQuestionWaitLimitMs = 30000;
+// Sets the questions' generator apart from the player's own.
+constexpr uint32_t kQuestionStream = 0x9e3779b9u;
 
 std::string squareText(int32_t square)
 {
@@ -249,14 +261,23 @@ public:
     int showModal(QDialog& form) override
     {
         const Answering open(player_);
-        if (auto* endTurn = dynamic_cast<FrmEndTurn*>(&form))
-            return answerEndTurn(*endTurn);
+        if (auto* endTurn = dynamic_cast<FrmEndTurn*>(&form)) {
+            const int answer =
+                player_.answerQuestion(form, "end-turn question", [&] { return answerEndTurn(*endTurn); });
+            // Their moves begin once the question has closed.
+            if (std::exchange(endTurnPressed_, false))
+                player_.armForTheirMoves();
+            return answer;
+        }
         if (auto* build = dynamic_cast<FrmBuild*>(&form))
-            return answerBuild(*build);
+            return player_.answerQuestion(form, "build screen", [&] { return answerBuild(*build); });
         if (auto* load = dynamic_cast<FrmLoadUnits*>(&form))
             return answerLoadUnits(*load);
-        if (auto* message = dynamic_cast<FrmMessage*>(&form))
+        if (auto* message = dynamic_cast<FrmMessage*>(&form)) {
+            if (message->windowTitle().trimmed() == "End First Turn")
+                return player_.answerQuestion(form, "first turn's box", [&] { return answerMessage(*message); });
             return answerMessage(*message);
+        }
         if (auto* scores = dynamic_cast<FrmScores*>(&form))
             return answerScores(*scores);
         if (auto* file = qobject_cast<QFileDialog*>(&form))
@@ -315,7 +336,7 @@ private:
     {
         player_.endTurnChosen();
         player_.note("  end-turn prompt: End Turn");
-        player_.armForTheirMoves();
+        endTurnPressed_ = true;
         form.cmdEndTurn->click();
         return QDialog::Accepted;
     }
@@ -447,6 +468,8 @@ private:
             programFolder() / "SavedGames" / ("Random-" + std::to_string(player_.between(1, 3)) + ".tvg");
         // Saved in the same call: a pause under way here is under the save too.
         player_.saved(file, pauseDepth());
+        if (player_.realQuestionsUp_ > 0)
+            ++player_.realQuestions_.savesMade;
         // An older save of the name goes first: what is read back is this save's.
         std::error_code gone;
         fs::remove(file, gone);
@@ -457,12 +480,13 @@ private:
 
     RandomPlayer& player_;
     AnsweringPrompts pass_;
+    bool endTurnPressed_ = false;
 };
 
 RandomPlayer::RandomPlayer(uint32_t seed, uint8_t side)
     : rng_(seed), side_(side), answers_(std::make_unique<Answers>(*this)),
       trace_(std::getenv("TORVANE_RANDOM_TRACE") != nullptr), readBacks_(std::make_unique<QObject>()),
-      theirMoves_(std::make_unique<QObject>())
+      theirMoves_(std::make_unique<QObject>()), questionDraws_(seed ^ kQuestionStream)
 {
 }
 
@@ -495,6 +519,58 @@ void RandomPlayer::noteInFile(const std::string& what)
 }
 
 void RandomPlayer::writeTo(const fs::path& file) { written_.open(file, std::ios::app); }
+
+void RandomPlayer::showQuestionsForReal(double share) { realShare_ = share; }
+
+int RandomPlayer::answerQuestion(QDialog& form, const std::string& name, const std::function<int()>& answer)
+{
+    if (std::uniform_real_distribution<double>(0.0, 1.0)(questionDraws_) >= realShare_)
+        return answer();
+    const int looks = std::uniform_int_distribution<int>(1, kMostLooks)(questionDraws_);
+    ++realQuestions_.shown;
+    note("  " + name + " shown for real, to be answered after " + std::to_string(looks) +
+         (looks == 1 ? " look" : " looks"));
+    // The box opened where the game's work stood paused or not; a pause
+    // deeper than that is work the box let in (a save being written), which
+    // a click on the box would come in the middle of.
+    const int depth = pauseDepth();
+    std::optional<int> answered;
+    int looked = 0;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer look;
+    look.setInterval(kLookMs);
+    QObject::connect(&look, &QTimer::timeout, &form, [&] {
+        if (answered || !form.isVisible())
+            return;
+        // A save that waited for the game's work is made at the question,
+        // once nothing of that work is under way: the look-again takes it.
+        const bool saveDue = saveWaitsForTheAction() && !isActionUnderWay();
+        if ((++looked < looks || pauseDepth() > depth || saveDue) && clock.elapsed() < kQuestionWaitLimitMs)
+            return;
+        look.stop();
+        if (saveDue)
+            problems_.push_back(onDay() + "a Save Game that waited for the game's work was not made while the " +
+                                name + " waited for the player\n  the last actions:\n" + lastActions());
+        answered = answer();
+        if (form.isVisible())
+            form.done(*answered);
+    });
+    look.start();
+    ++realQuestionsUp_;
+    const int shown = form.exec();
+    --realQuestionsUp_;
+    if (answered) {
+        ++realQuestions_.answered;
+        return *answered;
+    }
+    // Still up, the box was left by a loop told to quit: the program ends.
+    if (!form.isVisible()) {
+        ++realQuestions_.closedByTheGame;
+        note("  the " + name + " was closed by the game, unanswered");
+    }
+    return shown;
+}
 
 std::string RandomPlayer::lastActions() const
 {
@@ -953,7 +1029,7 @@ void RandomPlayer::readBack(const Save& save)
         wrong.push_back("it was written while the game paused in the middle of its work, " +
                         std::to_string(save.pauses) + (save.pauses == 1 ? " pause" : " pauses") + " deep");
     try {
-        for (std::string& problem : savedWorldProblems(decodeSavedGame(fileBytes(save.file)).world))
+        for (std::string& problem : savedWorldProblems(decodeSavedGame(fileBytes(save.file))))
             wrong.push_back(std::move(problem));
     } catch (const std::exception& e) {
         wrong.push_back(std::string("it does not read: ") + e.what());

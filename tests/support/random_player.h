@@ -14,7 +14,11 @@
 // turn, or the other machine's moves replayed on the master). Every save of
 // its own is read back once written: it was written where no work of the
 // game's stood paused in the middle, the file reads, and its world holds
-// together. It answers at random every box and form that opens meanwhile.
+// together. It answers at random every box and form that opens meanwhile;
+// the turn's own questions (the end-turn question, the build dialog, the
+// first turn's box), when asked to, as the game shows them: a real modal
+// box, answered from inside its own loop while the game's timers and the
+// other machine's messages run there.
 // Its own generator is apart from the game's, so a game is played again from
 // the two seeds. It plays either side: Green against the computer or on the
 // network master, Red on the slave.
@@ -27,6 +31,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -34,6 +39,7 @@
 
 class FrmMap;
 class Prompts;
+class QDialog;
 class QObject;
 
 class RandomPlayer {
@@ -88,6 +94,24 @@ public:
         int readBack = 0;
     };
     const Saves& saves() const { return saves_; }
+
+    // From now on each of the turn's own questions is shown, share of the
+    // time, as the game shows it: a modal box running its own loop, in which
+    // the player answers once the game has looked again a few times (every
+    // 50 ms) and a save that waited for the game's work has been made
+    // there, as the game makes it while such a question waits. Which
+    // questions and how long come from a generator of their own: the
+    // player's presses and answers are drawn as they would be.
+    void showQuestionsForReal(double share);
+    // The questions shown so: answered by the player, closed by the game
+    // (the war ended while one waited), and the saves made while one waited.
+    struct RealQuestions {
+        int shown = 0;
+        int answered = 0;
+        int closedByTheGame = 0;
+        int savesMade = 0;
+    };
+    const RealQuestions& realQuestions() const { return realQuestions_; }
 
     // The turn is about to pass: in the pauses of the other side's moves,
     // until the turn comes back, a player who saves chooses Save Game now
@@ -156,6 +180,8 @@ private:
     };
     void readBack(const Save& save);
     void chat(FrmMap& window);
+    // Shows the turn's question for real, or not, as drawn; its answer.
+    int answerQuestion(QDialog& form, const std::string& name, const std::function<int()>& answer);
     void finishOpenPick(FrmMap& window, int radius);
     bool isOwnTurn() const;
     uint8_t otherSide() const;
@@ -209,5 +235,11 @@ private:
     std::string inPause_;
     // Boxes and forms being answered, one inside another.
     int answering_ = 0;
+    // The turn's questions shown for real: how often, drawn from their own
+    // generator, and how many stand open now.
+    double realShare_ = 0.0;
+    std::mt19937 questionDraws_;
+    int realQuestionsUp_ = 0;
+    RealQuestions realQuestions_;
     std::ofstream written_;
 };

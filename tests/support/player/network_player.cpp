@@ -54,7 +54,9 @@
 // made and held in the game's pauses, how many saves it chose while the
 // other side's moves replayed and how many saves it read back whole, to
 // <dump>/<role>-pauses.txt ("made M held H missed N saves-during-their-moves
-// S read-back R"). A day it could not end
+// S read-back R real-questions Q answered A closed-by-the-game C
+// saves-at-them V": the turn's questions it was shown for real in a game of
+// an odd seed, see RandomPlayer::showQuestionsForReal). A day it could not end
 // ends the program with a failure: the game cannot go on. "texts" (both)
 // has each side type a random name from the seed on its setup screen (a
 // resumed master takes its names from the save) and, with "random", type a
@@ -566,8 +568,11 @@ bool peerGone(QTcpSocket& socket)
     return poll(&watch, 1, 0) != 0;
 }
 
-// The most presses of a random player's day, as in the one-player games.
+// The most presses of a random player's day, and the share of its turn's
+// questions shown for real in a game that shows them, as in the one-player
+// games.
 constexpr int kRandomActions = 50;
+constexpr double kRealQuestionShare = 0.75;
 
 class Player : public QObject {
 public:
@@ -980,10 +985,14 @@ private:
                 out << sign << "\n";
         const RandomPlayer::PausePresses& pauses = random_->pausePresses();
         const RandomPlayer::Saves& saves = random_->saves();
+        const RandomPlayer::RealQuestions& real = random_->realQuestions();
         writeText(o_.dump + "/" + role(o_.master) + "-pauses.txt",
                   "made " + std::to_string(pauses.made) + " held " + std::to_string(pauses.held) + " missed " +
                       std::to_string(pauses.missed) + " saves-during-their-moves " +
-                      std::to_string(saves.duringTheirMoves) + " read-back " + std::to_string(saves.readBack) + "\n");
+                      std::to_string(saves.duringTheirMoves) + " read-back " + std::to_string(saves.readBack) +
+                      " real-questions " + std::to_string(real.shown) + " answered " +
+                      std::to_string(real.answered) + " closed-by-the-game " + std::to_string(real.closedByTheGame) +
+                      " saves-at-them " + std::to_string(real.savesMade) + "\n");
     }
 
     // The master saves as a player does, through Save Game and its dialog,
@@ -1337,6 +1346,10 @@ int main(int argc, char* argv[])
     if (o.random) {
         random = std::make_unique<RandomPlayer>(o.seed + (o.master ? 0 : 1), o.master ? Own::Green : Own::Red);
         random->writeTo(o.dump + "/" + role(o.master) + "-presses.txt");
+        // Every other game both sides see most of their turn's questions as
+        // the game shows them.
+        if (o.seed % 2 == 1)
+            random->showQuestionsForReal(kRealQuestionShare);
     }
     Player player(o, answers, random.get(), texts);
     showFrmMap();

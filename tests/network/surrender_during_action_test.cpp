@@ -4,8 +4,9 @@
 // game is only answered; with no action under way it is taken at once.
 // This side's own surrender, chosen during its move, goes when the move has
 // ended; two surrenders that cross end the war once, the same on both
-// machines. A surrender taken while the turn waits for the player leaves
-// nothing of the turn to run afterwards.
+// machines. A surrender that comes while the turn waits for the player at
+// one of its questions is taken there, inside the box, which closes
+// unanswered: nothing of the turn runs afterwards.
 
 #include "two_machines.h"
 
@@ -24,6 +25,7 @@
 #include "network/messages.h"
 #include "setup/setup_outputs.h"
 #include "storage/game_register_state.h"
+#include "support/real_boxes.h"
 #include "turns/end_game.h"
 #include "turns/frm_build.h"
 #include "turns/human_turn.h"
@@ -33,8 +35,10 @@
 #include "turns/turn_state.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -42,6 +46,7 @@
 #include <cctype>
 #include <functional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -449,64 +454,106 @@ TEST_F(SurrenderWhileTheTurnWaits, APurchaseAfterTheWarBuysNothingAndSendsNothin
 }
 
 // A wait of the turn, the order key that opens it, and the player's answer
-// that would carry the turn on.
+// that would carry the turn on. The turn's own questions are shown as the
+// game shows them, each a box running its own loop. The load screen is a box
+// of the load order, whose work a notice waits for as for any order's: it is
+// answered unshown, with the notice come in before the answer.
 struct TurnWait {
     const char* name;
     uint8_t key;
     const char* form;
     bool onTheTransport;
     void (*answer)(QDialog&);
+    bool aQuestionOfTheTurn;
 };
 
 void PrintTo(const TurnWait& wait, std::ostream* out) { *out << wait.name; }
 
 class EachWait : public SurrenderWhileTheTurnWaits, public testing::WithParamInterface<TurnWait> {};
 
-TEST_P(EachWait, TheAnswerAfterTheWarSendsNothingAndTheTurnStays)
+TEST_P(EachWait, TheWarEndsInsideTheBoxAndItsAnswerSendsNothing)
 {
     const TurnWait& wait = GetParam();
     const NewLogLines logged;
     SentMessages sent;
     gCPI = wait.onTheTransport ? transport : engineer;
-    size_t sentBeforeTheAnswer = 0;
-    prompts.expectModal(wait.form, [&](QDialog& d) {
-        // The other side gives up while the player thinks.
+    std::set<std::string> shown{"frmMessage"};
+    if (wait.aQuestionOfTheTurn)
+        shown.insert(wait.form);
+    RealBoxes boxes(prompts, shown);
+    size_t sentBeforeTheNotice = 0;
+    bool endedWhileTheBoxWaited = false;
+    // The other side gives up while the player thinks.
+    const auto giveUp = [&] {
+        sentBeforeTheNotice = sent.texts.size();
         receiveMessageP("48");
-        sentBeforeTheAnswer = sent.texts.size();
-        wait.answer(d);
-        return d.result();
-    });
-    prompts.expectModal("frmMessage", [](QDialog&) { return 0; });
-    prompts.expectModal("frmVictoryScreen", [](QDialog&) { return 0; });
-    prompts.expectModal("frmScores", [](QDialog&) { return 0; });
-    prompts.expectModal("frmReport", [](QDialog&) { return 0; });
+        endedWhileTheBoxWaited = gbolEndGameDone;
+    };
+    boxes.whileShown = [&](const std::string& box) {
+        if (box == "frmMessage") {
+            EXPECT_EQ(gstrMessageCaption, "  NO MORE WAR!");
+            prompts.expectModal("frmMessage", [](QDialog&) { return 0; });
+            prompts.expectModal("frmVictoryScreen", [](QDialog&) { return 0; });
+            prompts.expectModal("frmScores", [](QDialog&) { return 0; });
+            prompts.expectModal("frmReport", [](QDialog&) { return 0; });
+            return;
+        }
+        const QPointer<QWidget> question = QApplication::activeModalWidget();
+        giveUp();
+        // Only a box still up takes the player's answer.
+        if (question && question->isVisible())
+            prompts.expectModal(wait.form, [&wait](QDialog& d) {
+                wait.answer(d);
+                return d.result();
+            });
+    };
+    if (!wait.aQuestionOfTheTurn)
+        prompts.expectModal(wait.form, [&](QDialog& d) {
+            giveUp();
+            wait.answer(d);
+            return d.result();
+        });
 
     GlobalMenusP(wait.key, 0);
+    runEventsUntil([] { return gbolEndGameDone; });
 
-    ASSERT_TRUE(gbolEndGameDone) << "the surrender was taken while the " << wait.name << " waited";
-    ASSERT_EQ(std::count(sent.texts.begin(), sent.texts.end(), kAnswer), 1);
-    EXPECT_EQ(std::vector<std::string>(sent.texts.begin() + static_cast<std::ptrdiff_t>(sentBeforeTheAnswer),
-                                       sent.texts.end()),
-              std::vector<std::string>{})
-        << "the answer sends nothing after the war";
+    ASSERT_TRUE(gbolEndGameDone) << "the surrender was taken";
+    EXPECT_TRUE(endedWhileTheBoxWaited) << "the war ended while the " << wait.name << " waited";
+    EXPECT_EQ(boxes.closedByTheGame,
+              wait.aQuestionOfTheTurn ? std::multiset<std::string>{wait.form} : std::multiset<std::string>{})
+        << "the war's end closed the question, unanswered";
+    // Past the notice only the war's end speaks: its answer, then the fallen
+    // capital's record and count.
+    const std::string capital = zeroPadded(glngRedCapital, 5);
+    std::vector<std::string> afterTheNotice;
+    for (size_t i = sentBeforeTheNotice; i < sent.texts.size(); ++i) {
+        const std::string& t = sent.texts[i];
+        if (!t.starts_with("55") && !t.starts_with("34" + capital) && !t.starts_with("27" + capital))
+            afterTheNotice.push_back(t.substr(0, 2));
+    }
+    EXPECT_EQ(afterTheNotice, std::vector<std::string>{"49"}) << "nothing of the answer after the notice";
+    EXPECT_EQ(std::count(sent.texts.begin(), sent.texts.end(), kAnswer), 1);
     EXPECT_EQ(gbytWhosTurn, Own::Green) << "the turn stays";
+    EXPECT_EQ(infoBarText, "The war is over!") << "nothing of the turn after the war";
     EXPECT_EQ(glngGameId, 0) << "no register row opened";
+    EXPECT_TRUE(prompts.allAnswered());
     EXPECT_EQ(logged(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SurrenderWhileTheTurnWaits, EachWait,
     testing::Values(TurnWait{"end-turn prompt", 69, "frmEndTurn", false,
-                             [](QDialog& d) { d.findChild<QPushButton*>("cmdEndTurn")->click(); }},
+                             [](QDialog& d) { d.findChild<QPushButton*>("cmdEndTurn")->click(); }, true},
                     TurnWait{"build dialog", 66, "frmBuild", false,
-                             [](QDialog& d) { static_cast<FrmBuild&>(d).cmdBuild->click(); }},
+                             [](QDialog& d) { static_cast<FrmBuild&>(d).cmdBuild->click(); }, true},
                     TurnWait{"load screen", 76, "frmLoadUnits", true,
                              [](QDialog& d) {
                                  auto& f = static_cast<FrmLoadUnits&>(d);
                                  f.lstCityUnits->setCurrentRow(0);
                                  f.cmdCityUnits->click();
                                  f.cmdContinueLoading->click();
-                             }}),
+                             },
+                             false}),
     [](const testing::TestParamInfo<TurnWait>& wait) {
         // "end-turn prompt" is named EndTurnPrompt.
         std::string name;

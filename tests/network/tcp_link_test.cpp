@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -198,10 +199,53 @@ public:
     DeafPeer(const DeafPeer&) = delete;
     DeafPeer& operator=(const DeafPeer&) = delete;
     void send(const std::string& text) { ::send(fd_, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT); }
+    // Hands the whole of bytes to the network before it returns.
+    void sendWhole(const std::string& bytes)
+    {
+        for (size_t sent = 0; sent < bytes.size();) {
+            const ssize_t n = ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            ASSERT_GT(n, 0) << std::strerror(errno);
+            sent += static_cast<size_t>(n);
+        }
+    }
 
 private:
     int fd_;
 };
+
+// A message handed on just before the reader finds a frame too long may drop
+// the link itself (too much waits behind a replay's window): the link is
+// dropped once, with that message's line alone. Here the first message's
+// handling waits, letting events run, while the rest of the stream comes,
+// and the second one, still kept, is handed on as the overflow is found.
+TEST(TcpLink, AMessageThatDropsTheLinkBeforeAFrameTooLongLeavesItsOwnLineAlone)
+{
+    const NewLogLines logged;
+    LinkSide game;
+    ASSERT_TRUE(game.link.listen(0));
+    DeafPeer peer(game.link.listenPort());
+    ASSERT_TRUE(runEventsUntil([&] { return game.connected == 1; }));
+    game.handle = [&](const std::string& text) {
+        if (text == "A") {
+            // Past the reader's bound, with the end of the first slice kept.
+            peer.sendWhole(std::string(100, '7'));
+            runEventsUntil([&] { return game.lost == 1; });
+        }
+        if (text == "D")
+            game.link.dropPeer("Too much waits; connection dropped", "DataInP");
+    };
+    // The first slice the link reads: both messages and the start of a
+    // frame just within the bound.
+    const std::string messages = "A" + std::string(kMessageEnd) + "D" + kMessageEnd;
+    peer.sendWhole(messages + std::string(static_cast<size_t>(TcpLink::kReadSlice) - messages.size(), '7'));
+
+    EXPECT_TRUE(runEventsUntil([&] { return game.lost == 1; }));
+    EXPECT_EQ(game.received, (std::vector<std::string>{"A", "D"}));
+    EXPECT_EQ(game.lost, 1);
+    const std::vector<std::string> lines = logged();
+    ASSERT_EQ(lines.size(), 1u) << "the link is dropped with one line: " << testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("~DataInP~Too much waits; connection dropped~"), std::string::npos) << lines[0];
+}
 
 // What this side sends waits in memory until the other machine takes it.
 // A peer that takes nothing loses the link, with one line, once more than

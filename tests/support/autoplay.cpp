@@ -304,11 +304,14 @@ std::vector<std::string> Autoplay::endTurn()
     fs::remove(autosave, gone);
     const int16_t day = gintDayNumber;
     const bool endedByThePlayer = random_ && random_->playDay(window(), actionsPerDay_);
-    // A war won or lost during the day has no turn left to end.
+    // A war won or lost during the day has no turn left to end. The random
+    // player ends its day with E, as a player does: a day E cannot end is
+    // one of its problems, never ended another way.
     if (!endedByThePlayer && !gbolGameOver) {
         if (random_)
-            random_->armForTheirMoves();
-        EndTurnP();
+            random_->endDay(window());
+        else
+            EndTurnP();
     }
     if (random_)
         random_->letAWaitingSaveBeMade();

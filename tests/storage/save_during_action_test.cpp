@@ -157,15 +157,23 @@ struct Stage {
                                               [](const auto& a) { return a.title == "cdbMap"; }));
     }
 
-    // The presses, made in the first of the game's pauses in which the world
-    // stands as halfWritten says: each pause lets events run once.
-    void pressInThePauseWhen(std::function<bool(const Stage&)> halfWritten, std::vector<Press> presses)
+    // Runs act in the first of the game's pauses in which when holds: each
+    // pause lets events run once.
+    void inThePauseWhen(std::function<bool()> when, std::function<void()> act)
     {
-        QTimer::singleShot(0, window.get(), [this, halfWritten = std::move(halfWritten), presses]() mutable {
-            if (!halfWritten(*this)) {
-                pressInThePauseWhen(std::move(halfWritten), std::move(presses));
+        QTimer::singleShot(0, window.get(), [this, when = std::move(when), act = std::move(act)]() mutable {
+            if (!when()) {
+                inThePauseWhen(std::move(when), std::move(act));
                 return;
             }
+            act();
+        });
+    }
+    // The presses, made in the first of the game's pauses in which the world
+    // stands as halfWritten says.
+    void pressInThePauseWhen(std::function<bool(const Stage&)> halfWritten, std::vector<Press> presses)
+    {
+        inThePauseWhen([this, halfWritten = std::move(halfWritten)] { return halfWritten(*this); }, [this, presses] {
             pressedInThePause = true;
             expectTheAnswers(presses);
             for (const Press p : presses)
@@ -367,17 +375,12 @@ TEST_F(SaveDuringAction, ASaveTheLostConnectionLeavesUnwrittenIsToldLost)
         toldAtTheEnd.push_back(std::any_of(s.prompts.asked().begin(), s.prompts.asked().end(),
                                            [](const auto& a) { return a.title == "GAME NOT SAVED!"; }));
     });
-    std::function<void()> inTheStep = [&] {
-        if (!steppedUnpaid(s)) {
-            QTimer::singleShot(0, s.window.get(), inTheStep);
-            return;
-        }
+    s.inThePauseWhen([&] { return steppedUnpaid(s); }, [&] {
         s.pressedInThePause = true;
         s.prompts.expectMessage("DISCONNECTED!").expectMessage("GAME NOT SAVED!");
         s.press(Press::SaveGame);
         frmMap_ippMaster_Disconnected();
-    };
-    QTimer::singleShot(0, s.window.get(), inTheStep);
+    });
 
     walkTheTank(s);
     runEventsUntil([&] { return !toldAtTheEnd.empty(); });
@@ -396,16 +399,11 @@ TEST_F(SaveDuringAction, ASaveUnderWayWhenTheConnectionIsLostIsWrittenBeforeTheE
     gbytGameType = GameType::Network;
     std::vector<bool> writtenAtTheEnd;
     setProgramEnd([&] { writtenAtTheEnd.push_back(fs::exists(s.file)); });
-    std::function<void()> inTheSave = [&] {
-        if (!(pauseDepth() > 0 && !fs::exists(s.file))) {
-            QTimer::singleShot(0, s.window.get(), inTheSave);
-            return;
-        }
+    s.inThePauseWhen([&] { return pauseDepth() > 0 && !fs::exists(s.file); }, [&] {
         s.pressedInThePause = true;
         s.prompts.expectMessage("DISCONNECTED!");
         frmMap_ippMaster_Disconnected();
-    };
-    QTimer::singleShot(0, s.window.get(), inTheSave);
+    });
     s.answerTheSaveDialog(s.file);
 
     s.press(Press::SaveGame);
@@ -443,15 +441,10 @@ TEST_F(SaveDuringAction, WithNoActionUnderWayBothSaveAtOnce)
 TEST_F(SaveDuringAction, SaveGameDuringTheSavesOwnPauseIsPartOfIt)
 {
     Stage s(savedGames() / "once.tvg");
-    std::function<void()> inTheSave = [&] {
-        if (!(pauseDepth() > 0 && !fs::exists(s.file))) {
-            QTimer::singleShot(0, s.window.get(), inTheSave);
-            return;
-        }
+    s.inThePauseWhen([&] { return pauseDepth() > 0 && !fs::exists(s.file); }, [&] {
         s.pressedInThePause = true;
         s.press(Press::SaveGame);
-    };
-    QTimer::singleShot(0, s.window.get(), inTheSave);
+    });
     s.answerTheSaveDialog(s.file);
 
     s.press(Press::SaveGame);
@@ -475,19 +468,14 @@ TEST_F(SaveDuringAction, SaveGameDuringTheAutosaveAsksForItsFileAfterIt)
         const fs::path autosaved = savedGames() / "Autosave.tvg";
         fs::remove(autosaved);
         bool autosaveWrittenFirst = false;
-        std::function<void()> inTheAutosave = [&] {
-            if (!(gbolIsAutoSaving && pauseDepth() > 0)) {
-                QTimer::singleShot(0, s.window.get(), inTheAutosave);
-                return;
-            }
+        s.inThePauseWhen([&] { return gbolIsAutoSaving && pauseDepth() > 0; }, [&] {
             s.prompts.expectModal("cdbMap", [&](QDialog& d) {
                 autosaveWrittenFirst = fs::exists(autosaved) && !gbolIsAutoSaving;
                 static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(s.file.string()));
                 return int(QDialog::Accepted);
             });
             s.press(p);
-        };
-        QTimer::singleShot(0, s.window.get(), inTheAutosave);
+        });
         gbolIsAutoSaving = true;
         SaveGameP();
         gbolIsAutoSaving = false;
@@ -545,7 +533,9 @@ TEST_F(SaveAtTheTurnsQuestion, ChosenDuringTheComputersStepIsMadeAtTheNextDaysQu
     const std::vector<Press> rows[] = {{Press::SaveGame}, {Press::CloseBox}, {Press::CloseBox, Press::CloseBox}};
     for (const std::vector<Press>& presses : rows) {
         const Press p = presses.front();
-        SCOPED_TRACE(p == Press::SaveGame ? "Save Game" : presses.size() == 1 ? "the close box" : "the close box twice");
+        SCOPED_TRACE(p == Press::SaveGame   ? "Save Game"
+                     : presses.size() == 1 ? "the close box"
+                                           : "the close box twice");
         resetTurnState();
         Stage s(savedGames() / "next_day.tvg");
         RealBoxes boxes(s.prompts, {"frmEndTurn"});
@@ -559,16 +549,11 @@ TEST_F(SaveAtTheTurnsQuestion, ChosenDuringTheComputersStepIsMadeAtTheNextDaysQu
         const int16_t day = gintDayNumber;
         // End Turn at once; the next day's question waits for the save.
         boxes.answerForm = endTurnOnDay(day);
-        std::function<void()> inTheStep = [&] {
-            if (!(gbytWhosTurn == 2 && steppedUnpaid(s))) {
-                QTimer::singleShot(0, s.window.get(), inTheStep);
-                return;
-            }
+        s.inThePauseWhen([&] { return gbytWhosTurn == 2 && steppedUnpaid(s); }, [&] {
             answerTheSaveDialogNoting(s);
             for (const Press each : presses)
                 s.press(each);
-        };
-        QTimer::singleShot(0, s.window.get(), inTheStep);
+        });
         boxes.answerWhen = [&](const std::string&) {
             return gintDayNumber == day || (fs::exists(s.file) && (p == Press::SaveGame || programEnds > 0));
         };
@@ -593,15 +578,10 @@ TEST_F(SaveAtTheTurnsQuestion, ChosenDuringThePlayersOwnWalkIsMadeAtThatDaysQues
     s.sendOnOrders(s.tank, kTankSpeed, s.w.square(6, 10));
     piece(s.after).Ord = Ord::Sentry;
     const int16_t day = gintDayNumber;
-    std::function<void()> inTheStep = [&] {
-        if (!steppedUnpaid(s)) {
-            QTimer::singleShot(0, s.window.get(), inTheStep);
-            return;
-        }
+    s.inThePauseWhen([&] { return steppedUnpaid(s); }, [&] {
         answerTheSaveDialogNoting(s);
         s.press(Press::SaveGame);
-    };
-    QTimer::singleShot(0, s.window.get(), inTheStep);
+    });
     boxes.answerWhen = [&](const std::string&) { return fs::exists(s.file); };
     boxes.answerForm = endTurnOnDay(0);
 

@@ -33,9 +33,9 @@
 namespace {
 
 FrmMessage* gLoaded = nullptr;
-// The window shown modally while the game shows another beside it (a save
-// made while the first turn's box waits): it keeps its words for the
-// player's answer, and is the loaded window again once the other has gone.
+// The window shown modally while the game shows another (a save made while
+// the first turn's box waits): it keeps its words for the player's answer,
+// and is the loaded window again once the other has gone.
 FrmMessage* gWaitingForItsAnswer = nullptr;
 
 const char* const kSelectUnitText = "You must select a unit from the list!\r\n"
@@ -115,17 +115,41 @@ FrmMessage& loadedWindow()
     return *gLoaded;
 }
 
-// Qt closes every open menu when a dialog window comes up, and a tool window
-// leaves them open. Shown beside the map the window often comes up on its
-// own (the autosave's, as the computer's turn ends) while the player has a
-// menu open: closing the menu would send the click meant for its item onto
-// the map. Shown modal it waits for an answer, and no menu may stay open
-// over it.
+// Every message is shown in a window loaded with its own words: one still on
+// the screen holds another's. A modal one waits for its answer beside the
+// new one; one shown beside the map gives way to it.
+FrmMessage& freshWindow()
+{
+    if (gLoaded && gLoaded->isVisible()) {
+        if (gLoaded->isModal() && !gWaitingForItsAnswer)
+            gWaitingForItsAnswer = std::exchange(gLoaded, nullptr);
+        else
+            gLoaded->close();
+    }
+    return loadedWindow();
+}
+
+// Shown modal the window waits for an answer, a dialog over which no menu
+// stays open.
 void setKindForShowing(FrmMessage& window, Qt::WindowType kind)
 {
     // A new kind hides a shown window; one already up keeps its kind.
     if (!window.isVisible())
         window.setWindowFlags((window.windowFlags() & ~Qt::WindowType_Mask) | kind);
+}
+
+// Qt closes every open menu when a dialog window comes up, and a tool window
+// leaves them open, but a window manager gives a tool window no focus. The
+// window a save shows comes up on its own (the autosave's, as the computer's
+// turn ends) while the player may have a menu open: closing the menu would
+// send the click meant for its item onto the map. A window the player asked
+// for takes the focus, so its keys reach it.
+void showBesideTheMap(Qt::WindowType kind)
+{
+    FrmMessage& window = freshWindow();
+    setKindForShowing(window, kind);
+    window.show();
+    window.raise();
 }
 
 } // namespace
@@ -266,10 +290,27 @@ void FrmMessage::Form_Unload()
     }
 }
 
+// However the window goes (its OK, the key Escape, its close box, a
+// caller's unload), it goes as its close takes it: the next message is
+// loaded into a window of its own, never shown in this one's words.
 void FrmMessage::closeEvent(QCloseEvent* e)
 {
-    Form_Unload();
     e->accept();
+    // A window closed before it was ever shown is not hidden.
+    unload();
+}
+
+void FrmMessage::hideEvent(QHideEvent* e)
+{
+    QDialog::hideEvent(e);
+    // The window system hides it with the main window minimised; it stays.
+    if (!e->spontaneous())
+        unload();
+}
+
+void FrmMessage::unload()
+{
+    Form_Unload();
     if (gLoaded == this) {
         gLoaded = std::exchange(gWaitingForItsAnswer, nullptr);
         deleteLater();
@@ -403,7 +444,7 @@ void FrmMessage::cmdMessage_Click()
 
 void showMessageWindowModal()
 {
-    QPointer<FrmMessage> window = &loadedWindow();
+    QPointer<FrmMessage> window = &freshWindow();
     setKindForShowing(*window, Qt::Dialog);
     prompts().showModal(*window);
     // The modal showing is over when the caller reads the answers.
@@ -411,17 +452,9 @@ void showMessageWindowModal()
         window->close();
 }
 
-QDialog& loadedMessageWindow() { return loadedWindow(); }
+QDialog& loadedMessageWindow() { return freshWindow(); }
 
-void showMessageWindowModeless()
-{
-    if (gLoaded && gLoaded->isModal() && gLoaded->isVisible() && !gWaitingForItsAnswer)
-        gWaitingForItsAnswer = std::exchange(gLoaded, nullptr);
-    FrmMessage& window = loadedWindow();
-    setKindForShowing(window, Qt::Tool);
-    window.show();
-    window.raise();
-}
+void showMessageWindowModeless() { showBesideTheMap(Qt::Dialog); }
 
 void showSavingWindow(const std::string& caption, const std::string& text)
 {
@@ -431,7 +464,7 @@ void showSavingWindow(const std::string& caption, const std::string& text)
     gbytMessageOwner = 0;
     gbytMessageFrames = 8;
     gbolHideMessageOk = true;
-    showMessageWindowModeless();
+    showBesideTheMap(Qt::Tool);
 }
 
 void setMessageWindowCaption(const std::string& caption)

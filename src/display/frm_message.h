@@ -47,6 +47,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -55,6 +56,9 @@ private:
     void applyOuterSize();
     void hideContents();
     void showPicture();
+    // The window's showing is over: its animation stops, and the next
+    // message loads a new window.
+    void unload();
 
     int outerWidth_ = 6030;
     int outerHeight_ = 2500;

@@ -34,16 +34,20 @@ inline bool gbolActivateChosen = false;
 inline int32_t glngChosenPiece = 0;
 
 // Loads the window with the inputs as they stand and waits until it closes.
+// A window still on the screen holds another message: shown beside the map
+// it gives way, shown modal it waits for its answer beside this one.
 void showMessageWindowModal();
 // The window as showMessageWindowModal shows it next, loaded with the inputs
 // as they stand.
 QDialog& loadedMessageWindow();
-// Loads the window and shows it without waiting; the caller keeps working
-// and closes it with unloadMessageWindow(). Showing it while it is up only
-// brings it forward. A menu the player has open stays open.
+// Loads the window and shows it without waiting, with the focus, as a
+// window the player asked for; the caller keeps working and closes it with
+// unloadMessageWindow(). A window still on the screen is dealt with as
+// showMessageWindowModal does.
 void showMessageWindowModeless();
 // The window a save keeps up while it writes: the saving picture's eight
-// frames, no OK button, shown without waiting.
+// frames, no OK button, shown without waiting. A menu the player has open
+// stays open.
 void showSavingWindow(const std::string& caption, const std::string& text);
 // Writes over what the load put in the caption or the message, and shows the
 // change at once (for callers that keep working while the window is up).

@@ -12,6 +12,7 @@
 #include "display/sprite_sheet.h"
 #include "model/pieces.h"
 #include "setup/game_state.h"
+#include "support/information_window.h"
 #include "support/read_back.h"
 #include "support/scripted_prompts.h"
 #include "support/world.h"
@@ -354,4 +355,95 @@ TEST(FrmMessageTest, OkPlaysItsSoundAndCloses)
     EXPECT_FALSE(gbolActivateChosen);
     ASSERT_EQ(sounds.files.size(), 1u);
     EXPECT_EQ(sounds.files.back(), soundFile(2));
+}
+
+// However the player sent a message away, the window goes as its close takes
+// it: its animation stops, and the next message loads its own caption,
+// words, size and OK button (the saving window's small one with none).
+TEST(FrmMessageTest, EachShowingLoadsItsOwnMessageHoweverTheLastWentAway)
+{
+    World w(30, 30);
+    for (Dismissal how : {Dismissal::EscapeKey, Dismissal::Done, Dismissal::OkButton}) {
+        SCOPED_TRACE(nameOf(how));
+        setInputs(Typ::Infantry, Own::Green, 4);
+        ScriptedPrompts prompts;
+        prompts.expectModal("frmMessage", [how](QDialog& d) {
+            d.show();
+            dismissInformationWindow(d, how);
+            EXPECT_FALSE(static_cast<FrmMessage&>(d).tmrMessage->isActive()) << "the animation stopped";
+            return 0;
+        });
+        showMessageWindowModal();
+        EXPECT_FALSE(isMessageWindowLoaded());
+
+        gbolIsSaving = true;
+        showSavingWindow("  SAVING GAME", "Saving game in progress.....");
+        auto* saving = static_cast<FrmMessage*>(shownInformationWindow());
+        ASSERT_NE(saving, nullptr);
+        EXPECT_EQ(wordsOf(*saving), (WindowWords{"  SAVING GAME", "\r\n\r\nSaving game in progress....."}));
+        EXPECT_EQ(saving->outerHeightTwips(), 1800);
+        EXPECT_TRUE(saving->cmdMessage->isHidden());
+        unloadMessageWindow();
+        gbolIsSaving = false;
+        gbolHideMessageOk = false;
+    }
+}
+
+// A window the player left up beside the map holds its own message: the
+// next one, modal, beside the map or a save's, comes in a window loaded with
+// its own words, and the old one gives way.
+TEST(FrmMessageTest, AWindowLeftUpBesideTheMapGivesWayToTheNextMessage)
+{
+    World w(30, 30);
+    const WindowWords next{"  Next", "Its own words."};
+    const struct {
+        const char* name;
+        std::function<WindowWords()> show;
+        WindowWords expected;
+    } rows[] = {
+        {"modal",
+         [] {
+             WindowWords seen;
+             ScriptedPrompts prompts;
+             prompts.expectModal("frmMessage", [&seen](QDialog& d) {
+                 seen = wordsOf(d);
+                 return 0;
+             });
+             showMessageWindowModal();
+             return seen;
+         },
+         next},
+        {"beside the map",
+         [] {
+             showMessageWindowModeless();
+             return wordsOf(*shownInformationWindow());
+         },
+         next},
+        {"a save's",
+         [] {
+             gbolIsSaving = true;
+             showSavingWindow("  SAVING GAME", "Saving game in progress.....");
+             auto* saving = static_cast<FrmMessage*>(shownInformationWindow());
+             EXPECT_EQ(saving->outerHeightTwips(), 1800);
+             EXPECT_TRUE(saving->cmdMessage->isHidden());
+             return wordsOf(*saving);
+         },
+         {"  SAVING GAME", "\r\n\r\nSaving game in progress....."}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        setInputs(Typ::Clear, Own::Neutral, 0, 5);
+        gstrMessageCaption = "  Info About A Clear Space. Row/Col = 1/5";
+        showMessageWindowModeless();
+        QDialog* left = shownInformationWindow();
+        ASSERT_NE(left, nullptr);
+        gstrMessageCaption = next.title;
+        gstrMessageText = next.words;
+        EXPECT_EQ(row.show(), row.expected);
+        EXPECT_FALSE(left->isVisible()) << "the window left up gave way";
+        unloadMessageWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gbolIsSaving = false;
+        gbolHideMessageOk = false;
+    }
 }

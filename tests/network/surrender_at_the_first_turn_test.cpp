@@ -14,6 +14,7 @@
 #include "setup/game_state.h"
 #include "setup/setup_outputs.h"
 #include "storage/game_register_state.h"
+#include "support/information_window.h"
 #include "support/real_boxes.h"
 #include "support/scripted_prompts.h"
 #include "support/world.h"
@@ -23,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
 
@@ -62,6 +64,8 @@ protected:
         boxes.whileShown = [this](const std::string&) {
             captions.push_back(gstrMessageCaption);
             const QPointer<QWidget> box = QApplication::activeModalWidget();
+            if (box)
+                shown.push_back(wordsOf(*box));
             if (captions.back() == "  NO MORE WAR!") {
                 prompts.expectModal("frmMessage", [](QDialog&) { return 0; });
                 prompts.expectModal("frmVictoryScreen", [](QDialog&) { return 0; });
@@ -72,7 +76,7 @@ protected:
             if (atTheFirstTurnsBox)
                 atTheFirstTurnsBox();
             if (box && box->isVisible())
-                prompts.expectModal("frmMessage", [](QDialog&) { return 0; });
+                prompts.expectModal("frmMessage", [this](QDialog& form) { return answerABox(form); });
         };
     }
     ~SurrenderAtTheFirstTurn() override
@@ -88,12 +92,6 @@ protected:
         glngGameId = 0;
     }
 
-    long shown(const std::string& form) const
-    {
-        return std::count_if(prompts.asked().begin(), prompts.asked().end(),
-                             [&form](const ScriptedPrompts::Asked& a) { return a.title == form; });
-    }
-
     World w = twoCapitalsWorld();
     SentMessages sent;
     FrmMap window;
@@ -101,7 +99,12 @@ protected:
     RealBoxes boxes{prompts, {"frmMessage"}};
     // The captions of the message window's boxes, as each was shown.
     std::vector<std::string> captions;
+    // What the player saw of each box: its title and its words.
+    std::vector<WindowWords> shown;
     std::function<void()> atTheFirstTurnsBox;
+    // The player's answer to each box but the notice; one that presses
+    // nothing leaves the box to be closed as its close button would.
+    std::function<int(QDialog&)> answerABox = [](QDialog&) { return 0; };
 };
 
 TEST_F(SurrenderAtTheFirstTurn, TheMastersNoticeIsTakenInsideTheBoxAndNothingOfTheTurnFollows)
@@ -124,7 +127,7 @@ TEST_F(SurrenderAtTheFirstTurn, TheMastersNoticeIsTakenInsideTheBoxAndNothingOfT
     EXPECT_FALSE(window.cmdBuy->isEnabled()) << "Buy stays off after the war";
     EXPECT_EQ(infoBarText, "The war is over!");
     EXPECT_EQ(std::count(sent.texts.begin(), sent.texts.end(), kAnswer), 1);
-    EXPECT_EQ(shown("frmVictoryScreen"), 1);
+    EXPECT_EQ(prompts.timesAsked("frmVictoryScreen"), 1);
     EXPECT_FALSE(piece(glngGreenCapital).Alv);
     EXPECT_TRUE(piece(glngRedCapital).Alv);
     EXPECT_TRUE(prompts.allAnswered());
@@ -153,7 +156,7 @@ TEST_F(SurrenderAtTheFirstTurn, WithTheSlavesNoticeOutTheFirstTurnDoesNotBegin)
     EXPECT_FALSE(firstTurnBegun);
     EXPECT_FALSE(window.cmdBuy->isEnabled());
     EXPECT_TRUE(window.isEnabled());
-    EXPECT_EQ(shown("frmVictoryScreen"), 1) << "the war ended once";
+    EXPECT_EQ(prompts.timesAsked("frmVictoryScreen"), 1) << "the war ended once";
     EXPECT_TRUE(gbolLocalSideLost);
     EXPECT_TRUE(piece(glngGreenCapital).Alv);
     EXPECT_FALSE(piece(glngRedCapital).Alv);
@@ -161,5 +164,68 @@ TEST_F(SurrenderAtTheFirstTurn, WithTheSlavesNoticeOutTheFirstTurnDoesNotBegin)
     EXPECT_TRUE(prompts.allAnswered());
     EXPECT_EQ(logged(), std::vector<std::string>{});
 }
+
+// However the player sent the first turn's box away, each box after it shows
+// its own message: the activation hint, Help > About, and the other side's
+// surrender notice, whose answer goes out once the notice is answered.
+class EveryBoxAfterTheFirstTurns : public SurrenderAtTheFirstTurn, public ::testing::WithParamInterface<Dismissal> {};
+
+TEST_P(EveryBoxAfterTheFirstTurns, ShowsItsOwnMessage)
+{
+    const NewLogLines logged;
+    const Dismissal how = GetParam();
+    answerABox = [how](QDialog& box) {
+        dismissInformationWindow(box, how);
+        return 0;
+    };
+    receiveMessageP("22");
+    runEventsUntil([] { return !gbolIsTurnWalkBusy; });
+    ASSERT_FALSE(gbolIsFirstTurn) << "the first turn went on after its box";
+
+    window.mnuActivate->trigger();
+
+    window.mnuAbout->trigger();
+    QDialog* about = shownInformationWindow();
+    ASSERT_NE(about, nullptr) << "Help > About shows its window";
+    shown.push_back(wordsOf(*about));
+    const WindowWords aboutsOwn = wordsOfTheMessage();
+    dismissInformationWindow(*about, how);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownInformationWindow(), nullptr) << "About went with " << nameOf(how);
+
+    size_t answersWhileTheNoticeWaited = 0;
+    boxes.answerWhen = [&](const std::string&) {
+        answersWhileTheNoticeWaited = std::count(sent.texts.begin(), sent.texts.end(), kAnswer);
+        return true;
+    };
+    receiveMessageP("48");
+    runEventsUntil([] { return gbolEndGameDone; });
+
+    ASSERT_TRUE(gbolEndGameDone) << "the surrender was taken";
+    const std::vector<WindowWords> expected = {
+        {" End First Turn", "Its your first turn and you have no pieces. You can buy a piece now or save your money. "
+                            "When your done choose [End-Turn] from the [Orders] menu. "},
+        {"  ACTIVATE A UNIT", "To activate or wake up a unit hold down\r\nthe shift key and right click on the unit."},
+        aboutsOwn,
+        {"  NO MORE WAR!", "Congratulations Anna has surrendered \r\nunconditionally!  You have proved to be the"
+                           "\r\nbetter General and have become a national hero!"},
+    };
+    EXPECT_EQ(shown, expected) << "the first turn's box went with " << nameOf(how);
+    EXPECT_EQ(aboutsOwn.title, "About Torvane");
+    EXPECT_EQ(answersWhileTheNoticeWaited, 0u) << "the answer went out before the notice was answered";
+    EXPECT_EQ(std::count(sent.texts.begin(), sent.texts.end(), kAnswer), 1);
+    EXPECT_TRUE(prompts.allAnswered());
+    EXPECT_EQ(logged(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(HoweverDismissed, EveryBoxAfterTheFirstTurns,
+                         ::testing::Values(Dismissal::EscapeKey, Dismissal::Done, Dismissal::OkButton),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case Dismissal::EscapeKey: return "EscapeKey";
+                             case Dismissal::Done: return "Done";
+                             default: return "OkButton";
+                             }
+                         });
 
 } // namespace

@@ -2,12 +2,14 @@
 # Installs the Debian packages the build needs (only those missing) and builds
 # with Ninja into $build_dir (build/, or $TORVANE_BUILD_DIR): the targets named
 # in $build_targets (run.sh names the game alone), else everything, the tests
-# included. Sourced by run.sh and test.sh, which use $build_dir.
+# included; and the packages named in $extra_packages. Sourced by run.sh and
+# test.sh, which use $build_dir.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages=(qt6-base-dev qt6-base-private-dev qt6-multimedia-dev gstreamer1.0-plugins-base ninja-build cmake g++
-          libgtest-dev libsqlcipher-dev libfluidsynth-dev timgm6mb-soundfont ccache)
+          libgtest-dev libsqlcipher-dev libfluidsynth-dev timgm6mb-soundfont ccache
+          ${extra_packages[@]+"${extra_packages[@]}"})
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

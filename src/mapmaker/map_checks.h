@@ -15,6 +15,10 @@ std::string mapCheckReport(bool& passed);
 // for. True when the map passes every rule.
 bool MapMakerReportsCheckForErrorsF(bool show);
 
+// Takes the checks' verdict off the info bar: it told of a map now replaced.
+// Any other text there stays.
+void clearMapCheckVerdict();
+
 // Set while the checks run: the water path test lets events run, and the
 // map's presses, the Tools and the File menu wait for the report so that it
 // describes the map it checked.

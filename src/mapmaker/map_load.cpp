@@ -3,6 +3,7 @@
 #include "display/frm_map.h"
 #include "display/map_display.h"
 #include "display/sounds.h"
+#include "mapmaker/map_checks.h"
 #include "mapmaker/map_maker_start.h"
 #include "mapmaker/map_repack.h"
 #include "model/money.h"
@@ -63,6 +64,7 @@ bool loadMapBytes(const std::string& fileName, const std::function<std::string()
     map->gameType = gbytGameType;
     map->whosTurn = gbytWhosTurn;
     applyMapFile(std::move(*map));
+    clearMapCheckVerdict();
     return true;
 }
 

@@ -18,6 +18,9 @@
 
 namespace {
 
+constexpr const char* kNoErrors = "No errors were found.";
+constexpr const char* kHasErrors = "This map has errors and cannot be saved.";
+
 // The menus wait while the checks run (the water test lets events run).
 bool heldOff() { return gbolIsMapCheckBusy; }
 
@@ -93,12 +96,20 @@ bool MapMakerReportsCheckForErrorsF(bool show)
                 m->menuAction()->setEnabled(true);
         // The water test's notice would otherwise stay on the info bar as if
         // the paths were still being checked.
-        infoBarText = passed ? "No errors were found." : "This map has errors and cannot be saved.";
+        infoBarText = passed ? kNoErrors : kHasErrors;
         mapDisplay().infoBarChanged();
         if (show)
             showReportWindow("  Map Error Summary", report);
         return passed;
     });
+}
+
+void clearMapCheckVerdict()
+{
+    if (infoBarText != kNoErrors && infoBarText != kHasErrors)
+        return;
+    infoBarText.clear();
+    mapDisplay().infoBarChanged();
 }
 
 void FrmMap::mnuToolsFillToClear_Click() { fillTo("frmMap_mnuToolsFillToClear_Click", Typ::Clear); }

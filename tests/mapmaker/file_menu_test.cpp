@@ -3,7 +3,8 @@
 // writes a map that Load Map brings back; leaving the map maker saves the
 // map in the order a game reads, finished or not, and a city that has no
 // name, in a map an older build wrote, is named so the map is saved whole;
-// a save that cannot put the map in that order writes nothing.
+// a save that cannot put the map in that order writes nothing; a map loaded
+// takes the verdict of the checks off the info bar.
 
 #include "mapmaker/map_maker_fixture.h"
 
@@ -15,6 +16,7 @@
 #include "mapmaker/map_writer.h"
 #include "platform/program_end.h"
 #include "storage/map_file.h"
+#include "support/map_window.h"
 #include "support/read_back.h"
 #include "support/write_failures.h"
 #include "turns/turn_state.h"
@@ -29,6 +31,7 @@
 #include <functional>
 #include <set>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -371,6 +374,60 @@ TEST_F(FileMenu, AMapWhoseRepackFailsIsNotWrittenAndTheBoxSaysSo)
     EXPECT_EQ(fileBytes(file), "an old map");
     EXPECT_EQ(namesIn(mapsFolder()), names);
     EXPECT_TRUE(Gpiece == map);
+}
+
+// The checks' verdict tells of the map they were given: a map loaded over it
+// takes it off the info bar, whether Check For Errors or Save Map's refusal
+// gave it and whatever the loaded map is. A hint on the bar is no verdict,
+// and stays.
+TEST_F(FileMenu, LoadMapTakesTheChecksVerdictOffTheInfoBar)
+{
+    const std::string failed = "This map has errors and cannot be saved.";
+    const std::string passed = "No errors were found.";
+    const fs::path good = mapsFolder() / "good.tvm";
+    const fs::path bad = mapsFolder() / "bad.tvm";
+    // The red capital's row: 20 passes, 14 puts the capitals too close.
+    for (const auto& [file, redRow] : {std::pair{good, 20}, std::pair{bad, 14}}) {
+        buildMap(30, int16_t(redRow));
+        boxes.expectModal("cdbMap", choose(file, "Enter A Name For The Map"));
+        saveMapPacked();
+    }
+    const auto checkForErrors = [](FileMenu& t) {
+        t.boxes.expectModal("frmReport", [](QDialog&) { return 0; });
+        t.window->mnuToolsCheckForErrors->trigger();
+    };
+    const auto saveMap = [](FileMenu& t) {
+        t.boxes.expectMessage("ERROR!");
+        t.window->mnuMapMakerFileSaveMap->trigger();
+    };
+    const struct {
+        const char* name;
+        int16_t redRow; // of the map checked
+        std::function<void(FileMenu&)> check;
+        fs::path loaded;
+        bool loadedPasses;
+    } rows[] = {
+        {"Check For Errors fails, a passing map loaded", 14, checkForErrors, good, true},
+        {"Save Map refuses, a passing map loaded", 14, saveMap, good, true},
+        {"Check For Errors passes, a failing map loaded", 20, checkForErrors, bad, false},
+        {"Check For Errors passes, a passing map loaded", 20, checkForErrors, good, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        buildMap(30, r.redRow);
+        r.check(*this);
+        ASSERT_EQ(infoBarShown(*window).toStdString(), r.redRow == 20 ? passed : failed);
+        loadMap(r.loaded);
+        EXPECT_NE(infoBarShown(*window).toStdString(), r.loadedPasses ? failed : passed)
+            << "the bar tells of the map checked before";
+        EXPECT_EQ(MapMakerReportsCheckForErrorsF(false), r.loadedPasses);
+    }
+
+    window->mnuToolsSetCapitalGreen_Click();
+    const QString hint = infoBarShown(*window);
+    ASSERT_TRUE(hint.startsWith(QStringLiteral("To create the green capital")));
+    loadMap(good);
+    EXPECT_EQ(infoBarShown(*window), hint);
 }
 
 // Every file the map maker writes holds game type 5 and its turn 3; a file

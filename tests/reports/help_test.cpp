@@ -421,7 +421,8 @@ TEST_F(Help, ThePagesSayThatEAsksBeforeTheTurnEnds)
 }
 
 // A war lost against the computer scores the cities' worth at 47% twice:
-// the page's examples are the figures the Statistics Report shows.
+// the page's examples are the figures the Statistics Report shows, the
+// worth worked back from the income, under the cities' own at $150.
 TEST_F(Help, TheScorePageWorksALostWarWithTheReportsFigures)
 {
     world.land(2, 2, 28, 28);
@@ -434,10 +435,11 @@ TEST_F(Help, TheScorePageWorksALostWarWithTheReportsFigures)
     const QString text = plainText(pageText(QStringLiteral("topic51.html")));
     const struct {
         int16_t worth;
+        int16_t shownWorth;
         const char* told;
     } rows[] = {
-        {300, "Cities worth $%1 give an income of $%2 and a score of %3;"},
-        {500, "cities worth $%1 an income of $%2 and a score of %3."},
+        {150, 148, "An income of $%2 shows a \"City $Amt\" of $%1 and a score of %3;"},
+        {300, 300, "an income of $%2 shows $%1 and a score of %3."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.worth);
@@ -453,7 +455,7 @@ TEST_F(Help, TheScorePageWorksALostWarWithTheReportsFigures)
         const QString told = QString::fromLatin1(row.told).arg(figure("Your cities are worth $"),
                                                                figure("Your current income is $"),
                                                                figure("Curnt Score: "));
-        EXPECT_EQ(figure("Your cities are worth $"), QString::number(row.worth));
+        EXPECT_EQ(figure("Your cities are worth $"), QString::number(row.shownWorth));
         EXPECT_TRUE(text.contains(told)) << told.toStdString();
     }
     gbolLocalSideLost = false;

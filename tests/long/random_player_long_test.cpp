@@ -111,6 +111,16 @@ void showQuestionsForRealInOddGames(RandomPlayer& player, uint32_t playerSeed)
         player.showQuestionsForReal(kRealQuestionShare);
 }
 
+// In half the games, crossing the odd and the even, the player sends half
+// the information windows away with Escape.
+constexpr double kEscapeShare = 0.5;
+
+void pressEscapeInHalfTheGames(RandomPlayer& player, uint32_t playerSeed)
+{
+    if (playerSeed / 2 % 2 == 1)
+        player.dismissMessagesWithEscape(kEscapeShare);
+}
+
 // Plays the game; every problem found, with its seeds, day and the player's
 // last actions. One line for the campaign's output.
 std::vector<std::string> play(const RandomGame& g)
@@ -127,6 +137,7 @@ std::vector<std::string> play(const RandomGame& g)
         Autoplay game(g.columns, skillFor(g.seed), g.seed);
         game.playAsRandomPlayer(playerSeed, actionsPerDay());
         showQuestionsForRealInOddGames(*game.randomPlayer(), playerSeed);
+        pressEscapeInHalfTheGames(*game.randomPlayer(), playerSeed);
         game.passOver(passOverFromEnvironment());
         while (played < g.days && !gbolGameOver && problems.empty()) {
             problems = game.endTurn();
@@ -211,24 +222,29 @@ TEST(RandomPlayerGame, TheTwoSeedsPlayTheSameGameAgain)
 }
 
 // A unit alive on a square that holds none is a half-made move while the
-// war goes on; once it is over nothing moves, and a unit left so (in the
-// fallen capital, or the surrendered one) stays so in the saves.
+// war goes on, an aircraft as much as a ship: the unit a square's top piece
+// leaves behind takes the square at once. Once the war is over nothing
+// moves, and a unit left so (in the fallen capital, or the surrendered one)
+// stays so in the saves.
 TEST(SavedWorldCheck, TakesAUnitOnASquareThatHoldsNoneOnlyOnceTheWarIsOver)
 {
     const struct {
         const char* name;
+        uint8_t type;
         bool capitalFallen;
         bool gameOver;
         bool flagged;
     } rows[] = {
-        {"the war goes on", false, false, true},
-        {"Green's capital fallen", true, false, false},
-        {"the war recorded over", false, true, false},
+        {"a Sub, the war goes on", Typ::IcbmSub, false, false, true},
+        {"a Sub, Green's capital fallen", Typ::IcbmSub, true, false, false},
+        {"a Sub, the war recorded over", Typ::IcbmSub, false, true, false},
+        {"a Fighter, the war goes on", Typ::Fighter, false, false, true},
+        {"a Fighter, the war recorded over", Typ::Fighter, false, true, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         World w = twoCapitalsWorld();
-        const int32_t sub = w.unit(Typ::IcbmSub, Own::Green, 1, 1);
+        const int32_t unit = w.unit(row.type, Own::Green, 1, 1);
         SavedGame game;
         game.gameOver = row.gameOver;
         game.greenCapital = glngGreenCapital;
@@ -243,7 +259,7 @@ TEST(SavedWorldCheck, TakesAUnitOnASquareThatHoldsNoneOnlyOnceTheWarIsOver)
             pieces[static_cast<size_t>(square)].OcT = OcT::Empty;
             pieces[static_cast<size_t>(square)].OcI = NoOccupant;
         };
-        // No sweep gave the Sub its square.
+        // Nothing gave the unit its square.
         empty(w.square(1, 1));
         if (row.capitalFallen) {
             pieces[static_cast<size_t>(glngGreenCapital)].Alv = false;
@@ -252,7 +268,7 @@ TEST(SavedWorldCheck, TakesAUnitOnASquareThatHoldsNoneOnlyOnceTheWarIsOver)
 
         std::vector<std::string> expected;
         if (row.flagged)
-            expected.push_back("piece " + std::to_string(sub) + " (type " + std::to_string(Typ::IcbmSub) +
+            expected.push_back("piece " + std::to_string(unit) + " (type " + std::to_string(row.type) +
                                ") is alive on r1c1, which holds no piece");
         EXPECT_EQ(savedWorldProblems(game), expected);
     }

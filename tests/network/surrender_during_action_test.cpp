@@ -155,11 +155,7 @@ protected:
         expectSameRecords(there);
     }
 
-    int victoryScreens() const
-    {
-        return static_cast<int>(std::count_if(prompts.asked().begin(), prompts.asked().end(),
-                                              [](const auto& a) { return a.title == "frmVictoryScreen"; }));
-    }
+    int victoryScreens() const { return prompts.timesAsked("frmVictoryScreen"); }
 
     World w;
     int32_t tank = 0;

@@ -37,11 +37,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -133,10 +133,7 @@ struct Stage {
 
     void answerTheSaveDialog(const fs::path& name)
     {
-        prompts.expectModal("cdbMap", [name](QDialog& d) {
-            static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(name.string()));
-            return int(QDialog::Accepted);
-        });
+        prompts.expectModal("cdbMap", [name](QDialog& d) { return chooseTheFile(d, name); });
     }
 
     // Exit's question answered Yes, then one save dialog, answered with the
@@ -151,11 +148,7 @@ struct Stage {
             answerTheSaveDialog(closingFile);
     }
 
-    int saveDialogs() const
-    {
-        return static_cast<int>(std::count_if(prompts.asked().begin(), prompts.asked().end(),
-                                              [](const auto& a) { return a.title == "cdbMap"; }));
-    }
+    int saveDialogs() const { return prompts.timesAsked("cdbMap"); }
 
     // Runs act in the first of the game's pauses in which when holds: each
     // pause lets events run once.
@@ -471,8 +464,7 @@ TEST_F(SaveDuringAction, SaveGameDuringTheAutosaveAsksForItsFileAfterIt)
         s.inThePauseWhen([&] { return gbolIsAutoSaving && pauseDepth() > 0; }, [&] {
             s.prompts.expectModal("cdbMap", [&](QDialog& d) {
                 autosaveWrittenFirst = fs::exists(autosaved) && !gbolIsAutoSaving;
-                static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(s.file.string()));
-                return int(QDialog::Accepted);
+                return chooseTheFile(d, s.file);
             });
             s.press(p);
         });
@@ -509,8 +501,7 @@ protected:
             const QWidget* top = QApplication::activeModalWidget();
             boxUpAtTheSave = top ? top->objectName().toStdString() : "";
             dayOfTheSave = gintDayNumber;
-            static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(s.file.string()));
-            return int(QDialog::Accepted);
+            return chooseTheFile(d, s.file);
         });
     }
 
@@ -621,6 +612,35 @@ TEST_F(SaveAtTheTurnsQuestion, MadeAtTheFirstTurnsBoxWhichStaysUpUntilAnswered)
     EXPECT_EQ(boxes.closedByTheGame, std::multiset<std::string>{}) << "the box waits for its answer";
     EXPECT_EQ(answeredBox, " End First Turn|Its your first turn and you ha");
     EXPECT_FALSE(gbolIsFirstTurn);
+}
+
+// A plan whose order broke hands the save dialog's answer another form: the
+// test fails by that form's name and the run goes on to the tests after it.
+TEST_F(SaveAtTheTurnsQuestion, AnotherFormInPlaceOfTheSaveDialogFailsByItsName)
+{
+    Stage s(savedGames() / "wrong_form.tvg");
+    answerTheSaveDialogNoting(s);
+    QDialog question;
+    question.setObjectName("frmEndTurn");
+    testing::TestPartResultArray failures;
+    int answer = QDialog::Accepted;
+    // The plan fails the form's name as well: every failure is caught here,
+    // where a failure reported is what the test wants.
+    {
+        const testing::ScopedFakeTestPartResultReporter catching(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        answer = s.prompts.showModal(question);
+    }
+
+    EXPECT_EQ(answer, QDialog::Rejected);
+    bool named = false;
+    for (int i = 0; i < failures.size(); ++i) {
+        const testing::TestPartResult& failure = failures.GetTestPartResult(i);
+        EXPECT_TRUE(failure.nonfatally_failed()) << failure.message();
+        named = named || std::string(failure.message()).find("frmEndTurn came in place of the save dialog") !=
+                             std::string::npos;
+    }
+    EXPECT_TRUE(named) << failures.size() << " failure(s), none naming the form";
 }
 
 // The control: a box that is none of the turn's questions, shown from

@@ -140,11 +140,11 @@ std::vector<std::string> savedWorldProblems(const SavedGame& game)
             problems.push_back("square " + at(s) + " is topped by piece " + std::to_string(top) +
                                ", which is not a live piece there");
     }
-    // An aircraft over a unit of its side is not the top piece of its square,
-    // and keeps the square as it stands when that unit leaves: the end of
-    // the turn gives it the square. Once the war is over nothing moves
-    // again, and no sweep gives a square to a unit left on it: a ship in
-    // the fallen capital, the units in a surrendered one.
+    // The unit a square's top piece leaves behind, an aircraft over a sunk
+    // ship as much as any, takes the square at once: one left on a square
+    // that names nobody is out of every attack's reach. Once the war is over
+    // nothing moves again, and nothing gives a square to a unit left on it:
+    // a ship in the fallen capital, the units in a surrendered one.
     const auto fallen = [&](int32_t capital) {
         return capital > squares && capital < size && !pieces[static_cast<size_t>(capital)].Alv;
     };
@@ -152,8 +152,7 @@ std::vector<std::string> savedWorldProblems(const SavedGame& game)
         return problems;
     for (int32_t i = squares + 1; i < size; ++i) {
         const PieceInfo& p = pieces[static_cast<size_t>(i)];
-        if (p.Alv && p.Cat != Cat::Air && p.Loc >= 1 && p.Loc <= squares &&
-            pieces[static_cast<size_t>(p.Loc)].OcI == NoOccupant)
+        if (p.Alv && p.Loc >= 1 && p.Loc <= squares && pieces[static_cast<size_t>(p.Loc)].OcI == NoOccupant)
             problems.push_back("piece " + std::to_string(i) + " (type " + std::to_string(p.Typ) + ") is alive on " +
                                at(p.Loc) + ", which holds no piece");
     }

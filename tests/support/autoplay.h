@@ -23,8 +23,8 @@ std::vector<std::string> pieceArrayProblems();
 
 // What is wrong with a saved game's world: what pieceArrayProblems finds,
 // and a square whose top piece is not a live piece standing there, or,
-// while the war goes on, a live piece other than an aircraft on a square
-// that holds none. Empty when it holds together.
+// while the war goes on, a live piece on a square that holds none. Empty
+// when it holds together.
 std::vector<std::string> savedWorldProblems(const SavedGame& game);
 
 class Autoplay {

@@ -24,7 +24,9 @@
 #include "storage/saved_game_file.h"
 #include "support/answering_prompts.h"
 #include "support/autoplay.h"
+#include "support/information_window.h"
 #include "support/read_back.h"
+#include "support/real_keys.h"
 #include "support/world.h"
 #include "turns/end_game.h"
 #include "turns/frm_build.h"
@@ -55,6 +57,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <thread>
 #include <utility>
 
@@ -84,6 +87,9 @@ constexpr int kMostLooks = 3;
 constexpr int64_t kQuestionWaitLimitMs = 30000;
 // Sets the questions' generator apart from the player's own.
 constexpr uint32_t kQuestionStream = 0x9e3779b9u;
+// And the choice of Escape over OK, so a game that never presses it plays
+// as it did.
+constexpr uint32_t kEscapeStream = 0x85ebca6bu;
 
 std::string squareText(int32_t square)
 {
@@ -274,6 +280,7 @@ public:
         if (auto* load = dynamic_cast<FrmLoadUnits*>(&form))
             return answerLoadUnits(*load);
         if (auto* message = dynamic_cast<FrmMessage*>(&form)) {
+            player_.checkTheMessageShown(*message);
             if (message->windowTitle().trimmed() == "End First Turn")
                 return player_.answerQuestion(form, "first turn's box", [&] { return answerMessage(*message); });
             return answerMessage(*message);
@@ -421,6 +428,14 @@ private:
                 }
             }
         }
+        if (player_.pressesEscape()) {
+            player_.note(what + ", Escape");
+            // A key reaches a window on the screen only.
+            if (!form.isVisible())
+                form.show();
+            pressAsThePlayer(form, Qt::Key_Escape);
+            return QDialog::Rejected;
+        }
         player_.note(what + ", OK");
         form.cmdMessage->click();
         return QDialog::Accepted;
@@ -486,7 +501,8 @@ private:
 RandomPlayer::RandomPlayer(uint32_t seed, uint8_t side)
     : rng_(seed), side_(side), answers_(std::make_unique<Answers>(*this)),
       trace_(std::getenv("TORVANE_RANDOM_TRACE") != nullptr), readBacks_(std::make_unique<QObject>()),
-      theirMoves_(std::make_unique<QObject>()), questionDraws_(seed ^ kQuestionStream)
+      theirMoves_(std::make_unique<QObject>()), questionDraws_(seed ^ kQuestionStream),
+      escapeDraws_(seed ^ kEscapeStream)
 {
 }
 
@@ -521,6 +537,24 @@ void RandomPlayer::noteInFile(const std::string& what)
 void RandomPlayer::writeTo(const fs::path& file) { written_.open(file, std::ios::app); }
 
 void RandomPlayer::showQuestionsForReal(double share) { realShare_ = share; }
+
+void RandomPlayer::dismissMessagesWithEscape(double share) { escapeShare_ = share; }
+
+bool RandomPlayer::pressesEscape()
+{
+    return escapeShare_ > 0.0 && std::uniform_real_distribution<double>(0.0, 1.0)(escapeDraws_) < escapeShare_;
+}
+
+void RandomPlayer::checkTheMessageShown(const QWidget& window)
+{
+    const WindowWords shown = wordsOf(window);
+    const WindowWords own = wordsOfTheMessage();
+    if (shown == own)
+        return;
+    std::ostringstream what;
+    what << "the information window shows " << shown << " for the message " << own;
+    problems_.push_back(onDay() + what.str() + "\n  the last actions:\n" + lastActions());
+}
 
 int RandomPlayer::answerQuestion(QDialog& form, const std::string& name, const std::function<int()>& answer)
 {

@@ -41,6 +41,7 @@ class FrmMap;
 class Prompts;
 class QDialog;
 class QObject;
+class QWidget;
 
 class RandomPlayer {
 public:
@@ -103,6 +104,10 @@ public:
     // questions and how long come from a generator of their own: the
     // player's presses and answers are drawn as they would be.
     void showQuestionsForReal(double share);
+    // From now on the player sends an information window away with the key
+    // Escape, share of the time, in place of its OK button. Drawn from a
+    // generator of its own.
+    void dismissMessagesWithEscape(double share);
     // The questions shown so: answered by the player, closed by the game
     // (the war ended while one waited), and the saves made while one waited.
     struct RealQuestions {
@@ -182,6 +187,11 @@ private:
     void chat(FrmMap& window);
     // Shows the turn's question for real, or not, as drawn; its answer.
     int answerQuestion(QDialog& form, const std::string& name, const std::function<int()>& answer);
+    // Escape in place of OK, as drawn.
+    bool pressesEscape();
+    // A problem when the information window shows other words than those
+    // of the message that opened it.
+    void checkTheMessageShown(const QWidget& window);
     void finishOpenPick(FrmMap& window, int radius);
     bool isOwnTurn() const;
     uint8_t otherSide() const;
@@ -241,5 +251,7 @@ private:
     std::mt19937 questionDraws_;
     int realQuestionsUp_ = 0;
     RealQuestions realQuestions_;
+    double escapeShare_ = 0.0;
+    std::mt19937 escapeDraws_;
     std::ofstream written_;
 };

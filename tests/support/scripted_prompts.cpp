@@ -1,8 +1,11 @@
 #include "support/scripted_prompts.h"
 
 #include <QDialog>
+#include <QFileDialog>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 ScriptedPrompts::ScriptedPrompts() { setPrompts(this); }
 
@@ -67,4 +70,21 @@ int ScriptedPrompts::showModal(QDialog& form)
     asked_.push_back({"modal", name, {}, 0});
     Planned planned = next("modal", name, {});
     return planned.act ? planned.act(form) : QDialog::Rejected;
+}
+
+int ScriptedPrompts::timesAsked(const std::string& title) const
+{
+    return static_cast<int>(
+        std::count_if(asked_.begin(), asked_.end(), [&title](const Asked& a) { return a.title == title; }));
+}
+
+int chooseTheFile(QDialog& d, const std::filesystem::path& file)
+{
+    auto* const dialog = qobject_cast<QFileDialog*>(&d);
+    if (!dialog) {
+        ADD_FAILURE() << "the form " << d.objectName().toStdString() << " came in place of the save dialog";
+        return QDialog::Rejected;
+    }
+    dialog->selectFile(QString::fromStdString(file.string()));
+    return QDialog::Accepted;
 }

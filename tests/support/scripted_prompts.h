@@ -6,6 +6,7 @@
 #include "platform/prompts.h"
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ public:
     int showModal(QDialog& form) override;
 
     const std::vector<Asked>& asked() const { return asked_; }
+    // How many boxes or forms of this title or name were asked.
+    int timesAsked(const std::string& title) const;
     bool allAnswered() const { return plan_.empty(); }
 
 private:
@@ -51,3 +54,8 @@ private:
     std::deque<Planned> plan_;
     std::vector<Asked> asked_;
 };
+
+// The file dialog's answer: file chosen. Another form handed in its place (a
+// plan whose order broke) fails the test by its name and is turned down:
+// taken for the file dialog it would crash the run, and every test after it.
+int chooseTheFile(QDialog& d, const std::filesystem::path& file);

@@ -56,7 +56,10 @@
 // <dump>/<role>-pauses.txt ("made M held H missed N saves-during-their-moves
 // S read-back R real-questions Q answered A closed-by-the-game C
 // saves-at-them V": the turn's questions it was shown for real in a game of
-// an odd seed, see RandomPlayer::showQuestionsForReal). A day it could not end
+// an odd seed, see RandomPlayer::showQuestionsForReal; in a game whose seed
+// halved is odd, half its information windows are sent away with Escape,
+// and each one it was shown that did not show its own message's title and
+// words is a problem). A day it could not end
 // ends the program with a failure: the game cannot go on. "texts" (both)
 // has each side type a random name from the seed on its setup screen (a
 // resumed master takes its names from the save) and, with "random", type a
@@ -568,11 +571,13 @@ bool peerGone(QTcpSocket& socket)
     return poll(&watch, 1, 0) != 0;
 }
 
-// The most presses of a random player's day, and the share of its turn's
-// questions shown for real in a game that shows them, as in the one-player
-// games.
+// The most presses of a random player's day, the share of its turn's
+// questions shown for real in a game that shows them, and of its information
+// windows sent away with Escape in a game that presses it, as in the
+// one-player games.
 constexpr int kRandomActions = 50;
 constexpr double kRealQuestionShare = 0.75;
+constexpr double kEscapeShare = 0.5;
 
 class Player : public QObject {
 public:
@@ -1350,6 +1355,10 @@ int main(int argc, char* argv[])
         // the game shows them.
         if (o.seed % 2 == 1)
             random->showQuestionsForReal(kRealQuestionShare);
+        // In half the games, crossing those, both send half the
+        // information windows away with Escape.
+        if (o.seed / 2 % 2 == 1)
+            random->dismissMessagesWithEscape(kEscapeShare);
     }
     Player player(o, answers, random.get(), texts);
     showFrmMap();

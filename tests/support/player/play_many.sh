@@ -21,13 +21,14 @@
 # random-map... for a map made from the seed, its city names and author
 # random (some as an earlier build wrote them), with random names (and, with
 # random, chat). In a random game of an odd SEED both players see most of
-# their turn's questions as real modal boxes, counted on the game's line.
-# SEED may be a range FROM-TO.
+# their turn's questions as real modal boxes, counted on the game's line; in
+# one whose SEED halved is odd both send half their information windows away
+# with Escape. SEED may be a range FROM-TO.
 #   tests/support/player/play_many.sh 1-10:30:12:new 11-13:80:12:new 21-30:30:6:resumed
 #   tests/support/player/play_many.sh 1-20:40:8:random 21-25:30:6:random-resumed-red
 #   tests/support/player/play_many.sh 1-20:30:6:random-texts 21-30:40:6:random-map-resumed
 set -euo pipefail
-usage() { sed -n '9,28p' "$0" >&2; exit 2; }
+usage() { sed -n '9,30p' "$0" >&2; exit 2; }
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
 jobs=3
 dir=

@@ -132,6 +132,7 @@ std::vector<std::string> play(const RandomGame& g)
     RandomPlayer::PausePresses pauses;
     RandomPlayer::Saves saves;
     RandomPlayer::RealQuestions real;
+    RandomPlayer::InformationWindows windows;
     const uint32_t playerSeed = playerSeedFor(g.seed);
     {
         Autoplay game(g.columns, skillFor(g.seed), g.seed);
@@ -148,14 +149,15 @@ std::vector<std::string> play(const RandomGame& g)
         pauses = game.randomPlayer()->pausePresses();
         saves = game.randomPlayer()->saves();
         real = game.randomPlayer()->realQuestions();
+        windows = game.randomPlayer()->informationWindows();
     }
     std::printf("random game seed %u player %u columns %d skill %d days %d/%d%s, %d known log lines, presses during "
                 "pauses %d made %d held %d armed that no pause took, saves during the computer's turn %d, saves read "
                 "back whole %d, autosaves read back %d, questions shown for real %d answered %d closed by the game %d "
-                "saves made at them %d: %s\n",
+                "saves made at them %d, information windows checked %d sent away with Escape %d: %s\n",
                 g.seed, playerSeed, g.columns, skillFor(g.seed), played, g.days, gbolGameOver ? " (game over)" : "",
                 passedOver, pauses.made, pauses.held, pauses.missed, saves.duringTheirMoves, saves.readBack, autosaves,
-                real.shown, real.answered, real.closedByTheGame, real.savesMade,
+                real.shown, real.answered, real.closedByTheGame, real.savesMade, windows.checked, windows.escaped,
                 problems.empty() ? "no problem" : problems.front().c_str());
     std::fflush(stdout);
     return problems;

@@ -430,6 +430,7 @@ private:
         }
         if (player_.pressesEscape()) {
             player_.note(what + ", Escape");
+            ++player_.informationWindows_.escaped;
             // A key reaches a window on the screen only.
             if (!form.isVisible())
                 form.show();
@@ -547,6 +548,7 @@ bool RandomPlayer::pressesEscape()
 
 void RandomPlayer::checkTheMessageShown(const QWidget& window)
 {
+    ++informationWindows_.checked;
     const WindowWords shown = wordsOf(window);
     const WindowWords own = wordsOfTheMessage();
     if (shown == own)

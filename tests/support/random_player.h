@@ -108,6 +108,13 @@ public:
     // Escape, share of the time, in place of its OK button. Drawn from a
     // generator of its own.
     void dismissMessagesWithEscape(double share);
+    // The information windows answered: each checked for its own message's
+    // words, and those sent away with Escape.
+    struct InformationWindows {
+        int checked = 0;
+        int escaped = 0;
+    };
+    const InformationWindows& informationWindows() const { return informationWindows_; }
     // The questions shown so: answered by the player, closed by the game
     // (the war ended while one waited), and the saves made while one waited.
     struct RealQuestions {
@@ -252,6 +259,7 @@ private:
     int realQuestionsUp_ = 0;
     RealQuestions realQuestions_;
     double escapeShare_ = 0.0;
+    InformationWindows informationWindows_;
     std::mt19937 escapeDraws_;
     std::ofstream written_;
 };

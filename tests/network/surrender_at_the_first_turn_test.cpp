@@ -79,18 +79,7 @@ protected:
                 prompts.expectModal("frmMessage", [this](QDialog& form) { return answerABox(form); });
         };
     }
-    ~SurrenderAtTheFirstTurn() override
-    {
-        // The message window is the map window's: it goes with it.
-        unloadMessageWindow();
-        gbytGameType = GameType::OnePlayer;
-        gbolIsMaster = true;
-        gbytMyPlayerNumber = 1;
-        gbytWhosTurn = 1;
-        gbolIsFirstTurn = gbolIsRemoteAction = false;
-        gbolEndGameDone = gbolGameOver = gbolLocalSideLost = gbolSurrenderNoticeSent = false;
-        glngGameId = 0;
-    }
+    ~SurrenderAtTheFirstTurn() override { backToAOnePlayerGame(); }
 
     World w = twoCapitalsWorld();
     SentMessages sent;

@@ -6,6 +6,8 @@
 // further text from the other machine. The box closes unanswered, and
 // nothing of its answer is sent.
 
+#include "two_ends.h"
+
 #include "display/frm_map.h"
 #include "display/frm_message_state.h"
 #include "display/map_display.h"
@@ -106,16 +108,8 @@ protected:
     }
     ~WorkAtTheQuestion() override
     {
-        // The message window is the map window's: it goes with it.
-        unloadMessageWindow();
-        gbytGameType = GameType::OnePlayer;
-        gbolIsMaster = true;
-        gbytMyPlayerNumber = 1;
-        gbytWhosTurn = 1;
-        gbolIsRemoteAction = false;
-        gbolEndGameDone = gbolGameOver = gbolLocalSideLost = gbolSurrenderNoticeSent = false;
+        backToAOnePlayerGame();
         gbolIsAutoSaveOn = autoSaveBefore;
-        glngGameId = 0;
         fs::remove(file);
     }
 

@@ -5,9 +5,11 @@
 
 #include "two_machines.h"
 
+#include "display/frm_message_state.h"
 #include "network/incoming.h"
 #include "network/messages.h"
 #include "platform/prompts.h"
+#include "storage/game_register_state.h"
 #include "turns/end_game.h"
 #include "turns/surrender.h"
 
@@ -176,4 +178,19 @@ inline void runEventsUntil(const std::function<bool()>& done)
     clock.start();
     while (!done() && clock.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// After a test of one side of a network game and its war's end: a one-player
+// game again, as the other tests expect it, with no register row and the
+// message window, the test's map window's, gone with it.
+inline void backToAOnePlayerGame()
+{
+    unloadMessageWindow();
+    gbytGameType = GameType::OnePlayer;
+    gbolIsMaster = true;
+    gbytMyPlayerNumber = 1;
+    gbytWhosTurn = 1;
+    gbolIsFirstTurn = gbolIsRemoteAction = false;
+    gbolEndGameDone = gbolGameOver = gbolLocalSideLost = gbolSurrenderNoticeSent = false;
+    glngGameId = 0;
 }
